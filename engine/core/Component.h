@@ -34,7 +34,7 @@ public:
     bool enabled() const { return m_enabled; }
     void setEnabled(bool enabled);
     /// Enabled and its object active in the hierarchy: the state in which it is updated.
-    bool isActiveAndEnabled() const { return m_enabled && m_owner->activeInHierarchy(); }
+    bool isActiveAndEnabled() const { return m_enabled && m_ownerActive; }
 
     // [SECTION] Delayed calls by name, on scaled time
     /// Calls `fn` after `delay` s of scaled time. Runs whether or not the component is enabled;
@@ -105,6 +105,7 @@ private:
 
     SceneObject* m_owner = nullptr;
     bool m_enabled = true;
+    bool m_ownerActive = false;      // copy of the owner's activeInHierarchy, for the frame loop
     bool m_awoken = false;
     bool m_enableNotified = false;   // onEnable delivered and onDisable not yet
     bool m_started = false;

@@ -39,7 +39,8 @@ World::World()
 World::~World() {
     // Shutting down: every component still hears onDisable and onDestroy, as on quitting.
     for (const auto& scene : m_scenes) {
-        const std::vector<SceneObject*> roots = scene->m_roots;
+        const std::vector<SceneObject*> roots = std::move(scene->m_roots);   // all go: no erase each
+        scene->m_roots.clear();
         for (SceneObject* root : roots) {
             destroyNow(*root);
         }
@@ -116,8 +117,12 @@ Component& World::attach(SceneObject& object, std::unique_ptr<Component> compone
                          const std::function<void(Component&)>& configure) {
     Component& c = *component;
     c.m_owner = &object;
+    c.m_ownerActive = object.m_activeInHierarchy;
     object.m_components.push_back(std::move(component));
     m_live.push_back(&c);
+    for (auto& list : m_hookLists) {
+        list.push_back(&c);
+    }
     if (configure) {
         configure(c);
     }
@@ -173,6 +178,9 @@ void World::setComponentEnabled(Component& c, bool enabled) {
 
 void World::propagateActivation(SceneObject& object, bool active) {
     object.m_activeInHierarchy = active;
+    for (const auto& c : object.m_components) {
+        c->m_ownerActive = active;
+    }
     // By index: hooks may add components to this object as they run.
     for (std::size_t i = 0; i < object.m_components.size(); ++i) {
         if (object.m_activeInHierarchy != active) {
@@ -333,6 +341,9 @@ void World::compact() {
     m_routines.sweep();
     auto dead = [](const Component* c) { return c->m_destroyed; };
     std::erase_if(m_live, dead);
+    for (auto& list : m_hookLists) {
+        std::erase_if(list, dead);
+    }
     std::erase_if(m_pendingStarts, dead);
     std::erase_if(m_instantiateBatch, dead);
     for (const auto& scene : m_scenes) {
@@ -384,7 +395,8 @@ void World::activateScene(Scene& scene) {
 
 void World::unloadScene(Scene& scene) {
     ENGINE_ASSERT(!scene.m_persistent, "the persistent scene is never unloaded");
-    const std::vector<SceneObject*> roots = scene.m_roots;
+    const std::vector<SceneObject*> roots = std::move(scene.m_roots);   // all go: no erase each
+    scene.m_roots.clear();
     for (SceneObject* root : roots) {
         destroyNow(*root);
     }
@@ -494,6 +506,27 @@ void World::sendApplicationPause(bool paused) {
     }
 }
 
+template <class Call>
+void World::runHook(HookList list, std::uint8_t unusedBit, Call&& call) {
+    std::vector<Component*>& components = m_hookLists[list];
+    const std::size_t count = components.size();   // by index: hooks may add components
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = components[i];
+        if (c->m_started && !c->m_destroyed && c->isActiveAndEnabled()) {
+            call(*c);
+            if (c->m_unusedHooks & unusedBit) {
+                m_hookListStale[list] = true;
+            }
+        }
+    }
+    if (m_hookListStale[list]) {
+        m_hookListStale[list] = false;
+        std::erase_if(components, [unusedBit](const Component* c) {
+            return (c->m_unusedHooks & unusedBit) != 0;
+        });
+    }
+}
+
 void World::frame(double realDelta) {
     s_current = this;
     FrameClock::setCurrent(&m_clock);
@@ -507,14 +540,7 @@ void World::frame(double realDelta) {
     // 2. Fixed steps. Components created during a pass are not visited until the next one.
     while (m_clock.beginFixedStep()) {
         runPendingStarts();
-        const std::size_t count = m_live.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            Component* c = m_live[i];
-            if (c->m_started && !(c->m_unusedHooks & Component::kFixedUpdateHook) &&
-                !c->m_destroyed && c->isActiveAndEnabled()) {
-                c->fixedUpdate();
-            }
-        }
+        runHook(FIXED_UPDATE, Component::kFixedUpdateHook, [](Component& c) { c.fixedUpdate(); });
         for (EngineSystem* system : m_systems) {
             system->physicsStep(static_cast<float>(FrameClock::kFixedStep));
         }
@@ -524,30 +550,12 @@ void World::frame(double realDelta) {
 
     // 3. Update, delayed calls, routines.
     runPendingStarts();
-    {
-        const std::size_t count = m_live.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            Component* c = m_live[i];
-            if (c->m_started && !(c->m_unusedHooks & Component::kUpdateHook) && !c->m_destroyed &&
-                c->isActiveAndEnabled()) {
-                c->update();
-            }
-        }
-    }
+    runHook(UPDATE, Component::kUpdateHook, [](Component& c) { c.update(); });
     m_scheduler.runDue();
     m_routines.resumeFrameWaits();
 
     // 4. Late update and drawing.
-    {
-        const std::size_t count = m_live.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            Component* c = m_live[i];
-            if (c->m_started && !(c->m_unusedHooks & Component::kLateUpdateHook) &&
-                !c->m_destroyed && c->isActiveAndEnabled()) {
-                c->lateUpdate();
-            }
-        }
-    }
+    runHook(LATE_UPDATE, Component::kLateUpdateHook, [](Component& c) { c.lateUpdate(); });
     for (EngineSystem* system : m_systems) {
         system->beforeRender();
     }

@@ -151,6 +151,13 @@ private:
 
     std::vector<std::unique_ptr<SceneObject>> m_objects;   // creation order
     std::vector<Component*> m_live;            // every component not yet destroyed, creation order
+    // Components that may have a fixedUpdate / update / lateUpdate, creation order. One whose
+    // hook turns out to be the empty default leaves the list after its first call.
+    enum HookList { FIXED_UPDATE = 0, UPDATE = 1, LATE_UPDATE = 2, HOOK_LIST_COUNT = 3 };
+    std::vector<Component*> m_hookLists[HOOK_LIST_COUNT];
+    bool m_hookListStale[HOOK_LIST_COUNT] = {false, false, false};
+    template <class Call>
+    void runHook(HookList list, std::uint8_t unusedBit, Call&& call);
     std::vector<Component*> m_pendingStarts;
     std::vector<Component*> m_instantiateBatch;
     int m_instantiateDepth = 0;
