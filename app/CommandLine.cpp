@@ -1,0 +1,164 @@
+// app/CommandLine.cpp
+#include "app/CommandLine.h"
+
+#include <filesystem>
+#include <regex>
+
+#include <CLI/CLI.hpp>
+
+namespace app {
+
+namespace {
+
+constexpr int kWrongUsage = 2;
+constexpr int kMaxLevel = 100;            // levels per mode
+constexpr int kMaxScreenshotSide = 8192;  // px
+
+/// Accepts "WxH" with both sides within 16 to kMaxScreenshotSide pixels.
+struct SizeValidator : CLI::Validator {
+    SizeValidator() {
+        name_ = "WxH";
+        func_ = [](const std::string& text) -> std::string {
+            static const std::regex pattern(R"((\d{1,5})x(\d{1,5}))");
+            std::smatch m;
+            if (!std::regex_match(text, m, pattern)) {
+                return "expected WIDTHxHEIGHT in pixels, e.g. 1280x720, got \"" + text + "\"";
+            }
+            for (int i = 1; i <= 2; ++i) {
+                const int side = std::stoi(m[i].str());
+                if (side < 16 || side > kMaxScreenshotSide) {
+                    return "each side must be 16 to " + std::to_string(kMaxScreenshotSide) +
+                           " pixels, got " + text;
+                }
+            }
+            return {};
+        };
+    }
+};
+
+/// A folder that exists, or a path where one can be made (nothing there yet).
+struct DataDirValidator : CLI::Validator {
+    DataDirValidator() {
+        name_ = "DIR";
+        func_ = [](const std::string& text) -> std::string {
+            std::error_code ec;
+            const auto status = std::filesystem::status(text, ec);
+            if (std::filesystem::exists(status) && !std::filesystem::is_directory(status)) {
+                return "\"" + text + "\" exists and is not a folder";
+            }
+            return {};
+        };
+    }
+};
+
+}  // namespace
+
+const std::vector<std::string>& gameModeNames() {
+    static const std::vector<std::string> names{"MODERN", "AMU", "CLIMBING", "AMUSEMENTPARKING",
+                                                "DRAW_N_PLAY"};
+    return names;
+}
+
+ParseResult parseCommandLine(int argc, const char* const* argv) {
+    CommandLine cl;
+    CLI::App app{"CarPark: drive through checkpoints, park in the bay, race the computer cars.",
+                 "carpark"};
+    app.fallthrough();   // the common options may follow the subcommand too
+    app.set_version_flag("--version", "carpark " CARPARK_VERSION);
+    app.add_option("--data-dir", cl.dataDir,
+                   "Folder for the profile, settings and screenshots "
+                   "(default: $XDG_DATA_HOME/carpark)")
+        ->check(DataDirValidator());
+    app.add_flag("--headless", cl.headless, "Run without a window, sound or real-time pacing");
+    app.add_option("--seed", cl.seed, "Seed for every random draw, for a repeatable run")
+        ->check(CLI::NonNegativeNumber);
+
+    CLI::App* play = app.add_subcommand("play", "Play one level");
+    play->add_option("--mode", cl.mode, "Game mode")
+        ->required()
+        ->check(CLI::IsMember(gameModeNames()));
+    play->add_option("--level", cl.level, "Level number, from 1")
+        ->required()
+        ->check(CLI::Range(1, kMaxLevel));
+    play->add_flag("--autopilot", cl.autopilot, "Let the autopilot drive");
+    play->add_flag("--retry", cl.retry, "Play it as a retry of the same level");
+    play->add_option("--max-seconds", cl.maxSeconds, "Give up after this many seconds of game time")
+        ->check(CLI::PositiveNumber);
+
+    CLI::App* script = app.add_subcommand("script", "Drive the game through its interface");
+    script->add_option("FILE", cl.inputFile, "Script file")->required()->check(CLI::ExistingFile);
+
+    CLI::App* screenshot = app.add_subcommand("screenshot", "Render a scene to a PNG file");
+    std::string size;
+    screenshot->add_option("--scene", cl.scene, "Scene name")->required();
+    screenshot->add_option("--out", cl.out, "PNG file to write")->required();
+    screenshot->add_option("--size", size, "Picture size")->check(SizeValidator());
+    screenshot->add_option("--frames", cl.frames, "Frames to run before the capture")
+        ->check(CLI::Range(1, 100000));
+
+    CLI::App* profile = app.add_subcommand("profile", "Show or import the player profile");
+    profile->require_subcommand(1);
+    CLI::App* profileShow = profile->add_subcommand("show", "Print the profile as JSON");
+    profileShow->add_option("--file", cl.file, "Profile file (default: the data folder's)");
+    CLI::App* profileImport = profile->add_subcommand("import", "Write a profile from JSON");
+    profileImport->add_option("FILE", cl.inputFile, "JSON file")
+        ->required()
+        ->check(CLI::ExistingFile);
+    profileImport->add_option("--file", cl.file, "Profile file to write");
+
+    CLI::App* promo = app.add_subcommand("promo", "Show the promotion list");
+    promo->require_subcommand(1);
+    CLI::App* promoShow = promo->add_subcommand("show", "Print the promotion list as JSON");
+    promoShow->add_option("--file", cl.file, "Promotion file (default: the data folder's)");
+
+    CLI::App* levels = app.add_subcommand("levels", "Check the levels");
+    levels->require_subcommand(1);
+    CLI::App* verify = levels->add_subcommand("verify", "Drive every level with the autopilot");
+    verify->add_option("--mode", cl.modeFilter, "Only this game mode")
+        ->check(CLI::IsMember(gameModeNames()));
+
+    app.require_subcommand(0, 1);
+
+    ParseResult result;
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        result.output = app.help();
+        return result;
+    } catch (const CLI::CallForAllHelp&) {
+        result.output = app.help("", CLI::AppFormatMode::All);
+        return result;
+    } catch (const CLI::CallForVersion&) {
+        result.output = "carpark " CARPARK_VERSION "\n";
+        return result;
+    } catch (const CLI::ParseError& e) {
+        result.exitCode = kWrongUsage;
+        result.error = std::string("carpark: ") + e.what() + "\nRun 'carpark --help' for usage.\n";
+        return result;
+    }
+
+    if (*play) {
+        cl.command = Command::PLAY_LEVEL;
+    } else if (*script) {
+        cl.command = Command::SCRIPT;
+    } else if (*screenshot) {
+        cl.command = Command::SCREENSHOT;
+        if (!size.empty()) {
+            const auto x = size.find('x');
+            cl.width = std::stoi(size.substr(0, x));
+            cl.height = std::stoi(size.substr(x + 1));
+        }
+    } else if (*profileShow) {
+        cl.command = Command::PROFILE_SHOW;
+    } else if (*profileImport) {
+        cl.command = Command::PROFILE_IMPORT;
+    } else if (*promoShow) {
+        cl.command = Command::PROMO_SHOW;
+    } else if (*verify) {
+        cl.command = Command::LEVELS_VERIFY;
+    }
+    result.commandLine = cl;
+    return result;
+}
+
+}  // namespace app

@@ -1,0 +1,43 @@
+// app/Commands.cpp
+#include "app/Commands.h"
+
+#include <iostream>
+#include <string_view>
+
+#include "engine/core/Random.h"
+#include "engine/system/Application.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kNotAvailable = 1;
+
+int notAvailable(std::string_view what) {
+    std::cerr << "carpark: " << what << " is not available yet\n";
+    return kNotAvailable;
+}
+
+}  // namespace
+
+int runCommand(const CommandLine& cl) {
+    if (cl.dataDir) {
+        engine::Application::setPersistentDataPath(*cl.dataDir);
+    }
+    if (cl.seed) {
+        engine::Random::seed(*cl.seed);
+    }
+    switch (cl.command) {
+        case Command::PLAY_GAME: return notAvailable("the game window");
+        case Command::PLAY_LEVEL: return notAvailable("playing a single level");
+        case Command::SCRIPT: return notAvailable("scripted play");
+        case Command::SCREENSHOT: return notAvailable("the screenshot command");
+        case Command::PROFILE_SHOW: return notAvailable("profile show");
+        case Command::PROFILE_IMPORT: return notAvailable("profile import");
+        case Command::PROMO_SHOW: return notAvailable("promo show");
+        case Command::LEVELS_VERIFY: return notAvailable("the level verifier");
+    }
+    return kNotAvailable;
+}
+
+}  // namespace app
