@@ -26,3 +26,19 @@ bench: build
 
 clean:
 	rm -rf $(BUILD_DIR)
+
+# Fuzzes the save-file reader with libFuzzer for FUZZ_SECONDS (clang only; `make test` needs none
+# of it). New inputs it finds stay in $(FUZZ_DIR)/corpus, crashes in $(FUZZ_DIR)/crash-*.
+FUZZ_SECONDS ?= 60
+FUZZ_DIR ?= build-fuzz
+FUZZ_CXX ?= clang++
+FUZZ_FLAGS ?=
+
+.PHONY: fuzz
+fuzz:
+	mkdir -p $(FUZZ_DIR)/corpus
+	$(FUZZ_CXX) -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
+		-I. fuzz/NrbfReaderFuzz.cpp engine/serialization/*.cpp -o $(FUZZ_DIR)/nrbf_reader_fuzz
+	$(FUZZ_DIR)/nrbf_reader_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=16384 -timeout=10 \
+		-rss_limit_mb=2048 -dict=fuzz/nrbf.dict -artifact_prefix=$(FUZZ_DIR)/ \
+		$(FUZZ_FLAGS) $(FUZZ_DIR)/corpus fuzz/corpus/nrbf

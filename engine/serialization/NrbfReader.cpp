@@ -1,0 +1,597 @@
+// engine/serialization/NrbfReader.cpp
+// [SECTION] Cursor and failures
+// [SECTION] Records
+// [SECTION] Slots and values
+// [SECTION] The stream
+#include "engine/serialization/NrbfReader.h"
+
+#include <cstdio>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace engine::nrbf {
+
+namespace {
+
+// [SECTION] Cursor and failures
+
+// Thrown inside this file only: readGraph turns it into a ReadError.
+struct Failure {
+    std::size_t offset;
+    std::string message;
+};
+
+std::string describeRecord(std::uint8_t type) {
+    switch (static_cast<RecordType>(type)) {
+        case RecordType::SerializedStreamHeader:
+            return "SerializedStreamHeader";
+        case RecordType::ClassWithId:
+            return "ClassWithId";
+        case RecordType::SystemClassWithMembers:
+            return "SystemClassWithMembers";
+        case RecordType::ClassWithMembers:
+            return "ClassWithMembers";
+        case RecordType::SystemClassWithMembersAndTypes:
+            return "SystemClassWithMembersAndTypes";
+        case RecordType::ClassWithMembersAndTypes:
+            return "ClassWithMembersAndTypes";
+        case RecordType::BinaryObjectString:
+            return "BinaryObjectString";
+        case RecordType::BinaryArray:
+            return "BinaryArray";
+        case RecordType::MemberPrimitiveTyped:
+            return "MemberPrimitiveTyped";
+        case RecordType::MemberReference:
+            return "MemberReference";
+        case RecordType::ObjectNull:
+            return "ObjectNull";
+        case RecordType::MessageEnd:
+            return "MessageEnd";
+        case RecordType::BinaryLibrary:
+            return "BinaryLibrary";
+        case RecordType::ObjectNullMultiple256:
+            return "ObjectNullMultiple256";
+        case RecordType::ObjectNullMultiple:
+            return "ObjectNullMultiple";
+        case RecordType::ArraySinglePrimitive:
+            return "ArraySinglePrimitive";
+        case RecordType::ArraySingleObject:
+            return "ArraySingleObject";
+        case RecordType::ArraySingleString:
+            return "ArraySingleString";
+        case RecordType::MethodCall:
+            return "MethodCall";
+        case RecordType::MethodReturn:
+            return "MethodReturn";
+    }
+    return "unknown record type " + std::to_string(type);
+}
+
+struct PendingReference {
+    ObjectIndex owner;
+    std::uint32_t slot;
+    bool item;  ///< slot of the owner's items, else of its member values
+    std::int32_t id;
+    std::size_t offset;
+};
+
+// What one record in a member or item slot stood for.
+struct SlotRead {
+    Value value;
+    std::uint32_t nullRun = 0;  ///< > 0: this many null slots (arrays only)
+    bool pending = false;       ///< a reference to resolve once the whole stream is read
+    std::int32_t refId = 0;
+    std::size_t refOffset = 0;
+};
+
+enum class SlotKind { Member, Item };
+
+class StreamReader {
+public:
+    StreamReader(std::span<const std::uint8_t> bytes, const ReaderOptions& options)
+        : m_bytes(bytes), m_options(options) {}
+
+    ReadResult run();
+
+private:
+    [[noreturn]] void fail(std::size_t at, const std::string& what) const {
+        char where[48];
+        std::snprintf(where, sizeof where, "at byte %zu (0x%zx): ", at, at);
+        throw Failure{at, where + what};
+    }
+    std::size_t remaining() const { return m_bytes.size() - m_pos; }
+    void need(std::size_t n, const char* what) const {
+        if (n > remaining()) {
+            fail(m_pos, std::string(what) + " needs " + std::to_string(n) + " bytes, " +
+                            std::to_string(remaining()) + " remain");
+        }
+    }
+    std::uint8_t u8(const char* what) {
+        need(1, what);
+        return m_bytes[m_pos++];
+    }
+    std::uint64_t littleEndian(std::size_t n, const char* what) {
+        need(n, what);
+        std::uint64_t v = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            v |= std::uint64_t{m_bytes[m_pos + i]} << (8 * i);
+        }
+        m_pos += n;
+        return v;
+    }
+    std::int32_t i32(const char* what) {
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(littleEndian(4, what)));
+    }
+    std::int32_t count(const char* what) {
+        const std::size_t at = m_pos;
+        const std::int32_t n = i32(what);
+        if (n < 0) {
+            fail(at, std::string(what) + " is negative (" + std::to_string(n) + ")");
+        }
+        return n;
+    }
+    std::string lengthPrefixedString(const char* what);
+
+    std::string libraryName(std::int32_t id, std::size_t at) const {
+        auto it = m_libraries.find(id);
+        if (it == m_libraries.end()) {
+            fail(at, "library id " + std::to_string(id) +
+                         " is not defined by an earlier "
+                         "BinaryLibrary record");
+        }
+        return it->second;
+    }
+    void registerObject(std::int32_t id, ObjectIndex index, std::size_t at);
+
+    // [SECTION] Records
+    void readLibrary();
+    ObjectIndex readObjectRecord(std::size_t depth);
+    ObjectIndex readClass(RecordType type, std::size_t at, std::size_t depth);
+    ObjectIndex readArray(RecordType type, std::size_t at, std::size_t depth);
+    TypeInfo readAdditionalInfo(BinaryType type);
+    BinaryType readBinaryType(const char* what);
+
+    // [SECTION] Slots and values
+    Value readPrimitive(PrimitiveType type);
+    SlotRead readSlot(SlotKind kind, std::size_t depth);
+    void storeSlot(ObjectIndex owner, std::uint32_t slot, bool item, const SlotRead& read);
+    void readItems(ObjectIndex array, std::int32_t length, std::size_t lengthAt, std::size_t depth);
+
+    std::span<const std::uint8_t> m_bytes;
+    const ReaderOptions& m_options;
+    std::size_t m_pos = 0;
+    Graph m_graph;
+    std::unordered_map<std::int32_t, ObjectIndex> m_ids;
+    std::unordered_map<std::int32_t, std::string> m_libraries;
+    std::unordered_map<std::int32_t, std::shared_ptr<const ClassLayout>> m_layouts;
+    std::vector<PendingReference> m_pending;
+    std::size_t m_arraySlots = 0;
+};
+
+std::string StreamReader::lengthPrefixedString(const char* what) {
+    const std::size_t at = m_pos;
+    std::uint32_t length = 0;
+    for (int i = 0;; ++i) {
+        if (i == 5) {
+            fail(at, std::string(what) + ": length prefix longer than 5 bytes");
+        }
+        const std::uint8_t b = u8(what);
+        length |= std::uint32_t{b & 0x7fu} << (7 * i);
+        if (i == 4 && b > 0x07) {
+            fail(at, std::string(what) + ": length prefix above 2^31-1");
+        }
+        if ((b & 0x80) == 0) {
+            break;
+        }
+    }
+    if (length > remaining()) {
+        fail(at, std::string(what) + ": length " + std::to_string(length) + " exceeds the " +
+                     std::to_string(remaining()) + " bytes that remain");
+    }
+    std::string text(reinterpret_cast<const char*>(m_bytes.data() + m_pos), length);
+    m_pos += length;
+    return text;
+}
+
+void StreamReader::registerObject(std::int32_t id, ObjectIndex index, std::size_t at) {
+    if (id == 0) {
+        fail(at, "object id 0 is not a valid id");
+    }
+    auto [it, inserted] = m_ids.emplace(id, index);
+    if (!inserted) {
+        fail(at, "object id " + std::to_string(id) +
+                     " is used twice (first by the record at byte " +
+                     std::to_string(m_graph.at(it->second).streamOffset) + ")");
+    }
+    Object& o = m_graph.at(index);
+    o.streamId = id;
+    o.streamOffset = at;
+}
+
+// [SECTION] Records
+
+void StreamReader::readLibrary() {
+    const std::size_t at = m_pos;
+    ++m_pos;  // record type
+    const std::int32_t id = i32("library id");
+    std::string name = lengthPrefixedString("library name");
+    if (!m_libraries.emplace(id, std::move(name)).second) {
+        fail(at, "library id " + std::to_string(id) + " is defined twice");
+    }
+}
+
+BinaryType StreamReader::readBinaryType(const char* what) {
+    const std::size_t at = m_pos;
+    const std::uint8_t b = u8(what);
+    if (b > static_cast<std::uint8_t>(BinaryType::PrimitiveArray)) {
+        fail(at, std::string(what) + ": unknown member kind " + std::to_string(b));
+    }
+    return static_cast<BinaryType>(b);
+}
+
+TypeInfo StreamReader::readAdditionalInfo(BinaryType type) {
+    TypeInfo info;
+    info.binaryType = type;
+    switch (type) {
+        case BinaryType::Primitive:
+        case BinaryType::PrimitiveArray: {
+            const std::size_t at = m_pos;
+            info.primitiveType = static_cast<PrimitiveType>(u8("primitive type"));
+            if (!isValuePrimitive(info.primitiveType)) {
+                fail(at, "primitive type " + std::to_string(static_cast<int>(info.primitiveType)) +
+                             " cannot type a member or an array");
+            }
+            break;
+        }
+        case BinaryType::SystemClass:
+            info.className = lengthPrefixedString("system class name");
+            break;
+        case BinaryType::Class: {
+            info.className = lengthPrefixedString("class name");
+            const std::size_t at = m_pos;
+            info.libraryName = libraryName(i32("library id"), at);
+            break;
+        }
+        default:
+            break;
+    }
+    return info;
+}
+
+ObjectIndex StreamReader::readObjectRecord(std::size_t depth) {
+    const std::size_t at = m_pos;
+    if (depth > m_options.maxDepth) {
+        fail(at, "records nested more than " + std::to_string(m_options.maxDepth) + " deep");
+    }
+    const std::uint8_t type = u8("record type");
+    switch (static_cast<RecordType>(type)) {
+        case RecordType::ClassWithId:
+        case RecordType::SystemClassWithMembers:
+        case RecordType::ClassWithMembers:
+        case RecordType::SystemClassWithMembersAndTypes:
+        case RecordType::ClassWithMembersAndTypes:
+            return readClass(static_cast<RecordType>(type), at, depth);
+        case RecordType::BinaryObjectString: {
+            const std::int32_t id = i32("string id");
+            const ObjectIndex index = m_graph.addString(lengthPrefixedString("string value"));
+            registerObject(id, index, at);
+            return index;
+        }
+        case RecordType::BinaryArray:
+        case RecordType::ArraySinglePrimitive:
+        case RecordType::ArraySingleObject:
+        case RecordType::ArraySingleString:
+            return readArray(static_cast<RecordType>(type), at, depth);
+        default:
+            fail(at, describeRecord(type) + " where an object record was expected");
+    }
+}
+
+ObjectIndex StreamReader::readClass(RecordType type, std::size_t at, std::size_t depth) {
+    const std::int32_t id = i32("object id");
+    std::shared_ptr<const ClassLayout> layout;
+    if (type == RecordType::ClassWithId) {
+        const std::size_t metaAt = m_pos;
+        const std::int32_t metadataId = i32("metadata id");
+        auto it = m_layouts.find(metadataId);
+        if (it == m_layouts.end()) {
+            fail(metaAt, "ClassWithId refers to class metadata " + std::to_string(metadataId) +
+                             ", which no earlier class record defined");
+        }
+        layout = it->second;
+    } else {
+        auto built = std::make_shared<ClassLayout>();
+        built->name = lengthPrefixedString("class name");
+        const std::size_t countAt = m_pos;
+        const std::int32_t memberCount = count("member count");
+        if (static_cast<std::size_t>(memberCount) > remaining()) {
+            fail(countAt, "member count " + std::to_string(memberCount) + " exceeds the " +
+                              std::to_string(remaining()) + " bytes that remain");
+        }
+        built->members.resize(static_cast<std::size_t>(memberCount));
+        for (MemberInfo& m : built->members) {
+            m.name = lengthPrefixedString("member name");
+        }
+        const bool typed = type == RecordType::SystemClassWithMembersAndTypes ||
+                           type == RecordType::ClassWithMembersAndTypes;
+        if (typed) {
+            need(built->members.size(), "member kinds");
+            for (MemberInfo& m : built->members) {
+                m.type.binaryType = readBinaryType("member kind");
+            }
+            for (MemberInfo& m : built->members) {
+                m.type = readAdditionalInfo(m.type.binaryType);
+            }
+        }  // without types every value is a record of its own, as for an Object member
+        if (type == RecordType::ClassWithMembers || type == RecordType::ClassWithMembersAndTypes) {
+            const std::size_t libAt = m_pos;
+            built->libraryName = libraryName(i32("library id"), libAt);
+        }
+        layout = std::move(built);
+    }
+    if (layout->members.size() > remaining()) {  // every value takes at least one byte
+        fail(m_pos, "class " + layout->name + " has " + std::to_string(layout->members.size()) +
+                        " member values, only " + std::to_string(remaining()) + " bytes remain");
+    }
+    const ObjectIndex index = m_graph.addClass(layout);
+    registerObject(id, index, at);
+    m_layouts.emplace(id, layout);
+    for (std::uint32_t i = 0; i < layout->members.size(); ++i) {
+        const TypeInfo& t = layout->members[i].type;
+        if (t.binaryType == BinaryType::Primitive) {
+            m_graph.at(index).values[i] = readPrimitive(t.primitiveType);
+        } else {
+            storeSlot(index, i, false, readSlot(SlotKind::Member, depth + 1));
+        }
+    }
+    return index;
+}
+
+ObjectIndex StreamReader::readArray(RecordType type, std::size_t at, std::size_t depth) {
+    const std::int32_t id = i32("array id");
+    TypeInfo itemType;
+    ArrayShape shape = ArrayShape::Single;
+    std::int32_t length = 0;
+    std::size_t lengthAt = 0;
+    if (type == RecordType::BinaryArray) {
+        const std::size_t shapeAt = m_pos;
+        const std::uint8_t s = u8("array shape");
+        if (s > static_cast<std::uint8_t>(ArrayShape::RectangularOffset)) {
+            fail(shapeAt, "unknown array shape " + std::to_string(s));
+        }
+        shape = static_cast<ArrayShape>(s);
+        const std::size_t rankAt = m_pos;
+        const std::int32_t rank = i32("array rank");
+        if ((shape != ArrayShape::Single && shape != ArrayShape::Jagged) || rank != 1) {
+            fail(rankAt, "only single-dimension zero-based arrays are read (shape " +
+                             std::to_string(s) + ", rank " + std::to_string(rank) + ")");
+        }
+        lengthAt = m_pos;
+        length = count("array length");
+        itemType = readAdditionalInfo(readBinaryType("array item kind"));
+    } else {
+        lengthAt = m_pos;
+        length = count("array length");
+        if (type == RecordType::ArraySinglePrimitive) {
+            itemType = readAdditionalInfo(BinaryType::Primitive);
+        } else if (type == RecordType::ArraySingleString) {
+            itemType = TypeInfo::string();
+        } else {
+            itemType = TypeInfo::object();
+        }
+    }
+    const ObjectIndex index = m_graph.addArray(std::move(itemType), 0);
+    m_graph.at(index).shape = shape;
+    registerObject(id, index, at);
+    readItems(index, length, lengthAt, depth);
+    return index;
+}
+
+// [SECTION] Slots and values
+
+Value StreamReader::readPrimitive(PrimitiveType type) {
+    const std::size_t at = m_pos;
+    switch (type) {
+        case PrimitiveType::Boolean:
+            return Value::primitive(type, u8("Boolean value") != 0 ? 1 : 0);
+        case PrimitiveType::Char: {
+            const std::uint8_t lead = m_bytes.size() > m_pos ? m_bytes[m_pos] : 0;
+            std::size_t n = lead < 0x80           ? 1
+                            : (lead >> 5) == 0x6  ? 2
+                            : (lead >> 4) == 0xe  ? 3
+                            : (lead >> 3) == 0x1e ? 4
+                                                  : 0;
+            if (n == 0 && remaining() > 0) {
+                fail(at, "Char value does not start a UTF-8 sequence");
+            }
+            return Value::primitive(type, littleEndian(n == 0 ? 1 : n, "Char value"));
+        }
+        case PrimitiveType::Decimal:
+            return m_graph.addDecimal(lengthPrefixedString("Decimal value"));
+        default: {
+            const std::size_t size = fixedPrimitiveSize(type);
+            if (size == 0) {
+                fail(at,
+                     "primitive type " + std::to_string(static_cast<int>(type)) + " has no value");
+            }
+            return Value::primitive(type, littleEndian(size, primitiveTypeName(type)));
+        }
+    }
+}
+
+SlotRead StreamReader::readSlot(SlotKind kind, std::size_t depth) {
+    while (remaining() > 0 &&
+           m_bytes[m_pos] == static_cast<std::uint8_t>(RecordType::BinaryLibrary)) {
+        readLibrary();
+    }
+    const std::size_t at = m_pos;
+    if (remaining() == 0) {
+        fail(at, "stream ends where a value was expected");
+    }
+    const std::uint8_t type = m_bytes[m_pos];
+    SlotRead read;
+    switch (static_cast<RecordType>(type)) {
+        case RecordType::MemberReference:
+            ++m_pos;
+            read.pending = true;
+            read.refOffset = at;
+            read.refId = i32("referenced id");
+            return read;
+        case RecordType::ObjectNull:
+            ++m_pos;
+            if (kind == SlotKind::Item) {
+                read.nullRun = 1;
+            }
+            return read;
+        case RecordType::ObjectNullMultiple256:
+        case RecordType::ObjectNullMultiple: {
+            if (kind != SlotKind::Item) {
+                fail(at, describeRecord(type) + " outside an array");
+            }
+            ++m_pos;
+            const std::int32_t n = type == static_cast<std::uint8_t>(RecordType::ObjectNullMultiple)
+                                       ? count("null count")
+                                       : u8("null count");
+            if (n == 0) {
+                fail(at, "a run of 0 nulls");
+            }
+            read.nullRun = static_cast<std::uint32_t>(n);
+            return read;
+        }
+        case RecordType::MemberPrimitiveTyped: {
+            ++m_pos;
+            const std::size_t typeAt = m_pos;
+            const auto primitive = static_cast<PrimitiveType>(u8("primitive type"));
+            if (!isValuePrimitive(primitive)) {
+                fail(typeAt, "MemberPrimitiveTyped of primitive type " +
+                                 std::to_string(static_cast<int>(primitive)));
+            }
+            read.value = readPrimitive(primitive);
+            return read;
+        }
+        default:
+            read.value = Value::object(readObjectRecord(depth));
+            return read;
+    }
+}
+
+void StreamReader::storeSlot(ObjectIndex owner, std::uint32_t slot, bool item,
+                             const SlotRead& read) {
+    if (read.pending) {
+        m_pending.push_back({owner, slot, item, read.refId, read.refOffset});
+        return;
+    }
+    Object& o = m_graph.at(owner);
+    (item ? o.items : o.values)[slot] = read.value;
+}
+
+void StreamReader::readItems(ObjectIndex array, std::int32_t length, std::size_t lengthAt,
+                             std::size_t depth) {
+    const std::size_t at = lengthAt;
+    // Copied: reading items in place adds objects, which may move the array's record.
+    const BinaryType itemKind = m_graph.at(array).itemType.binaryType;
+    const PrimitiveType primitive = m_graph.at(array).itemType.primitiveType;
+    const auto n = static_cast<std::size_t>(length);
+    if (itemKind == BinaryType::Primitive) {
+        const std::size_t size = fixedPrimitiveSize(primitive);
+        if (n > remaining() / (size == 0 ? 1 : size)) {
+            fail(at, "array of " + std::to_string(n) + " " + primitiveTypeName(primitive) +
+                         " values exceeds the " + std::to_string(remaining()) +
+                         " bytes that remain");
+        }
+        std::vector<Value> items;
+        items.reserve(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            items.push_back(readPrimitive(primitive));
+        }
+        m_graph.at(array).items = std::move(items);
+        return;
+    }
+    if (n > m_options.maxArraySlots - m_arraySlots) {
+        fail(at, "array of " + std::to_string(n) + " slots: a stream may hold at most " +
+                     std::to_string(m_options.maxArraySlots) + " array slots");
+    }
+    m_arraySlots += n;
+    m_graph.at(array).items.resize(n);
+    for (std::size_t i = 0; i < n;) {
+        const std::size_t slotAt = m_pos;
+        const SlotRead read = readSlot(SlotKind::Item, depth + 1);
+        if (read.nullRun > 0) {
+            if (read.nullRun > n - i) {
+                fail(slotAt, "a run of " + std::to_string(read.nullRun) + " nulls overruns the " +
+                                 std::to_string(n - i) + " slots left in the array");
+            }
+            i += read.nullRun;  // the slots were created null
+            continue;
+        }
+        storeSlot(array, static_cast<std::uint32_t>(i), true, read);
+        ++i;
+    }
+}
+
+// [SECTION] The stream
+
+ReadResult StreamReader::run() {
+    ReadResult result;
+    try {
+        if (remaining() == 0 || m_bytes[0] != 0) {
+            fail(0, "the stream does not start with a serialization header");
+        }
+        ++m_pos;
+        const std::int32_t rootId = i32("root id");
+        i32("header id");
+        const std::size_t versionAt = m_pos;
+        const std::int32_t major = i32("major version");
+        const std::int32_t minor = i32("minor version");
+        if (major != 1 || minor != 0) {
+            fail(versionAt, "format version " + std::to_string(major) + "." +
+                                std::to_string(minor) + " (only 1.0 is known)");
+        }
+        m_graph.reserve(16);
+        for (;;) {
+            if (remaining() == 0) {
+                fail(m_pos, "stream ends before its MessageEnd record");
+            }
+            const std::uint8_t type = m_bytes[m_pos];
+            if (type == static_cast<std::uint8_t>(RecordType::MessageEnd)) {
+                ++m_pos;
+                break;
+            }
+            if (type == static_cast<std::uint8_t>(RecordType::BinaryLibrary)) {
+                readLibrary();
+                continue;
+            }
+            readObjectRecord(0);
+        }
+        for (const PendingReference& p : m_pending) {
+            auto it = m_ids.find(p.id);
+            if (it == m_ids.end()) {
+                fail(p.offset, "reference to object " + std::to_string(p.id) +
+                                   ", which the stream never defines");
+            }
+            Object& o = m_graph.at(p.owner);
+            (p.item ? o.items : o.values)[p.slot] = Value::object(it->second);
+        }
+        auto root = m_ids.find(rootId);
+        if (root == m_ids.end()) {
+            fail(1, "the header names root object " + std::to_string(rootId) +
+                        ", which the stream never defines");
+        }
+        m_graph.root = root->second;
+        result.trailingBytes = remaining();
+        result.graph = std::move(m_graph);
+    } catch (const Failure& f) {
+        result.error = {f.offset, f.message};
+    }
+    return result;
+}
+
+}  // namespace
+
+ReadResult readGraph(std::span<const std::uint8_t> bytes, const ReaderOptions& options) {
+    return StreamReader(bytes, options).run();
+}
+
+}  // namespace engine::nrbf

@@ -1,0 +1,52 @@
+// engine/storage/AtomicFile.h
+// Whole-file reads and crash-safe whole-file writes for the saves and other files of the persistent
+// data folder: a write goes to a temporary file beside the target, is flushed to disk and renamed
+// over the old file, so a crash or a full disk leaves either the old file or the new one, never
+// half of one. An unreadable file can be kept aside under a fresh name instead of being lost.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+struct FileResult {
+    bool ok = false;
+    std::string reason;  ///< empty when ok; else names the path, the step and the system's text
+
+    explicit operator bool() const { return ok; }
+};
+
+struct FileBytes {
+    std::optional<std::vector<std::byte>> bytes;  ///< absent when the file could not be read
+    bool missing = false;  ///< the file does not exist (a first run, not a fault)
+    std::string reason;    ///< empty when read; else names the path and the system's text
+};
+
+struct KeptAside {
+    std::optional<std::filesystem::path> path;  ///< where the file now is; absent on failure
+    std::string reason;                         ///< empty on success
+};
+
+/// Replaces `path` with exactly `bytes`, or leaves the old file as it was and removes the
+/// temporary file. The folder must exist. Any thread, but not two writers of one path at once.
+[[nodiscard]] FileResult writeFileAtomically(const std::filesystem::path& path,
+                                             std::span<const std::byte> bytes);
+
+/// Reads the whole file. Any thread.
+[[nodiscard]] FileBytes readFileBytes(const std::filesystem::path& path);
+
+/// Renames `path` beside itself to "<name>.<suffix>-YYYYMMDD-HHMMSS" (local time of `when`), with
+/// "-2", "-3", ... appended while that name is taken; an existing file is never replaced. The
+/// save code keeps a corrupt file this way, so nothing a player had is deleted. Any thread.
+[[nodiscard]] KeptAside keepAside(
+    const std::filesystem::path& path, std::string_view suffix,
+    std::chrono::system_clock::time_point when = std::chrono::system_clock::now());
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+// engine/system/Application.h
+// What the game asks of the application it runs in: where its files are kept, opening a web or
+// store page, quitting, its version, the machine it runs on, and a rumble for feedback.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// Main thread only, except where a function says otherwise.
+class Application {
+public:
+    // -- Persistent data folder ------------------------------------------------------------
+
+    /// The folder for saves, the key-value store, the event store and screenshots: the folder
+    /// set by setPersistentDataPath, else $CARPARK_DATA_DIR, else $XDG_DATA_HOME/carpark (if
+    /// absolute), else ~/.local/share/carpark; an empty variable counts as unset. Created with
+    /// its parents if missing; if that fails the error is logged once and the path still
+    /// returned, so the callers' own writes fail with the reason.
+    [[nodiscard]] static std::filesystem::path persistentDataPath();
+    /// From `--data-dir`; an empty path removes the override.
+    static void setPersistentDataPath(const std::filesystem::path& folder);
+
+    // -- Web and store pages ---------------------------------------------------------------
+
+    /// Returns the launcher's success; it has logged any failure itself.
+    using UrlLauncher = std::function<bool(const std::string& url)>;
+
+    /// Hands the address to the launcher if UrlOpener::check accepts it; otherwise logs the
+    /// warning `Application: refused to open URL "<url>": <reason>`. Returns whether it was
+    /// accepted (a launch that then fails still counts as accepted).
+    static bool openURL(std::string_view url);
+    /// Replaces the launcher (xdg-open by default); nullptr restores xdg-open.
+    static void setUrlLauncher(UrlLauncher launcher);
+
+    // -- Quitting --------------------------------------------------------------------------
+
+    /// Asks the frame loop to stop after this frame. Any thread, and a signal handler.
+    static void quit();
+    [[nodiscard]] static bool quitRequested();  ///< any thread
+    static void resetQuit();
+
+    // -- The build and the machine ---------------------------------------------------------
+
+    [[nodiscard]] static std::string version();
+    /// "Linux 6.1.0-18-amd64 x86_64 (Debian GNU/Linux 12 (bookworm))": kernel name, release and
+    /// machine, then the distribution's name if /etc/os-release (or /usr/lib/os-release) has one.
+    [[nodiscard]] static std::string operatingSystem();
+    [[nodiscard]] static int systemMemorySize();  ///< MB of physical memory
+
+    // -- Feedback --------------------------------------------------------------------------
+
+    /// Returns whether the rumble played; the input module installs one for a connected gamepad.
+    using Vibrator = std::function<bool()>;
+    /// Plays the installed rumble, if any; without one it does nothing.
+    static void vibrate();
+    /// nullptr removes it.
+    static void setVibrator(Vibrator vibrator);
+};
+
+}  // namespace engine

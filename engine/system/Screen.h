@@ -1,0 +1,39 @@
+// engine/system/Screen.h
+// What the game may ask of the screen: the size of the drawing area in pixels, set by the window
+// code, and the orientation the game asks for (kept for the interface's layout; a desktop window
+// does not rotate).
+#pragma once
+
+#include <functional>
+
+namespace engine {
+
+enum class ScreenOrientation : int {
+    PORTRAIT,
+    PORTRAIT_UPSIDE_DOWN,
+    LANDSCAPE_LEFT,
+    LANDSCAPE_RIGHT,
+    AUTO_ROTATION,
+};
+
+/// Main thread only.
+class Screen {
+public:
+    static constexpr int kDefaultWidth = 1280;  ///< px
+    static constexpr int kDefaultHeight = 720;  ///< px
+
+    [[nodiscard]] static ScreenOrientation orientation();  ///< LANDSCAPE_LEFT until set
+    /// Listeners hear of a change only.
+    static void setOrientation(ScreenOrientation orientation);
+    /// Returns the id for removeOnOrientationChanged.
+    static int onOrientationChanged(std::function<void(ScreenOrientation)> listener);
+    static void removeOnOrientationChanged(int id);
+
+    [[nodiscard]] static int width();   ///< px
+    [[nodiscard]] static int height();  ///< px
+    /// Called by the window code. A size without area (a minimised window) is ignored with a
+    /// warning, so layouts never divide by zero.
+    static void setSize(int width, int height);
+};
+
+}  // namespace engine

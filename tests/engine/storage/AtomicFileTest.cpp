@@ -1,0 +1,213 @@
+// tests/engine/storage/AtomicFileTest.cpp
+// Whole-file writes either replace the file or change nothing; unreadable files are kept aside
+// under fresh names, never over another file.
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <regex>
+#include <set>
+#include <signal.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "engine/storage/AtomicFile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A fresh folder under the system's temporary folder, removed with everything in it.
+struct TempFolder {
+    fs::path path;
+    TempFolder() {
+        std::string pattern = (fs::temp_directory_path() / "carpark-atomic-XXXXXX").string();
+        path = ::mkdtemp(pattern.data());
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, ignored);
+        fs::remove_all(path, ignored);
+    }
+};
+
+std::span<const std::byte> bytesOf(std::string_view text) {
+    return std::as_bytes(std::span<const char>(text.data(), text.size()));
+}
+
+std::string textOf(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writePlain(const fs::path& path, std::string_view text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::set<std::string> namesIn(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.insert(entry.path().filename().string());
+    }
+    return names;
+}
+
+TEST(AtomicFile, WriteReplacesTheContentAndLeavesNoTemporaryFile) {
+    TempFolder folder;
+    const fs::path target = folder.path / "GameState.Gd";
+    for (const std::string_view content : {"first version", "a longer second version", ""}) {
+        SCOPED_TRACE(content);
+        const engine::FileResult result = engine::writeFileAtomically(target, bytesOf(content));
+        ASSERT_TRUE(result.ok) << result.reason;
+        EXPECT_EQ(textOf(target), content);
+        EXPECT_EQ(namesIn(folder.path), std::set<std::string>{"GameState.Gd"});
+    }
+}
+
+TEST(AtomicFile, WriteKeepsThePermissionsOfTheFileItReplaces) {
+    TempFolder folder;
+    const fs::path target = folder.path / "Promodata.Gd";
+    writePlain(target, "old");
+    ::chmod(target.c_str(), 0640);
+    ASSERT_TRUE(engine::writeFileAtomically(target, bytesOf("new")).ok);
+    struct stat info {};
+    ASSERT_EQ(::stat(target.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+}
+
+struct FailingWriteCase {
+    const char* why;
+    bool needsNonRoot;  ///< root writes into read-only folders regardless
+    std::function<fs::path(const fs::path& folder)> prepare;  ///< returns the target
+    std::function<void(const fs::path& target)> expectUntouched;
+};
+
+TEST(AtomicFile, AFailedWriteLeavesThePreviousFileAndNoTemporaryFile) {
+    const FailingWriteCase cases[] = {
+        {"the target is a folder", false,
+         [](const fs::path& folder) {
+             fs::create_directory(folder / "GameState.Gd");
+             writePlain(folder / "GameState.Gd" / "inside", "kept");
+             return folder / "GameState.Gd";
+         },
+         [](const fs::path& target) {
+             EXPECT_TRUE(fs::is_directory(target));
+             EXPECT_EQ(textOf(target / "inside"), "kept");
+         }},
+        {"the folder does not exist", false,
+         [](const fs::path& folder) { return folder / "missing" / "GameState.Gd"; },
+         [](const fs::path& target) { EXPECT_FALSE(fs::exists(target.parent_path())); }},
+        {"the folder is not writable", true,
+         [](const fs::path& folder) {
+             fs::create_directory(folder / "locked");
+             writePlain(folder / "locked" / "GameState.Gd", "previous save");
+             fs::permissions(folder / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+             return folder / "locked" / "GameState.Gd";
+         },
+         [](const fs::path& target) {
+             EXPECT_EQ(textOf(target), "previous save");
+             EXPECT_EQ(namesIn(target.parent_path()), std::set<std::string>{"GameState.Gd"});
+         }},
+    };
+    for (const FailingWriteCase& c : cases) {
+        SCOPED_TRACE(c.why);
+        if (c.needsNonRoot && ::geteuid() == 0) {
+            continue;
+        }
+        TempFolder folder;
+        const fs::path target = c.prepare(folder.path);
+        const std::set<std::string> before = namesIn(folder.path);
+
+        const engine::FileResult result = engine::writeFileAtomically(target, bytesOf("new"));
+
+        EXPECT_FALSE(result.ok);
+        EXPECT_NE(result.reason.find(target.string()), std::string::npos) << result.reason;
+        EXPECT_EQ(namesIn(folder.path), before);
+        c.expectUntouched(target);
+    }
+}
+
+TEST(AtomicFile, AWriteCutShortMidwayLeavesThePreviousFile) {
+    // A file size limit makes the write fail after its first 4 KiB, as a full disk would; it is
+    // set in a child process so the test executable keeps no limit.
+    TempFolder folder;
+    const fs::path target = folder.path / "GameState.Gd";
+    writePlain(target, "previous save");
+    const std::string large(64 * 1024, 'x');
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const engine::FileResult result = engine::writeFileAtomically(target, bytesOf(large));
+        const bool namesWhy = result.reason.find(target.string()) != std::string::npos &&
+                              result.reason.find("File too large") != std::string::npos;
+        ::_exit(result.ok ? 1 : namesWhy ? 0 : 2);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the write claimed success, 2: unclear reason";
+    EXPECT_EQ(textOf(target), "previous save");
+    EXPECT_EQ(namesIn(folder.path), std::set<std::string>{"GameState.Gd"});
+}
+
+TEST(AtomicFile, ReadGivesTheExactBytesOrSaysWhyNot) {
+    TempFolder folder;
+    const std::string binary("\x00\x01\xff\x00GameState", 13);
+    writePlain(folder.path / "save", binary);
+
+    const engine::FileBytes read = engine::readFileBytes(folder.path / "save");
+    ASSERT_TRUE(read.bytes.has_value()) << read.reason;
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(read.bytes->data()), read.bytes->size()),
+              binary);
+
+    const engine::FileBytes missing = engine::readFileBytes(folder.path / "absent");
+    EXPECT_FALSE(missing.bytes.has_value());
+    EXPECT_TRUE(missing.missing);
+    EXPECT_NE(missing.reason.find((folder.path / "absent").string()), std::string::npos);
+
+    const engine::FileBytes ofFolder = engine::readFileBytes(folder.path);
+    EXPECT_FALSE(ofFolder.bytes.has_value());
+    EXPECT_FALSE(ofFolder.missing) << "a folder in the way is a fault, not a first run";
+    EXPECT_NE(ofFolder.reason.find("Is a directory"), std::string::npos) << ofFolder.reason;
+}
+
+TEST(AtomicFile, KeepAsideNeverOverwritesAnEarlierKeptFile) {
+    TempFolder folder;
+    const fs::path save = folder.path / "GameState.Gd";
+    const auto when = std::chrono::system_clock::now();  // one time, so the names collide
+
+    writePlain(save, "first corrupt save");
+    const engine::KeptAside first = engine::keepAside(save, "unreadable", when);
+    writePlain(save, "second corrupt save");
+    const engine::KeptAside second = engine::keepAside(save, "unreadable", when);
+
+    ASSERT_TRUE(first.path.has_value()) << first.reason;
+    ASSERT_TRUE(second.path.has_value()) << second.reason;
+    const std::string firstName = first.path->filename().string();
+    EXPECT_TRUE(std::regex_match(firstName, std::regex(R"(GameState\.Gd\.unreadable-\d{8}-\d{6})")))
+        << firstName;
+    EXPECT_EQ(second.path->filename().string(), firstName + "-2");
+    EXPECT_EQ(textOf(*first.path), "first corrupt save");
+    EXPECT_EQ(textOf(*second.path), "second corrupt save");
+    EXPECT_FALSE(fs::exists(save));
+}
+
+TEST(AtomicFile, KeepAsideOfAMissingFileSaysWhy) {
+    TempFolder folder;
+    const engine::KeptAside kept = engine::keepAside(folder.path / "GameState.Gd", "unreadable");
+    EXPECT_FALSE(kept.path.has_value());
+    EXPECT_NE(kept.reason.find("GameState.Gd"), std::string::npos);
+    EXPECT_NE(kept.reason.find("No such file"), std::string::npos) << kept.reason;
+    EXPECT_TRUE(namesIn(folder.path).empty());
+}
+
+}  // namespace
