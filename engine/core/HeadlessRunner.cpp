@@ -3,12 +3,17 @@
 
 #include <cmath>
 
+#include "engine/core/Random.h"
 #include "engine/core/World.h"
 
 namespace engine {
 
-HeadlessRunner::HeadlessRunner(World& world, double frameDelta)
-    : m_world(world), m_frameDelta(frameDelta) {}
+HeadlessRunner::HeadlessRunner(World& world, double frameDelta, std::optional<std::uint64_t> seed)
+    : m_world(world), m_frameDelta(frameDelta) {
+    if (seed) {
+        Random::seed(*seed);
+    }
+}
 
 void HeadlessRunner::runFrames(int count) {
     for (int i = 0; i < count; ++i) {

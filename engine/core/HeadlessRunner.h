@@ -3,7 +3,9 @@
 // is repeatable. Tests, the level verifier and the benchmarks run the game through it.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace engine {
 
@@ -13,7 +15,9 @@ class HeadlessRunner {
 public:
     static constexpr double kDefaultFrameDelta = 1.0 / 60.0;   ///< s of real time per frame
 
-    explicit HeadlessRunner(World& world, double frameDelta = kDefaultFrameDelta);
+    /// With a seed, every random draw of the run repeats from one run to the next.
+    explicit HeadlessRunner(World& world, double frameDelta = kDefaultFrameDelta,
+                            std::optional<std::uint64_t> seed = std::nullopt);
 
     double frameDelta() const { return m_frameDelta; }
     void setFrameDelta(double seconds) { m_frameDelta = seconds; }
