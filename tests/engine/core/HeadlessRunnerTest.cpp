@@ -31,11 +31,11 @@ TEST(HeadlessRunner, ASeededRunRepeatsExactly) {
 
 TEST(HeadlessRunner, RunUntilStopsWhenTheConditionHoldsOrGivesUp) {
     engine::World world;
-    engine::HeadlessRunner runner(world, 0.5);
+    engine::HeadlessRunner runner(world, 0.25);
     EXPECT_TRUE(runner.runUntil([&] { return world.clock().time() >= 2.0; }, 100));
-    EXPECT_EQ(world.clock().frameCount(), 4u);
+    EXPECT_EQ(world.clock().frameCount(), 8u);
     EXPECT_FALSE(runner.runUntil([] { return false; }, 3));
-    EXPECT_EQ(world.clock().frameCount(), 7u);
+    EXPECT_EQ(world.clock().frameCount(), 11u);
 }
 
 }  // namespace
