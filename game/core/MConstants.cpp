@@ -1,0 +1,39 @@
+// game/core/MConstants.cpp
+#include "game/core/MConstants.h"
+
+namespace game {
+
+std::optional<std::string> MConstants::sceneForEnvironment(std::int32_t environmentNumber) {
+    switch (environmentNumber) {
+        case 1:
+            return OffCityEnv;
+        case 2:
+            return ClimbingModeEnv;
+        case 3:
+            return FreeModeEnv;
+        case 4:
+            return HolidayModeEnv;
+        case 5:
+            return Env_3;
+        default:
+            return std::nullopt;
+    }
+}
+
+std::int32_t MConstants::environmentForMode(GAME_MODES mode) {
+    switch (mode) {
+        case GAME_MODES::MODERN:
+            return 3;
+        case GAME_MODES::AMU:
+            return 1;
+        case GAME_MODES::CLIMBING:
+            return 2;
+        case GAME_MODES::AMUSEMENTPARKING:
+            return 4;
+        case GAME_MODES::DRAW_N_PLAY:
+            return 5;
+    }
+    return 0;
+}
+
+}  // namespace game

@@ -1,0 +1,38 @@
+// game/core/ProfileCodec.h
+// Turns the profile (GameState.Gd) and the promo list (Promodata.Gd) into save-file bytes and
+// back. Reading matches members by name, so any library name and member order is accepted, a
+// member the file lacks reads as zero, false or null (an older file), and a member the game does
+// not know is skipped. A file that is not such a record gives an error naming the member and
+// the byte offset of its record.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "game/core/PlayerDataSerializeable.h"
+#include "game/core/PromoDataSrialized.h"
+
+namespace game {
+
+/// The library display name written into our files.
+inline constexpr const char* kProfileLibraryName =
+    "CarPark, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
+
+template <class T>
+struct Decoded {
+    std::optional<T> value;
+    std::string error;  ///< when value is empty: what is wrong, where
+
+    explicit operator bool() const { return value.has_value(); }
+};
+
+[[nodiscard]] Decoded<PlayerDataSerializeable> decodeProfile(std::span<const std::uint8_t> bytes);
+[[nodiscard]] std::vector<std::uint8_t> encodeProfile(const PlayerDataSerializeable& data);
+
+[[nodiscard]] Decoded<PromoDataSrialized> decodePromo(std::span<const std::uint8_t> bytes);
+[[nodiscard]] std::vector<std::uint8_t> encodePromo(const PromoDataSrialized& data);
+
+}  // namespace game

@@ -1,0 +1,61 @@
+// game/core/ProfileFile.h
+// The profile's file GameState.Gd: what PlayerDataController's Load(), Save(),
+// LoadSaveDeafultData() and HandleIncreamentData() do with it, without the component. Saving
+// replaces the file through a flushed temporary file, so an interrupted save leaves the old
+// profile whole; a file that cannot be read is kept aside, never written over.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/storage/AtomicFile.h"
+#include "game/core/PlayerDataSerializeable.h"
+#include "game/core/ProfileCodec.h"
+#include "game/core/ProfileDefaults.h"
+#include "game/core/SaveFileLoading.h"
+
+namespace game {
+
+struct ProfileLoad {
+    PlayerDataSerializeable playerData;
+    SaveFileOutcome outcome = SaveFileOutcome::Loaded;
+    std::string problem;  ///< why the file could not be read, when it could not
+    std::optional<std::filesystem::path> keptAside;  ///< where the unreadable file went
+};
+
+/// Steps 1 to 4 of LoadSaveDeafultData(): a new profile with the defaults' balances, vehicles
+/// and environments (isFullyUpgraded and the items stay false and 0).
+[[nodiscard]] PlayerDataSerializeable buildDefaultProfile(const ProfileDefaults& defaults);
+
+/// HandleIncreamentData(): level fields at 0 or below become 1; vehicles the defaults have beyond
+/// the stored list are appended from the defaults. Stored vehicles and environments stay as they
+/// are (an absent car list counts as empty).
+void migrateProfile(PlayerDataSerializeable& data, const ProfileDefaults& defaults);
+
+class ProfileFile {
+public:
+    static constexpr const char* kFileName = "/GameState.Gd";  ///< appended to the folder path
+
+    explicit ProfileFile(std::filesystem::path path) : m_path(std::move(path)) {}
+    /// The file in the application's persistent data folder.
+    static ProfileFile inPersistentData();
+
+    /// Load(): the stored profile, migrated; without a file the default profile, saved at once;
+    /// with an unreadable file the default profile after keeping the file aside (logged).
+    [[nodiscard]] ProfileLoad load(const ProfileDefaults& defaults);
+    /// Save(): the whole profile, now. Refused while an unreadable file that could not be kept
+    /// aside still sits at the path.
+    engine::FileResult save(const PlayerDataSerializeable& data);
+
+    const std::filesystem::path& path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+    bool m_guarded = false;
+};
+
+/// Reads the file as it is, with no fallback and no change to it (`profile show`).
+[[nodiscard]] Decoded<PlayerDataSerializeable> readProfileFile(const std::filesystem::path& path);
+
+}  // namespace game
