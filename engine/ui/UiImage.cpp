@@ -1,0 +1,62 @@
+// engine/ui/UiImage.cpp
+#include "engine/ui/UiImage.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+std::atomic<std::uint64_t> s_nextId{1};
+
+std::uint8_t toByte(float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+}  // namespace
+
+UiImage::UiImage(int width, int height, std::string name)
+    : m_width(std::max(width, 1)),
+      m_height(std::max(height, 1)),
+      m_name(std::move(name)),
+      m_id(s_nextId.fetch_add(1)),
+      m_pixels(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height) * 4, 0) {}
+
+std::span<std::uint8_t> UiImage::editPixels() {
+    ++m_version;
+    return m_pixels;
+}
+
+void UiImage::setPixel(int x, int y, const glm::vec4& straight) {
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height) {
+        return;
+    }
+    ++m_version;
+    const float a = std::clamp(straight.a, 0.0f, 1.0f);
+    std::uint8_t* p = &m_pixels[(static_cast<std::size_t>(y) * m_width + x) * 4];
+    p[0] = toByte(straight.r * a);
+    p[1] = toByte(straight.g * a);
+    p[2] = toByte(straight.b * a);
+    p[3] = toByte(a);
+}
+
+glm::vec4 UiImage::pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height) {
+        return glm::vec4(0.0f);
+    }
+    const std::uint8_t* p = &m_pixels[(static_cast<std::size_t>(y) * m_width + x) * 4];
+    return glm::vec4(p[0], p[1], p[2], p[3]) / 255.0f;
+}
+
+const std::shared_ptr<UiImage>& UiImage::white() {
+    static const std::shared_ptr<UiImage> s_white = [] {
+        auto image = std::make_shared<UiImage>(1, 1, "White");
+        image->setPixel(0, 0, glm::vec4(1.0f));
+        return image;
+    }();
+    return s_white;
+}
+
+}  // namespace engine

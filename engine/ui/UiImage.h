@@ -1,0 +1,54 @@
+// engine/ui/UiImage.h
+// A picture the interface draws with: sprites made by code at start-up and the glyph atlas of the
+// text. Kept on the CPU; the renderer uploads it and uploads it again whenever its version moves.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include <glm/vec4.hpp>
+
+namespace engine {
+
+/// RGBA8, rows from the top, 4 bytes per pixel, PREMULTIPLIED alpha (colour already multiplied by
+/// alpha): draw with blend (ONE, ONE_MINUS_SRC_ALPHA) and sample it with linear filtering,
+/// clamped to the edge. Main thread only.
+class UiImage {
+public:
+    /// A transparent image of `width` x `height` px (at least 1 x 1).
+    UiImage(int width, int height, std::string name = {});
+    UiImage(const UiImage&) = delete;
+    UiImage& operator=(const UiImage&) = delete;
+
+    int width() const { return m_width; }    ///< px
+    int height() const { return m_height; }  ///< px
+    const std::string& name() const { return m_name; }
+    /// Unique among all images of the process, never reused: a key for the renderer's textures.
+    std::uint64_t id() const { return m_id; }
+    /// Changes whenever the pixels change; the renderer re-uploads when it differs from its copy.
+    std::uint64_t version() const { return m_version; }
+
+    std::span<const std::uint8_t> pixels() const { return m_pixels; }
+    /// Writable pixels; counts as a change (the version moves).
+    std::span<std::uint8_t> editPixels();
+    /// Sets one pixel from a straight-alpha colour (0 to 1 each); counts as a change.
+    void setPixel(int x, int y, const glm::vec4& straight);
+    /// The premultiplied colour at a pixel, 0 to 1 each.
+    glm::vec4 pixel(int x, int y) const;
+
+    /// The shared opaque white 1 x 1 image that untextured quads use.
+    static const std::shared_ptr<UiImage>& white();
+
+private:
+    int m_width;
+    int m_height;
+    std::string m_name;
+    std::uint64_t m_id;
+    std::uint64_t m_version = 1;
+    std::vector<std::uint8_t> m_pixels;
+};
+
+}  // namespace engine
