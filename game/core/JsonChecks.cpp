@@ -138,10 +138,16 @@ float single(const ordered_json& value, const std::string& path, bool specials) 
                        ", found " + kindOf(value));
     }
     const double d = value.get<double>();
-    if (std::isfinite(d) && std::fabs(d) > std::numeric_limits<float>::max()) {
+    constexpr double kMax = std::numeric_limits<float>::max();
+    // Beyond the largest float by half a step or more a number would round to infinity; below
+    // that it rounds to the largest float (whose shortest spelling lies just above it).
+    static const double kHalfStepAboveMax =
+        kMax + 0.5 * (kMax - double(std::nextafter(float(kMax), 0.0f)));
+    if (!std::isfinite(d) || std::fabs(d) >= kHalfStepAboveMax) {
         fail(path, value.dump() + " is out of range for a 32-bit float");
     }
-    const float nearest = static_cast<float>(d);
+    const float nearest =
+        std::fabs(d) > kMax ? std::copysign(float(kMax), float(d)) : static_cast<float>(d);
     for (float candidate :
          {nearest, std::nextafter(nearest, -INFINITY), std::nextafter(nearest, INFINITY)}) {
         if (std::isfinite(candidate) && shortestAsDouble(candidate) == d) {

@@ -1,0 +1,80 @@
+// tests/game/core/ProfileDefaultsTest.cpp
+#include "game/core/ProfileDefaults.h"
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "tests/game/core/ProfileTestData.h"
+
+namespace {
+
+TEST(ProfileDefaults, TheShippedEconomyLoadsWithRisingPricesAndRatings) {
+    const auto load = game::loadProfileDefaults(test::sourceDir() / "data/defaults.json");
+    ASSERT_TRUE(load) << load.error;
+    const game::ProfileDefaults& d = *load.defaults;
+    ASSERT_GE(d.CarsList.size(), 6u);
+    EXPECT_EQ(d.envioronmentList.size(), 5u);
+    for (std::size_t i = 1; i < d.CarsList.size(); ++i) {
+        const auto &a = d.CarsList[i - 1], &b = d.CarsList[i];
+        EXPECT_LT(a.UnlockPrice, b.UnlockPrice) << "vehicle " << i + 1;
+        EXPECT_LT(a.UpgradePrice, b.UpgradePrice) << "vehicle " << i + 1;
+        EXPECT_LT(a.Speed + a.Acceleration + a.Control + a.N2O,
+                  b.Speed + b.Acceleration + b.Control + b.N2O)
+            << "vehicle " << i + 1;
+        EXPECT_TRUE(b.isLocked);
+    }
+    EXPECT_FALSE(d.PromoListList.empty());
+}
+
+TEST(ProfileDefaults, ABadFileIsRefusedNamingTheFileAndThePath) {
+    std::ifstream in(test::sourceDir() / "data/defaults.json");
+    const auto good = nlohmann::ordered_json::parse(in);
+    struct Case {
+        const char* why;
+        std::function<void(nlohmann::ordered_json&)> edit;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"a misspelt key", [](auto& j) { j["profile"]["CarsList"][2]["UnlockPirce"] = 5; },
+         "defaults.json: /profile/CarsList/2/UnlockPirce: unknown member"},
+        {"a missing key", [](auto& j) { j["profile"]["CarsList"][1].erase("N2O"); },
+         "/profile/CarsList/1/N2O: missing"},
+        {"a price as text",
+         [](auto& j) { j["profile"]["envioronmentList"][3]["UnlockPrice"] = "5"; },
+         "/profile/envioronmentList/3/UnlockPrice: expected an integer, found a string"},
+        {"a negative price", [](auto& j) { j["profile"]["CarsList"][1]["UpgradePrice"] = -1; },
+         "/profile/CarsList/1/UpgradePrice: a price cannot be negative"},
+        {"vehicles out of order", [](auto& j) { j["profile"]["CarsList"][2]["ID"] = 4; },
+         "/profile/CarsList/2/ID: is 4, expected 3"},
+        {"the first vehicle locked",
+         [](auto& j) { j["profile"]["CarsList"][0]["isLocked"] = true; },
+         "/profile/CarsList/0/isLocked: the first vehicle must be unlocked"},
+        {"four environments", [](auto& j) { j["profile"]["envioronmentList"].erase(4); },
+         "/profile/envioronmentList: expected an array of 5 environments"},
+        {"no vehicles", [](auto& j) { j["profile"]["CarsList"] = nlohmann::ordered_json::array(); },
+         "/profile/CarsList: expected an array of at least one vehicle"},
+        {"a rating that is not a number",
+         [](auto& j) { j["profile"]["CarsList"][0]["Speed"] = nullptr; },
+         "/profile/CarsList/0/Speed: expected a number, found null"},
+        {"a promo without a link",
+         [](auto& j) { j["promo"]["PromoListList"][0].erase("gameLink"); },
+         "/promo/PromoListList/0/gameLink: missing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        nlohmann::ordered_json j = good;
+        c.edit(j);
+        const auto load = game::parseProfileDefaults(j.dump(), "data/defaults.json");
+        ASSERT_FALSE(load);
+        EXPECT_NE(load.error.find(c.error), std::string::npos) << load.error;
+    }
+    const auto broken = game::parseProfileDefaults("{\"profile\": [", "data/defaults.json");
+    EXPECT_NE(broken.error.find("data/defaults.json: not valid JSON at byte"), std::string::npos)
+        << broken.error;
+}
+
+}  // namespace
