@@ -6,12 +6,13 @@
 
 #include <CLI/CLI.hpp>
 
+#include "game/core/MConstants.h"
+
 namespace app {
 
 namespace {
 
 constexpr int kWrongUsage = 2;
-constexpr int kMaxLevel = 100;            // levels per mode
 constexpr int kMaxScreenshotSide = 8192;  // px
 
 /// Accepts "WxH" with both sides within 16 to kMaxScreenshotSide pixels.
@@ -51,13 +52,15 @@ struct DataDirValidator : CLI::Validator {
     }
 };
 
-}  // namespace
-
-const std::vector<std::string>& gameModeNames() {
-    static const std::vector<std::string> names{"MODERN", "AMU", "CLIMBING", "AMUSEMENTPARKING",
-                                                "DRAW_N_PLAY"};
+std::vector<std::string> gameModeNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : game::MConstants::kGameModeNames) {
+        names.emplace_back(entry.second);
+    }
     return names;
 }
+
+}  // namespace
 
 ParseResult parseCommandLine(int argc, const char* const* argv) {
     CommandLine cl;
@@ -79,7 +82,7 @@ ParseResult parseCommandLine(int argc, const char* const* argv) {
         ->check(CLI::IsMember(gameModeNames()));
     play->add_option("--level", cl.level, "Level number, from 1")
         ->required()
-        ->check(CLI::Range(1, kMaxLevel));
+        ->check(CLI::Range(1, static_cast<int>(game::MConstants::MAX_LEVELS)));
     play->add_flag("--autopilot", cl.autopilot, "Let the autopilot drive");
     play->add_flag("--retry", cl.retry, "Play it as a retry of the same level");
     play->add_option("--max-seconds", cl.maxSeconds, "Give up after this many seconds of game time")

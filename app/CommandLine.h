@@ -58,9 +58,6 @@ struct ParseResult {
     std::string error;    ///< for standard error
 };
 
-/// The game-mode names `--mode` accepts.
-const std::vector<std::string>& gameModeNames();
-
 ParseResult parseCommandLine(int argc, const char* const* argv);
 
 }  // namespace app

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <string_view>
 
+#include "app/ProfileCommands.h"
 #include "engine/core/Random.h"
 #include "engine/system/Application.h"
 
@@ -32,9 +33,9 @@ int runCommand(const CommandLine& cl) {
         case Command::PLAY_LEVEL: return notAvailable("playing a single level");
         case Command::SCRIPT: return notAvailable("scripted play");
         case Command::SCREENSHOT: return notAvailable("the screenshot command");
-        case Command::PROFILE_SHOW: return notAvailable("profile show");
-        case Command::PROFILE_IMPORT: return notAvailable("profile import");
-        case Command::PROMO_SHOW: return notAvailable("promo show");
+        case Command::PROFILE_SHOW: return showProfile(cl);
+        case Command::PROFILE_IMPORT: return importProfile(cl);
+        case Command::PROMO_SHOW: return showPromo(cl);
         case Command::LEVELS_VERIFY: return notAvailable("the level verifier");
     }
     return kNotAvailable;

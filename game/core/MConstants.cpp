@@ -36,4 +36,22 @@ std::int32_t MConstants::environmentForMode(GAME_MODES mode) {
     return 0;
 }
 
+std::string_view MConstants::gameModeName(GAME_MODES mode) {
+    for (const auto& [m, name] : kGameModeNames) {
+        if (m == mode) {
+            return name;
+        }
+    }
+    return "?";
+}
+
+std::optional<MConstants::GAME_MODES> MConstants::gameModeFromName(std::string_view name) {
+    for (const auto& [mode, n] : kGameModeNames) {
+        if (n == name) {
+            return mode;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace game

@@ -4,9 +4,12 @@
 // them except the components that own each field.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace game {
 
@@ -69,6 +72,19 @@ public:
 
     /// The environment number the main menu assigns when the player confirms this mode.
     static std::int32_t environmentForMode(GAME_MODES mode);
+
+    /// Every mode with its member name ("MODERN", ...), in value order: the names the command
+    /// line and the level files use.
+    static constexpr std::array<std::pair<GAME_MODES, std::string_view>, 5> kGameModeNames{{
+        {GAME_MODES::MODERN, "MODERN"},
+        {GAME_MODES::AMU, "AMU"},
+        {GAME_MODES::CLIMBING, "CLIMBING"},
+        {GAME_MODES::AMUSEMENTPARKING, "AMUSEMENTPARKING"},
+        {GAME_MODES::DRAW_N_PLAY, "DRAW_N_PLAY"},
+    }};
+    static std::string_view gameModeName(GAME_MODES mode);
+    /// The mode of a member name, exactly as spelled; none for any other text.
+    static std::optional<GAME_MODES> gameModeFromName(std::string_view name);
 };
 
 }  // namespace game

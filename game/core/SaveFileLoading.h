@@ -39,7 +39,11 @@ Decoded<T> readRecordFile(const std::filesystem::path& path,
     if (!file.bytes) {
         return {std::nullopt, file.missing ? path.string() + ": no such file" : file.reason};
     }
-    return decode(asBytes(*file.bytes));
+    Decoded<T> decoded = decode(asBytes(*file.bytes));
+    if (!decoded) {
+        decoded.error = path.string() + ": " + decoded.error;
+    }
+    return decoded;
 }
 
 inline engine::FileResult writeRecordFile(const std::filesystem::path& path,

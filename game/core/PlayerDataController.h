@@ -1,0 +1,48 @@
+// game/core/PlayerDataController.h
+// Owns the player's profile for the whole process: loads GameState.Gd when created (or builds and
+// saves the default profile from the scene's PlayerData), and saves it whenever asked. Every
+// other component reads and changes `PlayerDataController::Instance->playerData` and calls
+// Save() after a change that must persist.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/core/PlayerDataSerializeable.h"
+#include "game/core/ProfileDefaults.h"
+#include "game/core/ProfileFile.h"
+
+namespace game {
+
+class PlayerDataController final : public engine::Component {
+public:
+    /// The live controller; absent in scenes and tests without one. No duplicate check: a later
+    /// controller takes over and loads the file again.
+    static inline PlayerDataController* Instance = nullptr;
+
+    engine::Ref<engine::SceneObject> defaultPlayerDataObject;   ///< carries the PlayerData defaults
+    std::string fileName = ProfileFile::kFileName;               ///< appended to the data folder
+
+    PlayerDataSerializeable playerData;
+
+    /// Reads the file, migrated; without one, the default profile, saved at once. A file that
+    /// cannot be read is kept aside under a new name and the default profile used (logged).
+    void Load();
+    /// Writes the whole profile now, through a temporary file; the old file survives a failure.
+    void Save();
+    /// Replaces the profile with the scene's defaults and saves it.
+    void LoadSaveDeafultData();
+    /// Brings a profile read from an older file up to date (level fields, missing vehicles).
+    void HandleIncreamentData();
+
+private:
+    void awake() override;
+    void onDestroy() override;
+
+    ProfileDefaults sceneDefaults() const;
+
+    ProfileFile m_file{""};
+};
+
+}  // namespace game
