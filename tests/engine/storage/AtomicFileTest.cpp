@@ -17,24 +17,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/storage/AtomicFile.h"
+#include "tests/support/TempFolder.h"
+
+using test::TempFolder;
 
 namespace {
 
 namespace fs = std::filesystem;
-
-/// A fresh folder under the system's temporary folder, removed with everything in it.
-struct TempFolder {
-    fs::path path;
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "carpark-atomic-XXXXXX").string();
-        path = ::mkdtemp(pattern.data());
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, ignored);
-        fs::remove_all(path, ignored);
-    }
-};
 
 std::span<const std::byte> bytesOf(std::string_view text) {
     return std::as_bytes(std::span<const char>(text.data(), text.size()));
@@ -59,19 +48,19 @@ std::set<std::string> namesIn(const fs::path& folder) {
 
 TEST(AtomicFile, WriteReplacesTheContentAndLeavesNoTemporaryFile) {
     TempFolder folder;
-    const fs::path target = folder.path / "GameState.Gd";
+    const fs::path target = folder.path() / "GameState.Gd";
     for (const std::string_view content : {"first version", "a longer second version", ""}) {
         SCOPED_TRACE(content);
         const engine::FileResult result = engine::writeFileAtomically(target, bytesOf(content));
         ASSERT_TRUE(result.ok) << result.reason;
         EXPECT_EQ(textOf(target), content);
-        EXPECT_EQ(namesIn(folder.path), std::set<std::string>{"GameState.Gd"});
+        EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{"GameState.Gd"});
     }
 }
 
 TEST(AtomicFile, WriteKeepsThePermissionsOfTheFileItReplaces) {
     TempFolder folder;
-    const fs::path target = folder.path / "Promodata.Gd";
+    const fs::path target = folder.path() / "Promodata.Gd";
     writePlain(target, "old");
     ::chmod(target.c_str(), 0640);
     ASSERT_TRUE(engine::writeFileAtomically(target, bytesOf("new")).ok);
@@ -120,14 +109,14 @@ TEST(AtomicFile, AFailedWriteLeavesThePreviousFileAndNoTemporaryFile) {
             continue;
         }
         TempFolder folder;
-        const fs::path target = c.prepare(folder.path);
-        const std::set<std::string> before = namesIn(folder.path);
+        const fs::path target = c.prepare(folder.path());
+        const std::set<std::string> before = namesIn(folder.path());
 
         const engine::FileResult result = engine::writeFileAtomically(target, bytesOf("new"));
 
         EXPECT_FALSE(result.ok);
         EXPECT_NE(result.reason.find(target.string()), std::string::npos) << result.reason;
-        EXPECT_EQ(namesIn(folder.path), before);
+        EXPECT_EQ(namesIn(folder.path()), before);
         c.expectUntouched(target);
     }
 }
@@ -136,7 +125,7 @@ TEST(AtomicFile, AWriteCutShortMidwayLeavesThePreviousFile) {
     // A file size limit makes the write fail after its first 4 KiB, as a full disk would; it is
     // set in a child process so the test executable keeps no limit.
     TempFolder folder;
-    const fs::path target = folder.path / "GameState.Gd";
+    const fs::path target = folder.path() / "GameState.Gd";
     writePlain(target, "previous save");
     const std::string large(64 * 1024, 'x');
 
@@ -156,25 +145,25 @@ TEST(AtomicFile, AWriteCutShortMidwayLeavesThePreviousFile) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the write claimed success, 2: unclear reason";
     EXPECT_EQ(textOf(target), "previous save");
-    EXPECT_EQ(namesIn(folder.path), std::set<std::string>{"GameState.Gd"});
+    EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{"GameState.Gd"});
 }
 
 TEST(AtomicFile, ReadGivesTheExactBytesOrSaysWhyNot) {
     TempFolder folder;
     const std::string binary("\x00\x01\xff\x00GameState", 13);
-    writePlain(folder.path / "save", binary);
+    writePlain(folder.path() / "save", binary);
 
-    const engine::FileBytes read = engine::readFileBytes(folder.path / "save");
+    const engine::FileBytes read = engine::readFileBytes(folder.path() / "save");
     ASSERT_TRUE(read.bytes.has_value()) << read.reason;
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(read.bytes->data()), read.bytes->size()),
               binary);
 
-    const engine::FileBytes missing = engine::readFileBytes(folder.path / "absent");
+    const engine::FileBytes missing = engine::readFileBytes(folder.path() / "absent");
     EXPECT_FALSE(missing.bytes.has_value());
     EXPECT_TRUE(missing.missing);
-    EXPECT_NE(missing.reason.find((folder.path / "absent").string()), std::string::npos);
+    EXPECT_NE(missing.reason.find((folder.path() / "absent").string()), std::string::npos);
 
-    const engine::FileBytes ofFolder = engine::readFileBytes(folder.path);
+    const engine::FileBytes ofFolder = engine::readFileBytes(folder.path());
     EXPECT_FALSE(ofFolder.bytes.has_value());
     EXPECT_FALSE(ofFolder.missing) << "a folder in the way is a fault, not a first run";
     EXPECT_NE(ofFolder.reason.find("Is a directory"), std::string::npos) << ofFolder.reason;
@@ -182,7 +171,7 @@ TEST(AtomicFile, ReadGivesTheExactBytesOrSaysWhyNot) {
 
 TEST(AtomicFile, KeepAsideNeverOverwritesAnEarlierKeptFile) {
     TempFolder folder;
-    const fs::path save = folder.path / "GameState.Gd";
+    const fs::path save = folder.path() / "GameState.Gd";
     const auto when = std::chrono::system_clock::now();  // one time, so the names collide
 
     writePlain(save, "first corrupt save");
@@ -203,11 +192,11 @@ TEST(AtomicFile, KeepAsideNeverOverwritesAnEarlierKeptFile) {
 
 TEST(AtomicFile, KeepAsideOfAMissingFileSaysWhy) {
     TempFolder folder;
-    const engine::KeptAside kept = engine::keepAside(folder.path / "GameState.Gd", "unreadable");
+    const engine::KeptAside kept = engine::keepAside(folder.path() / "GameState.Gd", "unreadable");
     EXPECT_FALSE(kept.path.has_value());
     EXPECT_NE(kept.reason.find("GameState.Gd"), std::string::npos);
     EXPECT_NE(kept.reason.find("No such file"), std::string::npos) << kept.reason;
-    EXPECT_TRUE(namesIn(folder.path).empty());
+    EXPECT_TRUE(namesIn(folder.path()).empty());
 }
 
 }  // namespace

@@ -18,6 +18,9 @@
 #include "engine/core/Log.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/system/Application.h"
+#include "tests/support/TempFolder.h"
+
+using test::TempFolder;
 
 namespace {
 
@@ -26,18 +29,6 @@ constexpr int kIntMax = std::numeric_limits<int>::max();
 
 namespace fs = std::filesystem;
 using engine::KeyValueStore;
-
-struct TempFolder {
-    fs::path path;
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "carpark-prefs-XXXXXX").string();
-        path = ::mkdtemp(pattern.data());
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-};
 
 std::string textOf(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -54,7 +45,7 @@ std::unique_ptr<KeyValueStore> openOrFail(const fs::path& file) {
 /// Points the shared store at a fresh folder, and closes it again afterwards.
 class SharedStoreTest : public testing::Test {
 protected:
-    void SetUp() override { engine::Application::setPersistentDataPath(m_folder.path); }
+    void SetUp() override { engine::Application::setPersistentDataPath(m_folder.path()); }
     void TearDown() override {
         KeyValueStore::closeShared();
         engine::Application::setPersistentDataPath({});
@@ -79,7 +70,7 @@ TEST_F(SharedStoreTest, EveryTypeSurvivesARestart) {
     before.setInt("overwritten", 2);
 
     KeyValueStore::closeShared();
-    ASSERT_TRUE(fs::exists(m_folder.path / "prefs.sqlite3"));
+    ASSERT_TRUE(fs::exists(m_folder.path() / "prefs.sqlite3"));
     const KeyValueStore& after = KeyValueStore::shared();
 
     EXPECT_EQ(after.getInt("CurrentLevelNumber"), 12);
@@ -110,7 +101,7 @@ TEST_F(SharedStoreTest, DeletionsSurviveARestart) {
 
 TEST(KeyValueStore, ACrashRightAfterASetKeepsIt) {
     TempFolder folder;
-    const fs::path file = folder.path / "prefs.sqlite3";
+    const fs::path file = folder.path() / "prefs.sqlite3";
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -134,7 +125,7 @@ TEST(KeyValueStore, ACrashRightAfterASetKeepsIt) {
 
 TEST(KeyValueStore, AGetOfAnotherTypeGivesTheDefault) {
     TempFolder folder;
-    const std::unique_ptr<KeyValueStore> store = openOrFail(folder.path / "prefs.sqlite3");
+    const std::unique_ptr<KeyValueStore> store = openOrFail(folder.path() / "prefs.sqlite3");
     ASSERT_TRUE(store);
     store->setInt("int", 5);
     store->setFloat("float", 5.0f);
@@ -156,7 +147,7 @@ TEST(KeyValueStore, AGetOfAnotherTypeGivesTheDefault) {
 
 TEST(KeyValueStore, ANanIsRefusedAndTheOldValueKept) {
     TempFolder folder;
-    const std::unique_ptr<KeyValueStore> store = openOrFail(folder.path / "prefs.sqlite3");
+    const std::unique_ptr<KeyValueStore> store = openOrFail(folder.path() / "prefs.sqlite3");
     ASSERT_TRUE(store);
     store->setFloat("volume", 0.5f);
     engine::LogCapture log;
@@ -168,14 +159,14 @@ TEST(KeyValueStore, ANanIsRefusedAndTheOldValueKept) {
 TEST(KeyValueStore, SaveLeavesEveryValueInTheMainFile) {
     // A backup that copies only prefs.sqlite3, without its write-ahead log, has every value.
     TempFolder folder;
-    const std::unique_ptr<KeyValueStore> store = openOrFail(folder.path / "prefs.sqlite3");
+    const std::unique_ptr<KeyValueStore> store = openOrFail(folder.path() / "prefs.sqlite3");
     ASSERT_TRUE(store);
     store->setInt("saved", 3);
     ASSERT_TRUE(store->save());
 
-    fs::create_directory(folder.path / "copy");
-    fs::copy_file(folder.path / "prefs.sqlite3", folder.path / "copy" / "prefs.sqlite3");
-    const std::unique_ptr<KeyValueStore> copy = openOrFail(folder.path / "copy" / "prefs.sqlite3");
+    fs::create_directory(folder.path() / "copy");
+    fs::copy_file(folder.path() / "prefs.sqlite3", folder.path() / "copy" / "prefs.sqlite3");
+    const std::unique_ptr<KeyValueStore> copy = openOrFail(folder.path() / "copy" / "prefs.sqlite3");
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->getInt("saved"), 3);
 }
@@ -223,7 +214,7 @@ TEST(KeyValueStore, AnUnreadableFileIsKeptAsideAndAFreshStoreWorks) {
     for (const CorruptCase& c : kCorruptCases) {
         SCOPED_TRACE(c.why);
         TempFolder folder;
-        const fs::path file = folder.path / "prefs.sqlite3";
+        const fs::path file = folder.path() / "prefs.sqlite3";
         c.damage(file);
         const std::string damaged = textOf(file);
 
@@ -233,7 +224,7 @@ TEST(KeyValueStore, AnUnreadableFileIsKeptAsideAndAFreshStoreWorks) {
         ASSERT_TRUE(opened.store) << opened.reason;
         ASSERT_TRUE(opened.keptAside.has_value()) << opened.reason;
         EXPECT_TRUE(textOf(*opened.keptAside) == damaged) << "the old file must be kept unchanged";
-        EXPECT_EQ(opened.keptAside->parent_path(), folder.path);
+        EXPECT_EQ(opened.keptAside->parent_path(), folder.path());
         EXPECT_EQ(log.countContaining("KeyValueStore: \"" + file.string() + "\" is unreadable"), 1);
         EXPECT_TRUE(log.contains(opened.keptAside->string()));
 
@@ -248,7 +239,7 @@ TEST(KeyValueStore, AnUnreadableFileIsKeptAsideAndAFreshStoreWorks) {
 
 TEST(KeyValueStore, APathThatCannotBeOpenedIsReportedAndLeftAlone) {
     TempFolder folder;
-    const fs::path inTheWay = folder.path / "prefs.sqlite3";
+    const fs::path inTheWay = folder.path() / "prefs.sqlite3";
     fs::create_directory(inTheWay);
     std::ofstream(inTheWay / "note") << "kept";
 
@@ -260,11 +251,11 @@ TEST(KeyValueStore, APathThatCannotBeOpenedIsReportedAndLeftAlone) {
     EXPECT_NE(opened.reason.find(inTheWay.string()), std::string::npos) << opened.reason;
     EXPECT_EQ(log.countContaining("KeyValueStore: cannot open \"" + inTheWay.string() + "\""), 1);
     EXPECT_EQ(textOf(inTheWay / "note"), "kept");
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
 }
 
 TEST_F(SharedStoreTest, AnUnopenableSharedStoreKeepsValuesForThisRun) {
-    fs::create_directory(m_folder.path / "prefs.sqlite3");  // a folder where the file should be
+    fs::create_directory(m_folder.path() / "prefs.sqlite3");  // a folder where the file should be
     engine::LogCapture log;
     KeyValueStore& store = KeyValueStore::shared();
     EXPECT_TRUE(log.contains("KeyValueStore: settings will not be kept after this run"));

@@ -14,23 +14,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/system/Application.h"
+#include "tests/support/TempFolder.h"
+
+using test::TempFolder;
 
 namespace {
 
 namespace fs = std::filesystem;
 using engine::Application;
-
-struct TempFolder {
-    fs::path path;
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "carpark-app-XXXXXX").string();
-        path = ::mkdtemp(pattern.data());
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-};
 
 /// Saves the variables the data folder is chosen from and puts them back afterwards.
 class DataPathTest : public testing::Test {
@@ -87,7 +78,7 @@ TEST_F(DataPathTest, FollowsTheFlagThenTheVariablesAndCreatesTheFolder) {
         if (value == nullptr) {
             return std::nullopt;
         }
-        return value[0] == '@' ? (m_root.path / (value + 1)).string() : std::string(value);
+        return value[0] == '@' ? (m_root.path() / (value + 1)).string() : std::string(value);
     };
     for (const DataPathCase& c : kDataPathCases) {
         SCOPED_TRACE(c.why);
@@ -107,8 +98,8 @@ TEST_F(DataPathTest, FollowsTheFlagThenTheVariablesAndCreatesTheFolder) {
 }
 
 TEST_F(DataPathTest, AFolderThatCannotBeCreatedIsLoggedOnceAndStillReturned) {
-    std::ofstream(m_root.path / "file") << "in the way";
-    const fs::path wanted = m_root.path / "file" / "carpark";
+    std::ofstream(m_root.path() / "file") << "in the way";
+    const fs::path wanted = m_root.path() / "file" / "carpark";
     setVariable("CARPARK_DATA_DIR", wanted.c_str());
 
     engine::LogCapture log;
