@@ -42,3 +42,8 @@ fuzz:
 	$(FUZZ_DIR)/nrbf_reader_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=16384 -timeout=10 \
 		-rss_limit_mb=2048 -dict=fuzz/nrbf.dict -artifact_prefix=$(FUZZ_DIR)/ \
 		$(FUZZ_FLAGS) $(FUZZ_DIR)/corpus fuzz/corpus/nrbf
+
+# The save-file round trip: ours against the platform's serializer under Mono (scripts/bench-nrbf.sh).
+.PHONY: bench-nrbf
+bench-nrbf: build
+	./scripts/bench-nrbf.sh $(BUILD_DIR)

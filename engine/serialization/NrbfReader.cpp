@@ -5,7 +5,10 @@
 // [SECTION] The stream
 #include "engine/serialization/NrbfReader.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -103,10 +106,13 @@ private:
     }
     std::size_t remaining() const { return m_bytes.size() - m_pos; }
     void need(std::size_t n, const char* what) const {
-        if (n > remaining()) {
-            fail(m_pos, std::string(what) + " needs " + std::to_string(n) + " bytes, " +
-                            std::to_string(remaining()) + " remain");
+        if (n > remaining()) [[unlikely]] {
+            failNeed(n, what);
         }
+    }
+    [[noreturn]] [[gnu::noinline]] void failNeed(std::size_t n, const char* what) const {
+        fail(m_pos, std::string(what) + " needs " + std::to_string(n) + " bytes, " +
+                        std::to_string(remaining()) + " remain");
     }
     std::uint8_t u8(const char* what) {
         need(1, what);
@@ -115,8 +121,34 @@ private:
     std::uint64_t littleEndian(std::size_t n, const char* what) {
         need(n, what);
         std::uint64_t v = 0;
-        for (std::size_t i = 0; i < n; ++i) {
-            v |= std::uint64_t{m_bytes[m_pos + i]} << (8 * i);
+        if constexpr (std::endian::native == std::endian::little) {
+            const std::uint8_t* at = m_bytes.data() + m_pos;
+            switch (n) {  // fixed sizes, so each copy is one load
+                case 1:
+                    v = *at;
+                    break;
+                case 2: {
+                    std::uint16_t x;
+                    std::memcpy(&x, at, 2);
+                    v = x;
+                    break;
+                }
+                case 4: {
+                    std::uint32_t x;
+                    std::memcpy(&x, at, 4);
+                    v = x;
+                    break;
+                }
+                case 8:
+                    std::memcpy(&v, at, 8);
+                    break;
+                default:
+                    std::memcpy(&v, at, n);
+            }
+        } else {
+            for (std::size_t i = 0; i < n; ++i) {
+                v |= std::uint64_t{m_bytes[m_pos + i]} << (8 * i);
+            }
         }
         m_pos += n;
         return v;
@@ -134,16 +166,30 @@ private:
     }
     std::string lengthPrefixedString(const char* what);
 
-    std::string libraryName(std::int32_t id, std::size_t at) const {
+    std::string libraryName(std::int32_t id, std::size_t at) {
         auto it = m_libraries.find(id);
         if (it == m_libraries.end()) {
             fail(at, "library id " + std::to_string(id) +
                          " is not defined by an earlier "
                          "BinaryLibrary record");
         }
+        m_libraryUses.push_back(id);
         return it->second;
     }
+    std::shared_ptr<const ClassLayout> cachedLayout(RecordType type);
+    void rememberLayout(RecordType type, std::size_t from,
+                        const std::shared_ptr<const ClassLayout>& layout);
     void registerObject(std::int32_t id, ObjectIndex index, std::size_t at);
+    /// The object with this id, or nullptr.
+    const ObjectIndex* findObject(std::int32_t id) const {
+        if (id > 0 && static_cast<std::size_t>(id) < m_denseIds.size()) {
+            return m_denseIds[static_cast<std::size_t>(id)] != kNone
+                       ? &m_denseIds[static_cast<std::size_t>(id)]
+                       : nullptr;
+        }
+        auto it = m_sparseIds.find(id);
+        return it == m_sparseIds.end() ? nullptr : &it->second;
+    }
 
     // [SECTION] Records
     void readLibrary();
@@ -163,9 +209,13 @@ private:
     const ReaderOptions& m_options;
     std::size_t m_pos = 0;
     Graph m_graph;
-    std::unordered_map<std::int32_t, ObjectIndex> m_ids;
+    // Ids of objects: writers number them 1, 2, 3, ..., so small ids go in a table, others in a
+    // map. The table never grows beyond the stream's size: no id costs more memory than a byte.
+    static constexpr ObjectIndex kNone = ~ObjectIndex{0};
+    std::vector<ObjectIndex> m_denseIds;
+    std::unordered_map<std::int32_t, ObjectIndex> m_sparseIds;
     std::unordered_map<std::int32_t, std::string> m_libraries;
-    std::unordered_map<std::int32_t, std::shared_ptr<const ClassLayout>> m_layouts;
+    std::vector<std::int32_t> m_libraryUses;  ///< library ids named by the class record being read
     std::vector<PendingReference> m_pending;
     std::size_t m_arraySlots = 0;
 };
@@ -199,11 +249,21 @@ void StreamReader::registerObject(std::int32_t id, ObjectIndex index, std::size_
     if (id == 0) {
         fail(at, "object id 0 is not a valid id");
     }
-    auto [it, inserted] = m_ids.emplace(id, index);
-    if (!inserted) {
+    if (const ObjectIndex* first = findObject(id)) {
         fail(at, "object id " + std::to_string(id) +
                      " is used twice (first by the record at byte " +
-                     std::to_string(m_graph.at(it->second).streamOffset) + ")");
+                     std::to_string(m_graph.at(*first).streamOffset) + ")");
+    }
+    if (id > 0 && static_cast<std::size_t>(id) <= m_bytes.size()) {
+        if (static_cast<std::size_t>(id) >= m_denseIds.size()) {
+            m_denseIds.resize(
+                std::min(m_bytes.size() + 1,
+                         std::max(2 * m_denseIds.size(), static_cast<std::size_t>(id) + 16)),
+                kNone);
+        }
+        m_denseIds[static_cast<std::size_t>(id)] = index;
+    } else {
+        m_sparseIds.emplace(id, index);
     }
     Object& o = m_graph.at(index);
     o.streamId = id;
@@ -289,19 +349,74 @@ ObjectIndex StreamReader::readObjectRecord(std::size_t depth) {
     }
 }
 
+// A game reads the same few classes in every file: the description of a class record already
+// read on this thread is reused when the next record's description has the very same bytes and
+// its library ids name the same libraries. Saves building the member tables again and again.
+struct CachedLayout {
+    RecordType type;
+    std::vector<std::uint8_t> bytes;  ///< from the class name to the end of the description
+    std::vector<std::pair<std::int32_t, std::string>> libraries;  ///< ids used, their names
+    std::shared_ptr<const ClassLayout> layout;
+};
+constexpr std::size_t kCachedLayouts = 16;
+constexpr std::size_t kLargestCachedLayout = 1 << 16;  ///< bytes
+thread_local std::vector<CachedLayout> t_layouts;
+
+std::shared_ptr<const ClassLayout> StreamReader::cachedLayout(RecordType type) {
+    for (const CachedLayout& c : t_layouts) {
+        if (c.type != type || c.bytes.size() > remaining() ||
+            std::memcmp(c.bytes.data(), m_bytes.data() + m_pos, c.bytes.size()) != 0) {
+            continue;
+        }
+        bool sameLibraries = true;
+        for (const auto& [id, name] : c.libraries) {
+            auto it = m_libraries.find(id);
+            sameLibraries = sameLibraries && it != m_libraries.end() && it->second == name;
+        }
+        if (sameLibraries) {
+            m_pos += c.bytes.size();
+            return c.layout;
+        }
+    }
+    return nullptr;
+}
+
+void StreamReader::rememberLayout(RecordType type, std::size_t from,
+                                  const std::shared_ptr<const ClassLayout>& layout) {
+    if (m_pos - from > kLargestCachedLayout) {
+        return;
+    }
+    if (t_layouts.size() == kCachedLayouts) {
+        t_layouts.erase(t_layouts.begin());
+    }
+    CachedLayout c{type,
+                   {m_bytes.begin() + static_cast<std::ptrdiff_t>(from),
+                    m_bytes.begin() + static_cast<std::ptrdiff_t>(m_pos)},
+                   {},
+                   layout};
+    for (std::int32_t id : m_libraryUses) {
+        c.libraries.emplace_back(id, m_libraries.at(id));
+    }
+    t_layouts.push_back(std::move(c));
+}
+
 ObjectIndex StreamReader::readClass(RecordType type, std::size_t at, std::size_t depth) {
     const std::int32_t id = i32("object id");
     std::shared_ptr<const ClassLayout> layout;
     if (type == RecordType::ClassWithId) {
         const std::size_t metaAt = m_pos;
         const std::int32_t metadataId = i32("metadata id");
-        auto it = m_layouts.find(metadataId);
-        if (it == m_layouts.end()) {
+        const ObjectIndex* described = findObject(metadataId);
+        if (!described || m_graph.at(*described).kind != ObjectKind::Class) {
             fail(metaAt, "ClassWithId refers to class metadata " + std::to_string(metadataId) +
                              ", which no earlier class record defined");
         }
-        layout = it->second;
+        layout = m_graph.at(*described).layout;
+    } else if (auto cached = cachedLayout(type)) {
+        layout = std::move(cached);
     } else {
+        const std::size_t from = m_pos;
+        m_libraryUses.clear();
         auto built = std::make_shared<ClassLayout>();
         built->name = lengthPrefixedString("class name");
         const std::size_t countAt = m_pos;
@@ -310,9 +425,9 @@ ObjectIndex StreamReader::readClass(RecordType type, std::size_t at, std::size_t
             fail(countAt, "member count " + std::to_string(memberCount) + " exceeds the " +
                               std::to_string(remaining()) + " bytes that remain");
         }
-        built->members.resize(static_cast<std::size_t>(memberCount));
-        for (MemberInfo& m : built->members) {
-            m.name = lengthPrefixedString("member name");
+        built->members.reserve(static_cast<std::size_t>(memberCount));
+        for (std::int32_t i = 0; i < memberCount; ++i) {
+            built->members.push_back({lengthPrefixedString("member name"), {}});
         }
         const bool typed = type == RecordType::SystemClassWithMembersAndTypes ||
                            type == RecordType::ClassWithMembersAndTypes;
@@ -330,6 +445,7 @@ ObjectIndex StreamReader::readClass(RecordType type, std::size_t at, std::size_t
             built->libraryName = libraryName(i32("library id"), libAt);
         }
         layout = std::move(built);
+        rememberLayout(type, from, layout);
     }
     if (layout->members.size() > remaining()) {  // every value takes at least one byte
         fail(m_pos, "class " + layout->name + " has " + std::to_string(layout->members.size()) +
@@ -337,7 +453,6 @@ ObjectIndex StreamReader::readClass(RecordType type, std::size_t at, std::size_t
     }
     const ObjectIndex index = m_graph.addClass(layout);
     registerObject(id, index, at);
-    m_layouts.emplace(id, layout);
     for (std::uint32_t i = 0; i < layout->members.size(); ++i) {
         const TypeInfo& t = layout->members[i].type;
         if (t.binaryType == BinaryType::Primitive) {
@@ -416,7 +531,7 @@ Value StreamReader::readPrimitive(PrimitiveType type) {
                 fail(at,
                      "primitive type " + std::to_string(static_cast<int>(type)) + " has no value");
             }
-            return Value::primitive(type, littleEndian(size, primitiveTypeName(type)));
+            return Value::primitive(type, littleEndian(size, "primitive value"));
         }
     }
 }
@@ -549,7 +664,8 @@ ReadResult StreamReader::run() {
             fail(versionAt, "format version " + std::to_string(major) + "." +
                                 std::to_string(minor) + " (only 1.0 is known)");
         }
-        m_graph.reserve(16);
+        m_graph.reserve(32);
+        m_pending.reserve(32);
         for (;;) {
             if (remaining() == 0) {
                 fail(m_pos, "stream ends before its MessageEnd record");
@@ -566,20 +682,20 @@ ReadResult StreamReader::run() {
             readObjectRecord(0);
         }
         for (const PendingReference& p : m_pending) {
-            auto it = m_ids.find(p.id);
-            if (it == m_ids.end()) {
+            const ObjectIndex* target = findObject(p.id);
+            if (!target) {
                 fail(p.offset, "reference to object " + std::to_string(p.id) +
                                    ", which the stream never defines");
             }
             Object& o = m_graph.at(p.owner);
-            (p.item ? o.items : o.values)[p.slot] = Value::object(it->second);
+            (p.item ? o.items : o.values)[p.slot] = Value::object(*target);
         }
-        auto root = m_ids.find(rootId);
-        if (root == m_ids.end()) {
+        const ObjectIndex* root = findObject(rootId);
+        if (!root) {
             fail(1, "the header names root object " + std::to_string(rootId) +
                         ", which the stream never defines");
         }
-        m_graph.root = root->second;
+        m_graph.root = *root;
         result.trailingBytes = remaining();
         result.graph = std::move(m_graph);
     } catch (const Failure& f) {

@@ -1,6 +1,10 @@
 // engine/serialization/NrbfWriter.cpp
 #include "engine/serialization/NrbfWriter.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -35,10 +39,55 @@ public:
 private:
     [[noreturn]] static void invalid(std::string message) { throw Invalid{std::move(message)}; }
 
-    void byte(std::uint8_t b) { m_out.push_back(b); }
+    // The output grows by hand: a vector's resize would clear every byte before it is written.
+    std::uint8_t* reserveBytes(std::size_t n) {
+        if (m_size + n > m_capacity) {
+            const std::size_t capacity = std::max(2 * m_capacity, m_size + n + 4096);
+            auto grown = std::make_unique_for_overwrite<std::uint8_t[]>(capacity);
+            if (m_size > 0) {
+                std::memcpy(grown.get(), m_out.get(), m_size);
+            }
+            m_out = std::move(grown);
+            m_capacity = capacity;
+        }
+        std::uint8_t* at = m_out.get() + m_size;
+        m_size += n;
+        return at;
+    }
+    void byte(std::uint8_t b) { *reserveBytes(1) = b; }
+    void append(const void* data, std::size_t n) {
+        if (n > 0) {
+            std::memcpy(reserveBytes(n), data, n);
+        }
+    }
     void littleEndian(std::uint64_t v, std::size_t n) {
-        for (std::size_t i = 0; i < n; ++i) {
-            m_out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+        if constexpr (std::endian::native == std::endian::little) {
+            std::uint8_t* at = reserveBytes(n);
+            switch (n) {  // fixed sizes, so each copy is one store
+                case 1:
+                    *at = static_cast<std::uint8_t>(v);
+                    break;
+                case 2: {
+                    const auto x = static_cast<std::uint16_t>(v);
+                    std::memcpy(at, &x, 2);
+                    break;
+                }
+                case 4: {
+                    const auto x = static_cast<std::uint32_t>(v);
+                    std::memcpy(at, &x, 4);
+                    break;
+                }
+                case 8:
+                    std::memcpy(at, &v, 8);
+                    break;
+                default:
+                    std::memcpy(at, &v, n);
+            }
+        } else {
+            std::uint8_t* at = reserveBytes(n);
+            for (std::size_t i = 0; i < n; ++i) {
+                at[i] = static_cast<std::uint8_t>(v >> (8 * i));
+            }
         }
     }
     void i32(std::int32_t v) { littleEndian(static_cast<std::uint32_t>(v), 4); }
@@ -55,7 +104,9 @@ private:
     const Object& target(const Value& value, const Place& where) const;
 
     const Graph& m_graph;
-    std::vector<std::uint8_t> m_out;
+    std::unique_ptr<std::uint8_t[]> m_out;
+    std::size_t m_size = 0;
+    std::size_t m_capacity = 0;
     std::vector<std::int32_t> m_ids;  ///< per object index; 0: not reached yet
     std::int32_t m_nextId = 1;
     ObjectIndex m_previous = 0;  ///< the object the last reference or string slot named
@@ -77,7 +128,7 @@ void StreamWriter::lengthPrefixedString(std::string_view text) {
         n >>= 7;
         byte(n != 0 ? low | 0x80 : low);
     } while (n != 0);
-    m_out.insert(m_out.end(), text.begin(), text.end());
+    append(text.data(), text.size());
 }
 
 // Ids of libraries come from the object counter, as the standard writer's do.
@@ -341,7 +392,7 @@ WriteResult StreamWriter::run() {
         if (m_graph.root >= m_graph.size()) {
             invalid("the graph has no root object");
         }
-        m_out.reserve(4096);
+        reserveBytes(0);
         record(RecordType::SerializedStreamHeader);
         i32(1);   // root id
         i32(-1);  // header id
@@ -353,7 +404,7 @@ WriteResult StreamWriter::run() {
             writeObject(m_queue[m_head++]);
         }
         record(RecordType::MessageEnd);
-        result.bytes = std::move(m_out);
+        result.bytes.assign(m_out.get(), m_out.get() + m_size);
     } catch (const Invalid& e) {
         result.error = e.message;
     }

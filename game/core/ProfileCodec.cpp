@@ -55,8 +55,9 @@ class Decoder {
 public:
     explicit Decoder(const Graph& graph) : m_graph(graph) {}
 
-    template <class S>
-    std::optional<std::string> record(const Object& object, S& out, const std::string& path);
+    /// `path()` names the record in errors; it is only called for one.
+    template <class S, class PathFn>
+    std::optional<std::string> record(const Object& object, S& out, const PathFn& path);
 
 private:
     std::string describe(const Value& v) const {
@@ -79,21 +80,49 @@ private:
     const Graph& m_graph;
 };
 
+// Where each field of S sits in a class description (-1: not there). The reader hands out the
+// same description for every file of the same shape, so this is worked out once per shape.
 template <class S>
-std::optional<std::string> Decoder::record(const Object& object, S& out, const std::string& path) {
-    const ClassLayout& layout = *object.layout;
+const std::vector<int>& memberPositions(const std::shared_ptr<const ClassLayout>& layout) {
+    struct Entry {
+        std::shared_ptr<const ClassLayout> layout;  ///< kept alive: its address is the key
+        std::vector<int> positions;
+    };
+    thread_local std::vector<Entry> cache;
+    for (const Entry& e : cache) {
+        if (e.layout == layout) {
+            return e.positions;
+        }
+    }
+    if (cache.size() == 8) {
+        cache.erase(cache.begin());
+    }
+    std::vector<int> positions;
     const auto fields = fields::table<S>();
     for (std::size_t i = 0; i < fields.size(); ++i) {
+        // Files keep the declared order: try that position first.
+        positions.push_back(i < layout->members.size() && layout->members[i].name == fields[i].name
+                                ? static_cast<int>(i)
+                                : layout->find(fields[i].name));
+    }
+    cache.push_back({layout, std::move(positions)});
+    return cache.back().positions;
+}
+
+template <class S, class PathFn>
+std::optional<std::string> Decoder::record(const Object& object, S& out, const PathFn& path) {
+    const auto fields = fields::table<S>();
+    const std::vector<int>& positions = memberPositions<S>(object.layout);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
         const fields::Field<S>& f = fields[i];
-        // Files we and the platform write keep the declared order: try that position first.
-        int index = i < layout.members.size() && layout.members[i].name == f.name
-                        ? static_cast<int>(i)
-                        : layout.find(f.name);
+        const int index = positions[i];
         const Value* v = index >= 0 ? &object.values[static_cast<std::size_t>(index)] : nullptr;
         std::optional<std::string> error = std::visit(
             [&](auto member) -> std::optional<std::string> {
                 using M = decltype(memberType(member));
-                auto where = [&] { return path + "." + f.name; };  // built only for errors
+                auto where = [&] {
+                    return std::string(path()) + "." + f.name.data();
+                };  // built only for errors
                 if constexpr (IsList<M>::value) {
                     if (!v) {
                         out.*member = M::null();
@@ -179,11 +208,11 @@ std::optional<std::string> Decoder::list(const Value& v, ProfileList<T>& out,
     }
     std::vector<T> items(static_cast<std::size_t>(size));
     for (std::size_t i = 0; i < items.size(); ++i) {
-        const std::string where = path + "[" + std::to_string(i) + "]";
+        auto where = [&] { return path + "[" + std::to_string(i) + "]"; };
         const Object* element = m_graph.target(array->items[i]);
         if (!element || element->kind != ObjectKind::Class ||
             element->layout->name != fields::className<T>()) {
-            return where + " is " + describe(array->items[i]) + ", expected a " +
+            return where() + " is " + describe(array->items[i]) + ", expected a " +
                    fields::className<T>() + at(*array);
         }
         if (auto error = record(*element, items[i], where)) {
@@ -214,7 +243,7 @@ Decoded<S> decode(std::span<const std::uint8_t> bytes) {
         return result;
     }
     S data;
-    if (auto error = Decoder(graph).record(root, data, fields::className<S>())) {
+    if (auto error = Decoder(graph).record(root, data, [] { return fields::className<S>(); })) {
         result.error = *error;
         return result;
     }
@@ -265,7 +294,7 @@ const std::shared_ptr<const ClassLayout>& recordLayout() {
                     }
                 },
                 f.slot);
-            l->members.push_back({f.name, std::move(type)});
+            l->members.push_back({std::string(f.name), std::move(type)});
         }
         return std::shared_ptr<const ClassLayout>(std::move(l));
     }();

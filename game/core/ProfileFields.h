@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "game/core/PlayerDataSerializeable.h"
@@ -52,7 +53,7 @@ using Slot = typename SlotTypes<S>::type;
 
 template <class S>
 struct Field {
-    const char* name;
+    std::string_view name;  ///< a literal: data() is a C string too
     Slot<S> slot;
 };
 

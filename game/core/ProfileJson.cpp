@@ -34,20 +34,20 @@ ordered_json toJson(const S& data) {
                 const M& v = data.*member;
                 if constexpr (IsList<M>::value) {
                     if (v.isNull()) {
-                        out[f.name] = nullptr;
+                        out[f.name.data()] = nullptr;
                     } else {
                         ordered_json items = ordered_json::array();
                         for (const auto& element : v) {
                             items.push_back(toJson(element));
                         }
-                        out[f.name] = std::move(items);
+                        out[f.name.data()] = std::move(items);
                     }
                 } else if constexpr (std::is_same_v<M, std::optional<std::string>>) {
-                    out[f.name] = v ? ordered_json(*v) : ordered_json(nullptr);
+                    out[f.name.data()] = v ? ordered_json(*v) : ordered_json(nullptr);
                 } else if constexpr (std::is_same_v<M, float>) {
-                    out[f.name] = jc::floatToJson(v);
+                    out[f.name.data()] = jc::floatToJson(v);
                 } else {
-                    out[f.name] = v;
+                    out[f.name.data()] = v;
                 }
             },
             f.slot);
@@ -72,8 +72,8 @@ S fromJson(const ordered_json& json, const std::string& path) {
     }
     S data;
     for (const fields::Field<S>& f : fields::table<S>()) {
-        const ordered_json& v = jc::member(json, path, f.name);
-        const std::string where = path + "/" + f.name;
+        const ordered_json& v = jc::member(json, path, f.name.data());
+        const std::string where = path + "/" + f.name.data();
         std::visit(
             [&](auto member) {
                 using M = decltype(memberType(member));

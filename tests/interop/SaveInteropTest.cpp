@@ -104,7 +104,8 @@ void dumpValue(const T& v, const std::string& at, std::ostringstream& out) {
 template <class S>
 void dump(const S& record, const std::string& path, std::ostringstream& out) {
     for (const auto& f : game::fields::table<S>()) {
-        std::visit([&](auto member) { dumpValue(record.*member, path + f.name, out); }, f.slot);
+        std::visit([&](auto member) { dumpValue(record.*member, path + f.name.data(), out); },
+                   f.slot);
     }
 }
 
