@@ -1,10 +1,11 @@
 // tests/engine/serialization/NrbfReaderTest.cpp
+#include "engine/serialization/NrbfReader.h"
+
 #include <cmath>
 #include <functional>
 
 #include <gtest/gtest.h>
 
-#include "engine/serialization/NrbfReader.h"
 #include "tests/engine/serialization/NrbfTestBytes.h"
 
 namespace {
@@ -275,6 +276,25 @@ TEST(NrbfReader, RefusesNestingDeeperThanItsLimit) {
     const auto result = readGraph(b.bytes());
     ASSERT_FALSE(result);
     EXPECT_NE(result.error.message.find("nested more than 64 deep"), std::string::npos);
+}
+
+TEST(NrbfReader, AClassDescriptionSeenBeforeIsReusedOnlyWithTheSameLibraryNames) {
+    auto stream = [](const char* library) {
+        ByteBuilder b;
+        b.header().library(2, library);
+        b.u8(5).i32(1).lps("Box").i32(1).lps("n").u8(0).u8(8).i32(2).i32(7).end();
+        return b.bytes();
+    };
+    for (const char* library : {"First", "Second", "First"}) {
+        SCOPED_TRACE(library);
+        const auto result = readGraph(stream(library));
+        ASSERT_TRUE(result) << result.error.message;
+        EXPECT_EQ(result.graph->at(result.graph->root).layout->libraryName, library);
+    }
+    // The same description bytes in a stream that never names library 2.
+    ByteBuilder orphan;
+    orphan.header().u8(5).i32(1).lps("Box").i32(1).lps("n").u8(0).u8(8).i32(2).i32(7).end();
+    EXPECT_FALSE(readGraph(orphan.bytes()));
 }
 
 }  // namespace
