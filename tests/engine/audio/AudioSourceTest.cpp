@@ -301,9 +301,10 @@ TEST(AudioMix, GlobalVolumeScalesTheWholeMix) {
 }
 
 TEST(AudioMix, PitchReadsBetweenSamplesAndLoopsReadOnFromTheStart) {
-    // A ramp 0, 1, 2, ... 9 (scaled): at pitch 0.5 every other output falls halfway between two.
+    // A ramp 1, 2, ... 10 (scaled): at pitch 0.5 every other output falls halfway between two,
+    // and the one after the last sample halfway back to the first.
     std::vector<float> ramp;
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 1; i <= 10; ++i) {
         ramp.push_back(0.01f * static_cast<float>(i));
     }
     AudioScene a;
@@ -313,13 +314,10 @@ TEST(AudioMix, PitchReadsBetweenSamplesAndLoopsReadOnFromTheStart) {
     a.scene.runFrames(1);
     std::vector<float> out(2 * 24);
     a.audio.mix(out);
-    const float expected[] = {0.0f,  0.005f, 0.01f, 0.015f, 0.02f, 0.025f, 0.03f, 0.035f,
-                              0.04f, 0.045f, 0.05f, 0.055f, 0.06f, 0.065f, 0.07f, 0.075f,
-                              0.08f, 0.085f, 0.09f, 0.045f, 0.0f,  0.005f, 0.01f, 0.015f};
     for (std::size_t i = 0; i < 24; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_NEAR(out[2 * i], expected[i], 1e-6f)
-            << "past the last sample a loop reads towards its first";
+        const float expected = i == 19 ? 0.055f : 0.01f + 0.005f * static_cast<float>(i % 20);
+        EXPECT_NEAR(out[2 * i], expected, 1e-6f);
     }
 }
 
