@@ -1,11 +1,12 @@
 // tests/engine/serialization/NrbfWriterTest.cpp
+#include "engine/serialization/NrbfWriter.h"
+
 #include <algorithm>
 #include <memory>
 
 #include <gtest/gtest.h>
 
 #include "engine/serialization/NrbfReader.h"
-#include "engine/serialization/NrbfWriter.h"
 #include "tests/engine/serialization/NrbfTestBytes.h"
 
 namespace {
