@@ -18,11 +18,8 @@ struct UvFrame {
     glm::vec2 atMax;  // uv at the local top right
 };
 
-UvFrame uvFrame(const Sprite* sprite) {
-    if (!sprite) {
-        return {{0.0f, 1.0f}, {1.0f, 0.0f}};
-    }
-    return {{sprite->uvMin.x, sprite->uvMax.y}, {sprite->uvMax.x, sprite->uvMin.y}};
+UvFrame uvFrame(const Sprite& sprite) {
+    return {{sprite.uvMin.x, sprite.uvMax.y}, {sprite.uvMax.x, sprite.uvMin.y}};
 }
 
 glm::vec2 uvAt(const UvFrame& f, glm::vec2 min, glm::vec2 max, glm::vec2 p) {
@@ -50,6 +47,7 @@ void Image::populate(UiMeshBuilder& mesh, float /*canvasScale*/) {
     glm::vec2 min = g.min;
     glm::vec2 max = g.min + g.size;
     const glm::vec4 drawn = premultiplied(drawnColor());
+    const Sprite& picture = sprite ? *sprite : *SpriteLibrary::white();
     if (preserveAspect && sprite && type != Type::SLICED && sprite->size.x > 0.0f &&
         sprite->size.y > 0.0f) {
         const float spriteAspect = sprite->size.x / sprite->size.y;
@@ -66,37 +64,37 @@ void Image::populate(UiMeshBuilder& mesh, float /*canvasScale*/) {
     }
     switch (type) {
         case Type::SIMPLE: {
-            const UvFrame f = uvFrame(sprite.get());
-            mesh.quad(sprite ? sprite->texture : nullptr, min, max, f.atMin, f.atMax, drawn);
+            const UvFrame f = uvFrame(picture);
+            mesh.quad(picture.texture, min, max, f.atMin, f.atMax, drawn);
             break;
         }
         case Type::SLICED:
-            populateSliced(mesh, min, max, drawn);
+            populateSliced(mesh, picture, min, max, drawn);
             break;
         case Type::FILLED:
-            populateFilled(mesh, min, max, drawn);
+            populateFilled(mesh, picture, min, max, drawn);
             break;
     }
 }
 
-void Image::populateSliced(UiMeshBuilder& mesh, glm::vec2 min, glm::vec2 max,
+void Image::populateSliced(UiMeshBuilder& mesh, const Sprite& picture, glm::vec2 min, glm::vec2 max,
                            const glm::vec4& drawn) const {
-    const UvFrame f = uvFrame(sprite.get());
-    if (!sprite || sprite->border == glm::vec4(0.0f)) {
-        mesh.quad(sprite ? sprite->texture : nullptr, min, max, f.atMin, f.atMax, drawn);
+    const UvFrame f = uvFrame(picture);
+    if (picture.border == glm::vec4(0.0f)) {
+        mesh.quad(picture.texture, min, max, f.atMin, f.atMax, drawn);
         return;
     }
     // Borders in canvas units (left, bottom, right, top), shrunk together when the rectangle is
     // smaller than the two borders across it, so corners stay round instead of overlapping.
     const float ppu = std::max(pixelsPerUnitMultiplier, 1e-3f);
-    glm::vec4 b = sprite->border / ppu;
+    glm::vec4 b = picture.border / ppu;
     const glm::vec2 size = max - min;
     const float sx = (b.x + b.z) > size.x ? size.x / (b.x + b.z) : 1.0f;
     const float sy = (b.y + b.w) > size.y ? size.y / (b.y + b.w) : 1.0f;
     b *= glm::vec4(sx, sy, sx, sy);
     // The same cuts in uv: the sprite's border as a share of its size.
-    const glm::vec2 spriteSize = glm::max(sprite->size, glm::vec2(1.0f));
-    const glm::vec4 share = sprite->border / glm::vec4(spriteSize, spriteSize);
+    const glm::vec2 spriteSize = glm::max(picture.size, glm::vec2(1.0f));
+    const glm::vec4 share = picture.border / glm::vec4(spriteSize, spriteSize);
     const std::array<float, 4> xs = {min.x, min.x + b.x, max.x - b.z, max.x};
     const std::array<float, 4> ys = {min.y, min.y + b.y, max.y - b.w, max.y};
     const glm::vec2 du = f.atMax - f.atMin;
@@ -106,20 +104,20 @@ void Image::populateSliced(UiMeshBuilder& mesh, glm::vec2 min, glm::vec2 max,
                                      f.atMax.y - du.y * share.w, f.atMax.y};
     for (int j = 0; j < 3; ++j) {
         for (int i = 0; i < 3; ++i) {
-            mesh.quad(sprite->texture, {xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, {us[i], vs[j]},
+            mesh.quad(picture.texture, {xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, {us[i], vs[j]},
                       {us[i + 1], vs[j + 1]}, drawn);
         }
     }
 }
 
-void Image::populateFilled(UiMeshBuilder& mesh, glm::vec2 min, glm::vec2 max,
+void Image::populateFilled(UiMeshBuilder& mesh, const Sprite& picture, glm::vec2 min, glm::vec2 max,
                            const glm::vec4& drawn) const {
     const float amount = std::clamp(fillAmount, 0.0f, 1.0f);
     if (amount <= 0.0f) {
         return;
     }
-    const UvFrame f = uvFrame(sprite.get());
-    const auto& texture = sprite ? sprite->texture : nullptr;
+    const UvFrame f = uvFrame(picture);
+    const auto& texture = picture.texture;
     if (fillMethod != FillMethod::RADIAL_360) {
         glm::vec2 lo = min;
         glm::vec2 hi = max;

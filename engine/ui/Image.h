@@ -32,9 +32,9 @@ public:
 
 private:
     void populate(UiMeshBuilder& mesh, float canvasScale) override;
-    void populateSliced(UiMeshBuilder& mesh, glm::vec2 min, glm::vec2 max,
+    void populateSliced(UiMeshBuilder& mesh, const Sprite& picture, glm::vec2 min, glm::vec2 max,
                         const glm::vec4& drawn) const;
-    void populateFilled(UiMeshBuilder& mesh, glm::vec2 min, glm::vec2 max,
+    void populateFilled(UiMeshBuilder& mesh, const Sprite& picture, glm::vec2 min, glm::vec2 max,
                         const glm::vec4& drawn) const;
 };
 

@@ -9,7 +9,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -17,6 +19,10 @@
 #include "engine/ui/UiGeometry.h"
 
 namespace engine {
+
+class Graphic;
+class Mask;
+class Selectable;
 
 class RectTransform final : public Component {
 public:
@@ -49,7 +55,20 @@ public:
 private:
     friend class UiLayout;
 
+    // The interface components of the object, found once and found again only when its list of
+    // components changes (a component added, or one destroyed at the end of a frame).
+    struct Parts {
+        std::size_t count = static_cast<std::size_t>(-1);
+        const Component* first = nullptr;
+        const Component* last = nullptr;
+        std::vector<Graphic*> graphics;
+        std::vector<Selectable*> selectables;
+        Mask* mask = nullptr;
+    };
+    const Parts& parts();
+
     UiGeometry m_geometry;
+    Parts m_parts;
     unsigned m_layoutStamp = 0;
     static inline unsigned s_layoutStamp = 0;
 };

@@ -296,10 +296,78 @@ std::vector<std::shared_ptr<const Sprite>> paintAll() {
 
 // [SECTION] The library
 
+constexpr int kAtlasWidth = 1024;  // px
+constexpr int kPadding = 2;        // px of clear atlas between pictures
+
+// Every painted picture, and a small white block for plain rectangles, in one atlas: widgets
+// drawn one after another then share a texture and the renderer draws them in one go.
+std::vector<std::shared_ptr<const Sprite>> packIntoAtlas(
+    const std::vector<std::shared_ptr<const Sprite>>& painted) {
+    struct Place {
+        int x, y;
+    };
+    std::vector<Place> places;
+    int x = kPadding;
+    int y = kPadding;
+    int rowHeight = 0;
+    const auto place = [&](int w, int h) {
+        if (x + w + kPadding > kAtlasWidth) {
+            x = kPadding;
+            y += rowHeight + kPadding;
+            rowHeight = 0;
+        }
+        const Place at{x, y};
+        x += w + kPadding;
+        rowHeight = std::max(rowHeight, h);
+        return at;
+    };
+    for (const auto& sprite : painted) {
+        places.push_back(place(sprite->texture->width(), sprite->texture->height()));
+    }
+    constexpr int kWhiteBlock = 4;  // px; only its inner 2 x 2 is sampled
+    const Place white = place(kWhiteBlock, kWhiteBlock);
+    int height = 1;
+    while (height < y + rowHeight + kPadding) {
+        height *= 2;
+    }
+    auto atlas = std::make_shared<UiImage>(kAtlasWidth, height, "Sprites");
+    auto pixels = atlas->editPixels();
+    const auto blit = [&](const UiImage& from, Place at) {
+        const auto src = from.pixels();
+        for (int row = 0; row < from.height(); ++row) {
+            std::copy_n(src.begin() + static_cast<std::ptrdiff_t>(row) * from.width() * 4,
+                        from.width() * 4,
+                        pixels.begin() +
+                            (static_cast<std::ptrdiff_t>(at.y + row) * kAtlasWidth + at.x) * 4);
+        }
+    };
+    const glm::vec2 atlasSize(kAtlasWidth, height);
+    std::vector<std::shared_ptr<const Sprite>> out;
+    for (std::size_t i = 0; i < painted.size(); ++i) {
+        blit(*painted[i]->texture, places[i]);
+        auto sprite = std::make_shared<Sprite>(*painted[i]);
+        sprite->texture = atlas;
+        sprite->uvMin = glm::vec2(places[i].x, places[i].y) / atlasSize;
+        sprite->uvMax = (glm::vec2(places[i].x, places[i].y) + sprite->size) / atlasSize;
+        out.push_back(std::move(sprite));
+    }
+    SpritePainter block(kWhiteBlock, kWhiteBlock);
+    block.fill([](vec2) { return -1.0f; }, kWhite);
+    blit(*block.finish("White"), white);
+    auto whiteSprite = std::make_shared<Sprite>();
+    whiteSprite->name = "White";
+    whiteSprite->texture = atlas;
+    whiteSprite->uvMin = (glm::vec2(white.x, white.y) + 1.0f) / atlasSize;
+    whiteSprite->uvMax = (glm::vec2(white.x, white.y) + 3.0f) / atlasSize;
+    whiteSprite->size = glm::vec2(2.0f);
+    out.push_back(std::move(whiteSprite));
+    return out;
+}
+
 std::map<std::string, std::shared_ptr<const Sprite>, std::less<>>& library() {
     static std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> s_sprites = [] {
         std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> sprites;
-        for (auto& sprite : paintAll()) {
+        for (auto& sprite : packIntoAtlas(paintAll())) {
             sprites[sprite->name] = sprite;
         }
         return sprites;
@@ -316,6 +384,11 @@ std::shared_ptr<const Sprite> SpriteLibrary::get(std::string_view name) {
     }
     Log::warn("SpriteLibrary: no sprite named \"" + std::string(name) + "\"");
     return nullptr;
+}
+
+const std::shared_ptr<const Sprite>& SpriteLibrary::white() {
+    static const std::shared_ptr<const Sprite> s_white = library().at("White");
+    return s_white;
 }
 
 bool SpriteLibrary::has(std::string_view name) {

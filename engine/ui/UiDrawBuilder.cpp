@@ -16,9 +16,8 @@ void UiDrawBuilder::build(const UiLayout& layout, UiDrawList& out) {
             continue;  // masked away entirely
         }
         bool begun = false;
-        for (const auto& c : node.object->components()) {
-            auto* graphic = dynamic_cast<Graphic*>(c.get());
-            if (!graphic || !graphic->isActiveAndEnabled()) {
+        for (Graphic* graphic : layout.graphicsOf(node)) {
+            if (!graphic->isActiveAndEnabled()) {
                 continue;
             }
             if (!begun) {

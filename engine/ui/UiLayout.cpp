@@ -45,8 +45,16 @@ glm::mat3 localMatrix(const Transform& t, glm::vec2 pivotPosition) {
 
 }  // namespace
 
+const std::vector<Graphic*>& UiLayout::graphicsOf(const UiNode& node) const {
+    if (node.rect) {
+        return node.rect->parts().graphics;
+    }
+    return m_canvasGraphics[node.canvasGraphics];
+}
+
 void UiLayout::build(const World& world, glm::ivec2 windowSize) {
     m_nodes.clear();
+    m_canvasGraphics.clear();
     m_windowSize = windowSize;
     m_stamp = ++RectTransform::s_layoutStamp;
     const glm::vec2 window(windowSize);
@@ -70,7 +78,18 @@ void UiLayout::build(const World& world, glm::ivec2 windowSize) {
             rt->m_geometry = root;
             rt->m_layoutStamp = m_stamp;
         }
-        m_nodes.push_back({&object, rt, canvas, root, full});
+        UiNode node{&object, rt, canvas, root, full};
+        if (!rt) {
+            std::vector<Graphic*> graphics;
+            for (const auto& c : object.components()) {
+                if (auto* graphic = dynamic_cast<Graphic*>(c.get())) {
+                    graphics.push_back(graphic);
+                }
+            }
+            node.canvasGraphics = m_canvasGraphics.size();
+            m_canvasGraphics.push_back(std::move(graphics));
+        }
+        m_nodes.push_back(node);
         for (Transform* child : object.transform().children()) {
             visit(child->owner(), root, full, *canvas);
         }
@@ -86,10 +105,9 @@ void UiLayout::visit(SceneObject& object, const UiGeometry& parent, const UiScis
     if (!rt) {
         return;
     }
-    for (const auto& c : object.components()) {
-        if (auto* selectable = dynamic_cast<Selectable*>(c.get())) {
-            selectable->prepareLayout();
-        }
+    const RectTransform::Parts& parts = rt->parts();
+    for (Selectable* selectable : parts.selectables) {
+        selectable->prepareLayout();
     }
     const glm::vec2 size = (rt->anchorMax - rt->anchorMin) * parent.size + rt->sizeDelta;
     const glm::vec2 anchorPoint =
@@ -105,7 +123,7 @@ void UiLayout::visit(SceneObject& object, const UiGeometry& parent, const UiScis
     m_nodes.push_back({&object, rt, &canvas, g, clip});
 
     UiScissor childClip = clip;
-    if (Mask* mask = object.getComponent<Mask>(); mask && mask->enabled()) {
+    if (parts.mask && parts.mask->enabled()) {
         childClip = intersect(clip, g.windowBounds());
     }
     for (Transform* child : object.transform().children()) {
@@ -118,9 +136,8 @@ SceneObject* UiLayout::hitTest(glm::vec2 point) const {
         if (!contains(it->clip, point) || !it->geometry.containsWindowPoint(point)) {
             continue;
         }
-        for (const auto& c : it->object->components()) {
-            const auto* graphic = dynamic_cast<const Graphic*>(c.get());
-            if (graphic && graphic->raycastTarget && graphic->isActiveAndEnabled()) {
+        for (const Graphic* graphic : graphicsOf(*it)) {
+            if (graphic->raycastTarget && graphic->isActiveAndEnabled()) {
                 return it->object;
             }
         }

@@ -5,6 +5,7 @@
 // so a widget moved to another parent or sibling index is placed, drawn and hit where it now is.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -15,6 +16,7 @@
 namespace engine {
 
 class Canvas;
+class Graphic;
 class RectTransform;
 class SceneObject;
 class World;
@@ -24,7 +26,8 @@ struct UiNode {
     RectTransform* rect = nullptr;  ///< nullptr for a canvas object without one
     Canvas* canvas = nullptr;       ///< the root canvas of its tree
     UiGeometry geometry;
-    UiScissor clip;  ///< where its graphics may draw and be hit (masks above it)
+    UiScissor clip;                  ///< where its graphics may draw and be hit (masks above it)
+    std::size_t canvasGraphics = 0;  // for a canvas object without a rect: its graphics' entry
 };
 
 class UiLayout {
@@ -36,12 +39,15 @@ public:
 
     /// The topmost active raycast-target graphic's object at `point` (window px), or nullptr.
     SceneObject* hitTest(glm::vec2 point) const;
+    /// The graphics on a node's object, active or not, in component order.
+    const std::vector<Graphic*>& graphicsOf(const UiNode& node) const;
 
 private:
     void visit(SceneObject& object, const UiGeometry& parent, const UiScissor& clip,
                Canvas& canvas);
 
     std::vector<UiNode> m_nodes;
+    std::vector<std::vector<Graphic*>> m_canvasGraphics;  // of canvas objects without a rect
     glm::ivec2 m_windowSize{0};
     unsigned m_stamp = 0;
 };

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include <glm/mat3x3.hpp>
+
 namespace engine {
 
 void UiMeshBuilder::begin(const UiGeometry& geometry, const UiScissor& scissor) {
@@ -31,12 +33,12 @@ void UiMeshBuilder::quad(const std::shared_ptr<const UiImage>& texture, glm::vec
     if (color.a <= 0.0f || max.x <= min.x || max.y <= min.y) {
         return;
     }
-    glm::vec2 p[4] = {
-        m_geometry.toWindowPoint(min),
-        m_geometry.toWindowPoint({min.x, max.y}),
-        m_geometry.toWindowPoint(max),
-        m_geometry.toWindowPoint({max.x, min.y}),
-    };
+    // One corner through the full map, the others by the map's axes: the same points, cheaper.
+    const glm::mat3& m = m_geometry.toWindow;
+    const glm::vec2 origin = glm::vec2(m * glm::vec3(min, 1.0f));
+    const glm::vec2 across = glm::vec2(m[0]) * (max.x - min.x);
+    const glm::vec2 up = glm::vec2(m[1]) * (max.y - min.y);
+    glm::vec2 p[4] = {origin, origin + up, origin + up + across, origin + across};
     if (snap) {
         const glm::vec2 topLeft = p[1];
         const glm::vec2 offset = glm::vec2(std::round(topLeft.x), std::round(topLeft.y)) - topLeft;
@@ -44,15 +46,24 @@ void UiMeshBuilder::quad(const std::shared_ptr<const UiImage>& texture, glm::vec
             q += offset;
         }
     }
-    const glm::vec2 uv[4] = {uvAtMin, {uvAtMin.x, uvAtMax.y}, uvAtMax, {uvAtMax.x, uvAtMin.y}};
     useCommand(texture, 6);
-    const auto base = static_cast<std::uint32_t>(m_list.vertices.size());
-    for (int i = 0; i < 4; ++i) {
-        m_list.vertices.push_back({p[i], uv[i], color});
-    }
-    for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) {
-        m_list.indices.push_back(base + i);
-    }
+    const std::size_t base = m_list.vertices.size();
+    m_list.vertices.resize(base + 4);
+    UiVertex* v = m_list.vertices.data() + base;
+    v[0] = {p[0], uvAtMin, color};
+    v[1] = {p[1], {uvAtMin.x, uvAtMax.y}, color};
+    v[2] = {p[2], uvAtMax, color};
+    v[3] = {p[3], {uvAtMax.x, uvAtMin.y}, color};
+    const std::size_t at = m_list.indices.size();
+    m_list.indices.resize(at + 6);
+    std::uint32_t* i = m_list.indices.data() + at;
+    const auto b = static_cast<std::uint32_t>(base);
+    i[0] = b;
+    i[1] = b + 1;
+    i[2] = b + 2;
+    i[3] = b;
+    i[4] = b + 2;
+    i[5] = b + 3;
 }
 
 void UiMeshBuilder::polygon(const std::shared_ptr<const UiImage>& texture,
