@@ -164,6 +164,40 @@ std::string string(const ordered_json& value, const std::string& path) {
     return value.get<std::string>();
 }
 
+std::string validUtf8(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t n = lead < 0x80           ? 1
+                        : (lead >> 5) == 0x6  ? 2
+                        : (lead >> 4) == 0xe  ? 3
+                        : (lead >> 3) == 0x1e ? 4
+                                              : 0;
+        bool ok = n > 0 && i + n <= text.size();
+        std::uint32_t cp = n == 1   ? lead
+                           : n == 2 ? lead & 0x1f
+                           : n == 3 ? lead & 0x0f
+                                    : lead & 0x07;
+        for (std::size_t k = 1; ok && k < n; ++k) {
+            const auto c = static_cast<unsigned char>(text[i + k]);
+            ok = (c & 0xc0) == 0x80;
+            cp = (cp << 6) | (c & 0x3f);
+        }
+        // No overlong forms, no surrogates, nothing beyond U+10FFFF.
+        ok = ok && !(n == 2 && cp < 0x80) && !(n == 3 && cp < 0x800) && !(n == 4 && cp < 0x10000) &&
+             !(cp >= 0xd800 && cp <= 0xdfff) && cp <= 0x10ffff;
+        if (ok) {
+            out.append(text.substr(i, n));
+            i += n;
+        } else {
+            out.append("\xef\xbf\xbd");
+            ++i;
+        }
+    }
+    return out;
+}
+
 ordered_json floatToJson(float value) {
     if (std::isnan(value)) {
         const auto bits = std::bit_cast<std::uint32_t>(value);

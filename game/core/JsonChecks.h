@@ -40,6 +40,10 @@ bool boolean(const nlohmann::ordered_json& value, const std::string& path);
 float single(const nlohmann::ordered_json& value, const std::string& path, bool specials);
 std::string string(const nlohmann::ordered_json& value, const std::string& path);
 
+/// The text with every byte that does not belong to a well-formed UTF-8 sequence replaced by
+/// U+FFFD, as the platform's reader does: JSON text must be UTF-8, a save file's string need not.
+std::string validUtf8(std::string_view text);
+
 /// A float as JSON that `single` reads back to the same bits: a number for finite values (-0.0
 /// included), else "Infinity", "-Infinity", "NaN" (the platform's own NaN, bits ffc00000) or
 /// "NaN(0x7fc00000)" with the exact bits of any other NaN.

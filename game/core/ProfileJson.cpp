@@ -43,7 +43,8 @@ ordered_json toJson(const S& data) {
                         out[f.name.data()] = std::move(items);
                     }
                 } else if constexpr (std::is_same_v<M, std::optional<std::string>>) {
-                    out[f.name.data()] = v ? ordered_json(*v) : ordered_json(nullptr);
+                    out[f.name.data()] =
+                        v ? ordered_json(jc::validUtf8(*v)) : ordered_json(nullptr);
                 } else if constexpr (std::is_same_v<M, float>) {
                     out[f.name.data()] = jc::floatToJson(v);
                 } else {

@@ -5,7 +5,8 @@
 // shortest spelling (-0.0 as the number -0.0); the others are the strings "Infinity",
 // "-Infinity", "NaN" (the platform's own NaN, bits ffc00000) and "NaN(0x7fc00000)" for any other
 // NaN, with its bits. A list read from JSON is built element by element, so its stored capacity
-// and change counter are those of a list filled by Add.
+// and change counter are those of a list filled by Add. A stored string that is not UTF-8 is
+// shown with U+FFFD for each stray byte (JSON text must be UTF-8).
 #pragma once
 
 #include <string_view>

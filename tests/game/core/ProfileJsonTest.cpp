@@ -68,6 +68,13 @@ TEST(ProfileJson, TheWholeProfileRoundTripsWithListsAsArraysOfObjects) {
     const auto promoBack = game::promoFromJson(game::promoToJson(promo));
     ASSERT_TRUE(promoBack) << promoBack.error;
     EXPECT_EQ(*promoBack.value, promo);
+
+    // A readable file may hold a string that is not UTF-8: shown, not thrown on.
+    promo.PromoListList[1].gameLink = std::string("caf\xc3\xa9 \xff\xc3(");
+    EXPECT_EQ(game::promoToJson(promo).dump(),
+              R"({"PromoListList":[{"Id":1,"gameLink":null,"isPromoClicked":false},)"
+              "{\"Id\":2,\"gameLink\":\"caf\xc3\xa9 \xef\xbf\xbd\xef\xbf\xbd(\","
+              "\"isPromoClicked\":false}]}");
 }
 
 TEST(ProfileJson, ImportRefusesWhatIsNoProfileNamingThePath) {
