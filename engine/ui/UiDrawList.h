@@ -11,6 +11,8 @@
 //   - textures sampled with linear filtering, clamped to the edge, without mipmaps;
 //   - commands drawn in order, each as indexed triangles (counter-clockwise or not: no culling)
 //     with its scissor rectangle, which is in window pixels from the TOP left (flip y for GL).
+// "Window pixels" are those of the interface's area, windowSize: the whole window, or the
+// portrait view area when the picture is one (then offset the list by the area's corner).
 #pragma once
 
 #include <cstdint>

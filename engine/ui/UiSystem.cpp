@@ -74,7 +74,7 @@ void UiSystem::beforeRender() {
 }
 
 void UiSystem::readInput() {
-    const glm::vec2 mouse = Input::mousePosition();
+    const glm::vec2 mouse = Input::mousePosition() - viewOrigin;
     if (Input::getMouseButtonDown(MouseButton::LEFT)) {
         pointerDown(PointerEvent::kMouse, mouse);
         m_mouseHeld = true;

@@ -46,6 +46,10 @@ public:
 
     /// Read mouse and touches from engine::Input each frame (on by default).
     bool readsInput = true;
+    /// Window px from the top left where the interface's area starts: the canvases cover
+    /// Screen's size from here (a portrait view area centred in a wider window), and positions
+    /// read from engine::Input are taken relative to it. Set by the window code.
+    glm::vec2 viewOrigin{0.0f};
 
     /// This frame's draw list, built in beforeRender; the renderer reads it in render.
     const UiDrawList& drawList() const { return m_drawList; }
@@ -53,7 +57,7 @@ public:
     void layout();
     const UiLayout& currentLayout() const { return m_layout; }
 
-    // [SECTION] Pointer events (window px from the top left), delivered at once
+    // [SECTION] Pointer events (px from the top left of the interface's area), delivered at once
     void pointerDown(std::int64_t pointerId, glm::vec2 position);
     void pointerMove(std::int64_t pointerId, glm::vec2 position);
     void pointerUp(std::int64_t pointerId, glm::vec2 position);
