@@ -66,6 +66,27 @@ Font::Metrics Font::metrics(int pixelSize) const {
             static_cast<float>(lineGap) * s};
 }
 
+int Font::glyphIndex(char32_t codepoint) const {
+    const int index = stbtt_FindGlyphIndex(&m_face->info, static_cast<int>(codepoint));
+    return index == 0 && codepoint != U'?' ? stbtt_FindGlyphIndex(&m_face->info, '?') : index;
+}
+
+float Font::advance(char32_t codepoint, int pixelSize) const {
+    pixelSize = std::clamp(pixelSize, 1, kAtlasSize / 4);
+    const std::uint64_t key =
+        static_cast<std::uint64_t>(codepoint) | (static_cast<std::uint64_t>(pixelSize) << 32);
+    if (auto it = m_glyphs.find(key); it != m_glyphs.end()) {
+        return it->second.advance;
+    }
+    if (!m_loaded) {
+        return static_cast<float>(pixelSize) * 0.5f;
+    }
+    int advance = 0;
+    int bearing = 0;
+    stbtt_GetGlyphHMetrics(&m_face->info, glyphIndex(codepoint), &advance, &bearing);
+    return static_cast<float>(advance) * scaleFor(pixelSize);
+}
+
 float Font::kerning(char32_t left, char32_t right, int pixelSize) const {
     if (!m_loaded) {
         return 0.0f;
@@ -97,10 +118,7 @@ Font::Glyph Font::glyph(char32_t codepoint, int pixelSize) {
         g.advance = static_cast<float>(pixelSize) * 0.5f;
         return g;
     }
-    int index = stbtt_FindGlyphIndex(&m_face->info, static_cast<int>(codepoint));
-    if (index == 0 && codepoint != U'?') {
-        index = stbtt_FindGlyphIndex(&m_face->info, '?');
-    }
+    const int index = glyphIndex(codepoint);
     const float s = scaleFor(pixelSize);
     int advance = 0;
     int bearing = 0;

@@ -49,6 +49,8 @@ public:
     Metrics metrics(int pixelSize) const;
     /// Rasterises on first use. A character the face lacks draws as '?'.
     Glyph glyph(char32_t codepoint, int pixelSize);
+    /// px the pen moves past the character, without rasterising it (for measuring).
+    float advance(char32_t codepoint, int pixelSize) const;
     float kerning(char32_t left, char32_t right, int pixelSize) const;  ///< px to add
     const std::shared_ptr<UiImage>& atlas() const { return m_atlas; }
     /// Moves whenever the atlas is cleared, which invalidates earlier glyph uvs.
@@ -57,6 +59,7 @@ public:
 private:
     explicit Font(const std::string& path);
     float scaleFor(int pixelSize) const;
+    int glyphIndex(char32_t codepoint) const;
     void clearAtlas();
 
     struct Face;

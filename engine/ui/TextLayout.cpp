@@ -62,7 +62,7 @@ struct Measure {
 
     float advance(char32_t prev, char32_t cp) const {
         const float kern = prev ? font.kerning(prev, cp, pixelSize) : 0.0f;
-        return (font.glyph(cp, pixelSize).advance + kern) * unitsPerPixel;
+        return (font.advance(cp, pixelSize) + kern) * unitsPerPixel;
     }
     float width(std::u32string_view text) const {
         std::size_t end = text.size();
@@ -130,8 +130,10 @@ std::vector<std::u32string> breakLines(const std::u32string& text, const Measure
     return lines;
 }
 
+// Lines and their places; glyphs too when `placeGlyphs` (which rasterises them), so that best
+// fit measures its candidate sizes without filling the atlas with them.
 TextLayout layoutAtSize(const std::u32string& text, const TextStyle& style, float fontSize,
-                        glm::vec2 box, float canvasScale) {
+                        glm::vec2 box, float canvasScale, bool placeGlyphs) {
     Font& font = Font::get(style.font);
     const int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * canvasScale)));
     const Measure m{font, pixelSize, 1.0f / canvasScale};
@@ -164,6 +166,9 @@ TextLayout layoutAtSize(const std::u32string& text, const TextStyle& style, floa
         } else if (style.horizontal == HorizontalAlign::RIGHT) {
             line.x = box.x - line.width;
         }
+        if (!placeGlyphs) {
+            continue;
+        }
         float pen = line.x;
         char32_t prev = 0;
         for (char32_t cp : line.text) {
@@ -195,21 +200,21 @@ TextLayout layoutText(std::string_view utf8, const TextStyle& style, glm::vec2 b
     canvasScale = std::max(canvasScale, 1e-3f);
     const std::u32string text = decodeUtf8(utf8);
     if (!style.bestFit) {
-        return layoutAtSize(text, style, style.fontSize, box, canvasScale);
+        return layoutAtSize(text, style, style.fontSize, box, canvasScale, true);
     }
     const float floor = std::min(style.bestFitMinSize, style.fontSize);
     for (float size = style.fontSize; size > floor; size -= 1.0f) {
-        TextLayout layout = layoutAtSize(text, style, size, box, canvasScale);
+        const TextLayout layout = layoutAtSize(text, style, size, box, canvasScale, false);
         const bool fits =
             layout.extent.y <= box.y + 1e-3f && (style.wrap || layout.extent.x <= box.x + 1e-3f) &&
             // a glyph wider than the box itself does not fit either
             std::all_of(layout.lines.begin(), layout.lines.end(),
                         [&](const TextLayout::Line& l) { return l.width <= box.x + 1e-3f; });
         if (fits) {
-            return layout;
+            return layoutAtSize(text, style, size, box, canvasScale, true);
         }
     }
-    return layoutAtSize(text, style, floor, box, canvasScale);
+    return layoutAtSize(text, style, floor, box, canvasScale, true);
 }
 
 }  // namespace engine
