@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletDynamicsCommon.h>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -1011,6 +1012,7 @@ std::optional<RaycastHit> PhysicsSystem::raycast(const glm::vec3& origin,
     const btVector3 from = toBt(origin);
     const btVector3 to = toBt(origin + dir * distance);
     RayCallback cb(from, to, layerMask, hitTriggersFor(triggers), ignore);
+    cb.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;  // exact on big boxes
     m_impl->world.rayTest(from, to, cb);
     if (!cb.hasHit() || !cb.hit) {
         return std::nullopt;

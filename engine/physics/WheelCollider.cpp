@@ -124,7 +124,8 @@ void WheelCollider::simulate(WheelCollider* const* wheels, int count, RigidBody&
         const glm::vec3 fwd = steer * t.forward();
         const float travel = std::max(0.0f, w.suspensionDistance);
         const float radius = std::max(0.01f, w.radius);
-        const float inertia = std::max(0.05f, 0.5f * w.mass * radius * radius);
+        const float inertia =
+            std::max(0.05f, 0.5f * w.mass * radius * radius + std::max(0.0f, w.drivetrainInertia));
         const auto ray = system->raycast(top, -up, travel + radius, Physics::kDefaultRaycastLayers,
                                          QueryTriggerInteraction::IGNORE, &body);
         const float previous = w.m_compression;

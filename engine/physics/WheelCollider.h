@@ -61,8 +61,12 @@ public:
     /// 0 to 1: share of the body's weight carried by this wheel at rest; 0 shares it equally
     /// among the body's wheels.
     float sprungMassShare = 0.0f;
-    WheelFrictionCurve forwardFriction{0.4f, 1.0f, 0.8f, 0.5f, 1.0f};
+    WheelFrictionCurve forwardFriction{0.4f, 1.0f, 0.8f, 0.75f, 1.0f};
     WheelFrictionCurve sidewaysFriction{0.2f, 1.0f, 0.5f, 0.75f, 1.0f};
+
+    /// kg·m² of engine and gearbox turning with this wheel (through its gear), added to the
+    /// wheel's own spin inertia; 0 with the clutch open.
+    float drivetrainInertia = 0.0f;
 
     float motorTorque = 0.0f;  ///< N·m, positive drives forward
     float brakeTorque = 0.0f;  ///< N·m, >= 0
