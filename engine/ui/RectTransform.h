@@ -48,6 +48,12 @@ public:
     glm::vec2 size() const { return m_geometry.size; }
     /// The pivot in window px from the top left.
     glm::vec2 windowPivot() const { return m_geometry.toWindowPoint({0.0f, 0.0f}); }
+    /// The pivot in px from the BOTTOM left, y up: the screen convention of PointerEvent's
+    /// screenPosition (the steering wheel measures its angles about this point).
+    glm::vec2 screenPivot() const {
+        const glm::vec2 p = windowPivot();
+        return {p.x, m_geometry.windowHeight - p.y};
+    }
     std::array<glm::vec2, 4> windowCorners() const { return m_geometry.windowCorners(); }
     /// Laid out in the latest layout: false for an inactive widget or one outside any canvas.
     bool isLaidOut() const { return m_layoutStamp != 0 && m_layoutStamp == s_layoutStamp; }

@@ -27,10 +27,11 @@ struct UiRect {
 /// A widget's local frame: origin at its pivot, +x right, +y UP, in canvas units (reference
 /// pixels of its canvas); the rectangle spans min to min + size in that frame.
 struct UiGeometry {
-    glm::mat3 toWindow{1.0f};  ///< local canvas units to window px (y down)
-    glm::vec2 min{0.0f};       ///< canvas units, relative to the pivot
-    glm::vec2 size{0.0f};      ///< canvas units
-    float canvasScale = 1.0f;  ///< window px per canvas unit of the canvas (before rotation/scale)
+    glm::mat3 toWindow{1.0f};   ///< local canvas units to window px (y down)
+    glm::vec2 min{0.0f};        ///< canvas units, relative to the pivot
+    glm::vec2 size{0.0f};       ///< canvas units
+    float canvasScale = 1.0f;   ///< window px per canvas unit of the canvas (before rotation/scale)
+    float windowHeight = 0.0f;  ///< px of the interface's area, for y-up screen positions
 
     glm::vec2 toWindowPoint(glm::vec2 local) const;
     /// The inverse map; a degenerate widget (zero scale) maps everything to its min corner.

@@ -72,6 +72,7 @@ void UiLayout::build(const World& world, glm::ivec2 windowSize) {
         root.toWindow[2] = glm::vec3(0.0f, window.y, 1.0f);
         root.size = canvas->m_size;
         root.canvasScale = scale;
+        root.windowHeight = window.y;
         SceneObject& object = canvas->owner();
         RectTransform* rt = object.getComponent<RectTransform>();
         if (rt) {
@@ -118,6 +119,7 @@ void UiLayout::visit(SceneObject& object, const UiGeometry& parent, const UiScis
     g.min = -rt->pivot * size;
     g.size = size;
     g.canvasScale = parent.canvasScale;
+    g.windowHeight = parent.windowHeight;
     rt->m_geometry = g;
     rt->m_layoutStamp = m_stamp;
     m_nodes.push_back({&object, rt, &canvas, g, clip});

@@ -159,7 +159,17 @@ TEST(Image, ASlicedPanelKeepsItsCornersAndShrinksThemOnlyWhenTooSmall) {
     }
 }
 
-TEST(Image, AButtonsImageDarkensWhileHeldAndFadesWhenGreyedOut) {
+TEST(Image, PreservingAspectFitsTheIconInsideItsRectangle) {
+    test::UiFixture f;
+    Image& icon = f.image("Coin", {100, 100}, {300, 100});
+    icon.setSprite("Coin");
+    icon.preserveAspect = true;
+    f.scene.runFrames(1);
+    EXPECT_EQ(drawn(f.ui.drawList()).bounds, (engine::UiRect{200, 520, 100, 100}))
+        << "a round coin stays round, centred";
+}
+
+TEST(Image, AButtonsImageLightensUnderTheMouseDarkensWhileHeldAndFadesWhenGreyedOut) {
     test::UiFixture f;
     int clicks = 0;
     engine::Button& play = f.button("Play", {100, 100}, {200, 80}, clicks);
@@ -168,6 +178,8 @@ TEST(Image, AButtonsImageDarkensWhileHeldAndFadesWhenGreyedOut) {
     f.scene.runFrames(1);
     EXPECT_EQ(colorDrawn(), glm::vec4(0.0f, 0.5f, 1.0f, 1.0f));
     engine::Input::moveMouse({200, 580});
+    f.scene.runFrames(1);
+    EXPECT_NEAR(colorDrawn().b, play.colors.highlighted.b, 1e-4f);
     engine::Input::pressMouse(engine::MouseButton::LEFT);
     f.scene.runFrames(1);
     EXPECT_NEAR(colorDrawn().b, play.colors.pressed.b, 1e-4f);

@@ -143,6 +143,8 @@ TEST(UiPointer, ADragAreaHearsDownDragAndUpEvenWhenTheFingerLeavesIt) {
         << "no click: it came up away from the wheel";
     ASSERT_EQ(log.positions.size(), 4u);
     EXPECT_EQ(log.positions[1], vec2(260, 240)) << "screen position: y up from the bottom";
+    EXPECT_EQ(wheel.getComponent<engine::RectTransform>()->screenPivot(), vec2(100, 100))
+        << "the pivot in the same convention, for angles about it";
 }
 
 TEST(UiPointer, ARotatedWidgetIsHitInsideItsTurnedShapeOnly) {
