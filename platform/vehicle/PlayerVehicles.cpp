@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "platform/vehicle/ChaseCamera.h"
 #include "platform/vehicle/VehicleController.h"
 
 namespace platform {
@@ -43,6 +44,9 @@ void PlayerVehicles::registerPlayer(VehicleController& vehicle) {
         trigger->owner().setTag("PlayerTrigger");
     }
     s_active = vehicle;
+    if (ChaseCamera* camera = ChaseCamera::instance; camera && !camera->target) {
+        camera->snap();  // a new car: no glide across the level from the old one
+    }
 }
 
 void PlayerVehicles::destroyActive() {

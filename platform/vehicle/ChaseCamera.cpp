@@ -1,0 +1,107 @@
+// platform/vehicle/ChaseCamera.cpp
+#include "platform/vehicle/ChaseCamera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/World.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/time/Time.h"
+#include "platform/vehicle/PlayerVehicles.h"
+#include "platform/vehicle/VehicleController.h"
+
+namespace platform {
+
+namespace {
+
+/// Shortest signed difference b - a in degrees, -180 to 180.
+float angleDelta(float a, float b) {
+    float d = std::fmod(b - a + 540.0f, 360.0f) - 180.0f;
+    return d;
+}
+
+}  // namespace
+
+void ChaseCamera::onDestroy() {
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+void ChaseCamera::snap() {
+    place(1.0f);
+}
+
+void ChaseCamera::lateUpdate() {
+    const float dt = engine::Time::deltaTime();
+    place(m_placed ? 1.0f - std::exp(-followSpeed * dt) : 1.0f);
+}
+
+void ChaseCamera::place(float blend) {
+    VehicleController* car = target ? target.get() : PlayerVehicles::active();
+    if (!car) {
+        return;
+    }
+    const engine::Transform& t = car->transform();
+    const glm::vec3 forward = t.forward();
+    const float carHeading = glm::degrees(std::atan2(forward.x, forward.z));
+    const VehicleSpec& s = car->spec;
+    engine::Transform& me = transform();
+
+    if (cameraMode == CameraMode::FPS) {
+        // Seat or bonnet, fixed to the car: no lag, or the view would swim inside the cabin.
+        const float top = s.body.groundClearance + s.body.height;
+        const glm::vec3 local =
+            hoodCamera
+                ? glm::vec3(0.0f, top + 0.15f, s.body.length * 0.5f - 0.4f)
+                : glm::vec3(-s.body.width * 0.2f, top + s.cabin.height * 0.55f, s.cabin.offset);
+        const glm::quat look =
+            t.rotation() * glm::angleAxis(glm::radians(orbitX), glm::vec3(0, 1, 0));
+        me.setPositionAndRotation(t.transformPoint(local), look);
+        m_heading = carHeading;
+        m_placed = true;
+        return;
+    }
+
+    m_heading = m_placed ? m_heading + angleDelta(m_heading, carHeading) * blend : carHeading;
+    const float yaw = glm::radians(m_heading + orbitX);
+    const glm::vec3 back(-std::sin(yaw), 0.0f, -std::cos(yaw));
+    const glm::vec3 pivot =
+        t.position() + glm::vec3(0.0f, s.body.groundClearance + s.body.height, 0.0f);
+
+    glm::vec3 wanted;
+    glm::vec3 lookAt = pivot;
+    if (cameraMode == CameraMode::TOP) {
+        wanted = pivot + glm::vec3(0.0f, topHeight, 0.0f) - back * 0.01f;
+    } else {
+        wanted = pivot + back * distance + glm::vec3(0.0f, height, 0.0f);
+    }
+    const glm::vec3 current = me.position();
+    glm::vec3 next = m_placed ? current + (wanted - current) * blend : wanted;
+
+    // Keep a clear line from the car to the camera: pull in in front of any wall.
+    const glm::vec3 ray = next - pivot;
+    const float length = glm::length(ray);
+    if (length > 1e-3f) {
+        if (auto* physics = engine::PhysicsSystem::of(&owner().world())) {
+            const auto hit =
+                physics->sphereCast(pivot, wallMargin, ray / length, length, wallLayers,
+                                    engine::QueryTriggerInteraction::IGNORE, car->body());
+            if (hit) {
+                next = pivot + ray / length * std::max(0.0f, hit->distance);
+            }
+        }
+    }
+    const glm::vec3 up = cameraMode == CameraMode::TOP ? -back : glm::vec3(0, 1, 0);
+    me.setPosition(next);
+    if (glm::length(lookAt - next) > 1e-3f) {
+        me.lookAt(lookAt, up);
+    }
+    m_placed = true;
+}
+
+}  // namespace platform

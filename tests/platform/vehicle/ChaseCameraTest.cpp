@@ -1,0 +1,81 @@
+// tests/platform/vehicle/ChaseCameraTest.cpp
+// Where the driving camera sits in each mode, the orbit angle, smooth following and walls.
+#include "platform/vehicle/ChaseCamera.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/platform/vehicle/VehicleTestSupport.h"
+
+namespace {
+
+using platform::CameraMode;
+using platform::ChaseCamera;
+
+struct CameraScene {
+    test::DrivingScene d;
+    platform::VehicleController* car = nullptr;
+    ChaseCamera* camera = nullptr;
+
+    CameraScene() {
+        camera = &d.scene.add<ChaseCamera>("DrivingCamera");
+        car = &d.car(*test::shippedVehicles().find("sedan"));
+    }
+    glm::vec3 at() const { return camera->transform().position(); }
+};
+
+TEST(ChaseCamera, SitsWhereEachModeAndOrbitAngleSay) {
+    struct Case {
+        const char* why;
+        CameraMode mode;
+        float orbit;
+        bool hood;
+        float minZ, maxZ, minY;  // camera position bounds, car at the origin facing +Z
+    };
+    const Case cases[] = {
+        {"third person: behind and above", CameraMode::TPS, 0.0f, false, -7.0f, -5.0f, 2.0f},
+        {"orbit 180: in front, looking back", CameraMode::TPS, 180.0f, false, 5.0f, 7.0f, 2.0f},
+        {"first person at the driver's seat", CameraMode::FPS, 0.0f, false, -1.0f, 0.5f, 0.9f},
+        {"first person with the hood look", CameraMode::FPS, 0.0f, true, 1.5f, 2.3f, 0.8f},
+        {"top: high above", CameraMode::TOP, 0.0f, false, -0.5f, 0.5f, 15.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        CameraScene s;
+        s.camera->cameraMode = c.mode;
+        s.camera->orbitX = c.orbit;
+        s.camera->hoodCamera = c.hood;
+        s.d.scene.advance(3.0);
+        EXPECT_GE(s.at().z, c.minZ);
+        EXPECT_LE(s.at().z, c.maxZ);
+        EXPECT_GE(s.at().y, c.minY);
+        EXPECT_NEAR(s.at().x, c.mode == CameraMode::FPS && !c.hood ? -0.36f : 0.0f, 0.05f);
+        if (c.mode == CameraMode::TPS) {
+            const glm::vec3 toCar = glm::normalize(s.car->transform().position() - s.at());
+            EXPECT_GT(glm::dot(s.camera->transform().forward(), toCar), 0.95f) << "looks at it";
+        }
+    }
+}
+
+TEST(ChaseCamera, FollowsSmoothlyAndCatchesUp) {
+    CameraScene s;
+    s.d.scene.advance(1.0);
+    const glm::vec3 before = s.at();
+    s.car->body()->setPositionAndRotation({0, 0, 20}, glm::quat(1, 0, 0, 0));
+    s.d.scene.runFrames(1);
+    const float firstFrame = s.at().z - before.z;
+    EXPECT_GT(firstFrame, 0.5f);
+    EXPECT_LT(firstFrame, 10.0f) << "m in one frame: glides, does not jump";
+    s.d.scene.advance(2.0);
+    EXPECT_NEAR(s.at().z, 20.0f - 6.5f, 0.1f);
+}
+
+TEST(ChaseCamera, StaysOnTheCarsSideOfAWall) {
+    CameraScene s;
+    auto& wall = s.d.scene.addObject("Wall");
+    wall.transform().setPosition({0, 2, -3.5f});
+    wall.addComponent<engine::BoxCollider>([](auto& b) { b.size = {10, 4, 0.2f}; });
+    s.d.scene.advance(2.0);
+    EXPECT_GT(s.at().z, -3.4f + 0.29f) << "in front of the wall, by the sphere's radius";
+}
+
+}  // namespace
