@@ -100,6 +100,11 @@ private:
     void writeSlot(const Value& value, const TypeInfo& declared, const Place& where);
     void writeObject(ObjectIndex index);
     void writeClass(const Object& object, std::int32_t id);
+    void writeValues(const Object& object);
+    const std::vector<std::uint8_t>* cachedDescription(
+        const Object& object, const std::vector<std::int32_t>& libraries) const;
+    void rememberDescription(const Object& object, std::vector<std::int32_t> libraries,
+                             std::size_t from);
     void writeArray(const Object& object, std::int32_t id);
     const Object& target(const Value& value, const Place& where) const;
 
@@ -270,17 +275,26 @@ void StreamWriter::writeClass(const Object& object, std::int32_t id) {
         i32(metadataId);
     } else {
         std::int32_t ownLibrary = 0;
+        std::vector<std::int32_t> libraries;
         if (!layout.libraryName.empty()) {
             ownLibrary = libraryId(layout.libraryName);
+            libraries.push_back(ownLibrary);
         }
         for (const MemberInfo& m : layout.members) {
             if (m.type.binaryType == BinaryType::Class) {
-                libraryId(m.type.libraryName);
+                libraries.push_back(libraryId(m.type.libraryName));
             }
         }
         record(layout.libraryName.empty() ? RecordType::SystemClassWithMembersAndTypes
                                           : RecordType::ClassWithMembersAndTypes);
         i32(id);
+        if (const std::vector<std::uint8_t>* cached = cachedDescription(object, libraries)) {
+            append(cached->data(), cached->size());
+            m_layouts.push_back({&layout, id});
+            writeValues(object);
+            return;
+        }
+        const std::size_t from = m_size;
         lengthPrefixedString(layout.name);
         i32(static_cast<std::int32_t>(layout.members.size()));
         for (const MemberInfo& m : layout.members) {
@@ -296,7 +310,42 @@ void StreamWriter::writeClass(const Object& object, std::int32_t id) {
             i32(ownLibrary);
         }
         m_layouts.push_back({&layout, id});
+        rememberDescription(object, std::move(libraries), from);
     }
+    writeValues(object);
+}
+
+// A game writes the same few classes in every file: the description bytes of a class (names,
+// kinds, library ids) are kept per thread and copied when the same class description comes again
+// with the same library ids.
+struct CachedDescription {
+    std::shared_ptr<const ClassLayout> layout;  ///< kept alive: its address is the key
+    std::vector<std::int32_t> libraries;
+    std::vector<std::uint8_t> bytes;
+};
+thread_local std::vector<CachedDescription> t_descriptions;
+
+const std::vector<std::uint8_t>* StreamWriter::cachedDescription(
+    const Object& object, const std::vector<std::int32_t>& libraries) const {
+    for (const CachedDescription& c : t_descriptions) {
+        if (c.layout == object.layout && c.libraries == libraries) {
+            return &c.bytes;
+        }
+    }
+    return nullptr;
+}
+
+void StreamWriter::rememberDescription(const Object& object, std::vector<std::int32_t> libraries,
+                                       std::size_t from) {
+    if (t_descriptions.size() == 16) {
+        t_descriptions.erase(t_descriptions.begin());
+    }
+    t_descriptions.push_back(
+        {object.layout, std::move(libraries), {m_out.get() + from, m_out.get() + m_size}});
+}
+
+void StreamWriter::writeValues(const Object& object) {
+    const ClassLayout& layout = *object.layout;
     for (std::size_t i = 0; i < layout.members.size(); ++i) {
         const MemberInfo& m = layout.members[i];
         if (m.type.binaryType == BinaryType::Primitive) {
