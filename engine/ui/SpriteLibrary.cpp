@@ -291,6 +291,59 @@ std::vector<std::shared_ptr<const Sprite>> paintAll() {
             },
             kDetail);
     }));
+    out.push_back(icon("Back", [](SpritePainter& s) {  // points left
+        s.fill(
+            [](vec2 p) {
+                static const std::array<vec2, 3> head = {vec2{58, 98}, vec2{20, 64}, vec2{58, 30}};
+                return sdf::unite(sdf::segment(p, {44, 64}, {106, 64}, 11),
+                                  sdf::polygon(p, head) - 4.0f);
+            },
+            kWhite);
+    }));
+    out.push_back(icon("Plus", [](SpritePainter& s) {
+        s.fill(
+            [](vec2 p) {
+                return sdf::unite(sdf::segment(p, {64, 26}, {64, 102}, 12),
+                                  sdf::segment(p, {26, 64}, {102, 64}, 12));
+            },
+            kWhite);
+    }));
+    out.push_back(icon("Clock", [](SpritePainter& s) {
+        s.fill([](vec2 p) { return std::abs(sdf::circle(p, kC, 52)) - 7.0f; }, kWhite);
+        s.fill(
+            [](vec2 p) {
+                const float hands =
+                    sdf::unite(sdf::segment(p, kC, {64, 98}, 6), sdf::segment(p, kC, {88, 52}, 6));
+                return sdf::unite(hands, sdf::circle(p, kC, 8));
+            },
+            kWhite);
+    }));
+    out.push_back(icon("Cash", [](SpritePainter& s) {  // a banknote
+        s.fill([](vec2 p) { return sdf::roundBox(p, kC, {58, 34}, 8); }, kWhite);
+        s.fill(
+            [](vec2 p) {
+                const float frame = std::abs(sdf::roundBox(p, kC, {46, 23}, 5)) - 2.5f;
+                return sdf::unite(frame, sdf::circle(p, kC, 14));
+            },
+            kDetail);
+    }));
+    out.push_back(icon("Gift", [](SpritePainter& s) {
+        s.fill(
+            [](vec2 p) {
+                const float box = sdf::unite(sdf::roundBox(p, {64, 46}, {40, 32}, 5),
+                                             sdf::roundBox(p, {64, 84}, {48, 10}, 4));
+                const float bow = sdf::unite(std::abs(sdf::circle(p, {50, 104}, 10)) - 4.0f,
+                                             std::abs(sdf::circle(p, {78, 104}, 10)) - 4.0f);
+                return sdf::unite(box, bow);
+            },
+            kWhite);
+        s.fill(
+            [](vec2 p) {
+                return sdf::unite(sdf::roundBox(p, {64, 60}, {7, 46}, 1),
+                                  sdf::roundBox(p, {64, 84}, {48, 3}, 1));
+            },
+            kDetail);
+    }));
     return out;
 }
 

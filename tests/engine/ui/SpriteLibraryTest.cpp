@@ -13,9 +13,10 @@ namespace {
 
 TEST(SpriteLibrary, HasTheMenusPictures) {
     for (const char* name :
-         {"Panel", "Circle", "Ring", "Arrow",  "Lock",  "Coin",    "Star",     "Bar",
-          "Check", "Gear",   "Home", "Pause",  "Play",  "Retry",   "Settings", "SteeringWheel",
-          "Pedal", "Cart",   "Car",  "Trophy", "Close", "SoundOn", "SoundOff", "Video"}) {
+         {"Panel", "Circle", "Ring",  "Arrow",  "Lock",  "Coin",    "Star",     "Bar",
+          "Check", "Gear",   "Home",  "Pause",  "Play",  "Retry",   "Settings", "SteeringWheel",
+          "Pedal", "Cart",   "Car",   "Trophy", "Close", "SoundOn", "SoundOff", "Video",
+          "Back",  "Plus",   "Clock", "Cash",   "Gift"}) {
         EXPECT_TRUE(engine::SpriteLibrary::has(name)) << name;
     }
     engine::LogCapture log;
