@@ -92,7 +92,8 @@ struct MemberInfo {
     bool operator==(const MemberInfo&) const = default;
 };
 
-/// A class description, shared by every instance of the class in a graph.
+/// A class description, shared by every instance of the class in a graph. Unchanged once a graph
+/// holds it: the reader and the writer keep what they worked out from descriptions they met.
 struct ClassLayout {
     std::string name;
     std::string libraryName;  ///< empty: the system library

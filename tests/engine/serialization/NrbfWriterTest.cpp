@@ -175,4 +175,32 @@ TEST(NrbfWriter, RefusesAGraphTheFormatCannotHold) {
     EXPECT_EQ(writeGraph(g).error, "Box.s: refers to object 9 of a graph of 1");
 }
 
+TEST(NrbfWriter, ReusesAClassDescriptionOnlyWithTheSameLibraryIds) {
+    auto box = std::make_shared<ClassLayout>();
+    *box = {"Box", "A", {{"n", TypeInfo::primitive(PrimitiveType::Int32)}}};
+    Graph alone;
+    alone.root = alone.addClass(box);
+    alone.at(alone.root).values[0] = Value::int32(7);
+    const auto first = writeGraph(alone);
+    ASSERT_TRUE(first) << first.error;
+
+    // The same class where its library gets another id: library B is named first.
+    Graph inside;
+    auto outer = std::make_shared<ClassLayout>();
+    *outer = {"Outer", "B", {{"box", TypeInfo::userClass("Box", "A")}}};
+    inside.root = inside.addClass(outer);
+    const ObjectIndex inner = inside.addClass(box);
+    inside.at(inner).values[0] = Value::int32(8);
+    inside.at(inside.root).values[0] = Value::object(inner);
+    const auto second = writeGraph(inside);
+    ASSERT_TRUE(second) << second.error;
+    const auto back = readGraph(second.bytes);
+    ASSERT_TRUE(back) << back.error.message;
+    const Object& boxBack = *back.graph->target(back.graph->at(back.graph->root).values[0]);
+    EXPECT_EQ(boxBack.layout->libraryName, "A");
+    EXPECT_EQ(boxBack.values[0].asInt32(), 8);
+
+    EXPECT_EQ(writeGraph(alone).bytes, first.bytes);
+}
+
 }  // namespace
