@@ -1,0 +1,51 @@
+// engine/render/GlRenderer.h
+// The OpenGL 3.3 side of the renderer, used only by RenderSystem: GPU copies of meshes and
+// textures, the shaders, the shadow map, and drawing a frame's cameras and interface into a
+// target. Needs a current context; OpenGL types stay inside its .cpp.
+#pragma once
+
+#include <memory>
+
+#include "engine/render/RenderStats.h"
+#include "engine/render/RgbaImage.h"
+#include "engine/render/ShadowQuality.h"
+
+namespace engine {
+
+class World;
+struct UiDrawList;
+
+/// Where a frame goes: a framebuffer (0 = the window) and the rectangle in it, bottom-left origin.
+struct FrameTarget {
+    unsigned framebuffer = 0;
+    int x = 0;
+    int y = 0;
+    int width = 0;   ///< px
+    int height = 0;  ///< px
+};
+
+class GlRenderer {
+public:
+    GlRenderer();
+    ~GlRenderer();
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    void setShadowQuality(const ShadowQuality& quality);
+    /// Uploads new and changed meshes and textures of the world's enabled renderers.
+    void prepare(const World& world, RenderStats& stats);
+    /// Draws every enabled camera of the world in depth order, then the interface on top.
+    void drawFrame(const World& world, const FrameTarget& target, const UiDrawList* ui,
+                   RenderStats& stats);
+    /// Draws a frame into an offscreen picture of `width` x `height` px and reads it back.
+    RgbaImage drawToImage(const World& world, int width, int height, const UiDrawList* ui,
+                          RenderStats& stats);
+    /// Clears a whole framebuffer (the bars around a portrait view area).
+    void clearAll(unsigned framebuffer, int width, int height);
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+// engine/render/RenderSystem.cpp
+#include "engine/render/RenderSystem.h"
+
+#include "engine/render/GlRenderer.h"
+#include "engine/render/ShadowQuality.h"
+#include "engine/render/Window.h"
+#include "engine/system/Quality.h"
+#include "engine/system/Screen.h"
+#include "engine/ui/UiDrawList.h"
+
+namespace engine {
+
+RenderSystem::RenderSystem(World& world, Window* window) : m_world(world), m_window(window) {
+    s_instance = this;
+    if (!m_window) {
+        return;
+    }
+    m_renderer = std::make_unique<GlRenderer>();
+    m_renderer->setShadowQuality(shadowQualityForLevel(Quality::level()));
+    m_qualityListener = Quality::onChanged(
+        [this](int level) { m_renderer->setShadowQuality(shadowQualityForLevel(level)); });
+}
+
+RenderSystem::~RenderSystem() {
+    if (m_qualityListener >= 0) {
+        Quality::removeOnChanged(m_qualityListener);
+    }
+    if (s_instance == this) {
+        s_instance = nullptr;
+    }
+}
+
+void RenderSystem::beforeRender() {
+    if (!m_renderer) {
+        return;
+    }
+    m_stats = RenderStats{};
+    m_renderer->prepare(m_world, m_stats);
+}
+
+void RenderSystem::render() {
+    if (!m_renderer || !m_presenting) {
+        return;
+    }
+    const PixelRect area = m_window->viewArea();
+    m_renderer->clearAll(0, m_window->width(), m_window->height());
+    const UiDrawList& ui = currentUiDrawList();
+    m_renderer->drawFrame(m_world, {0, area.x, area.y, area.width, area.height}, &ui, m_stats);
+    m_window->swapBuffers();
+}
+
+std::optional<RgbaImage> RenderSystem::capture(int superSize) {
+    if (!m_renderer) {
+        return std::nullopt;
+    }
+    const int k = std::max(1, superSize);
+    RenderStats stats;
+    m_renderer->prepare(m_world, stats);
+    const UiDrawList& ui = currentUiDrawList();
+    RgbaImage image =
+        m_renderer->drawToImage(m_world, Screen::width() * k, Screen::height() * k, &ui, stats);
+    if (image.empty()) {
+        return std::nullopt;
+    }
+    return image;
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+// engine/render/RenderSystem.h
+// Draws the world every frame: meshes and textures uploaded in beforeRender, then in render every
+// enabled camera in depth order, the interface on top, and the picture presented in the window.
+// Without a window (headless runs, tests, the level verifier) it is a null renderer: nothing is
+// computed and nothing drawn. Shadows follow the quality level as it changes.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/render/RenderStats.h"
+#include "engine/render/RgbaImage.h"
+
+namespace engine {
+
+class GlRenderer;
+class Window;
+class World;
+
+class RenderSystem final : public EngineSystem {
+public:
+    /// `window` may be nullptr (headless); otherwise it must outlive the system. The caller adds
+    /// the system to the world.
+    RenderSystem(World& world, Window* window);
+    ~RenderSystem() override;
+    RenderSystem(const RenderSystem&) = delete;
+    RenderSystem& operator=(const RenderSystem&) = delete;
+
+    /// The render system of the running game, if one exists.
+    static RenderSystem* instance() { return s_instance; }
+
+    bool isHeadless() const { return m_renderer == nullptr; }
+    /// Of the last frame drawn (zeros headless).
+    const RenderStats& lastFrameStats() const { return m_stats; }
+    /// Whether render() shows the picture in the window (off for tests that only capture).
+    void setPresenting(bool present) { m_presenting = present; }
+
+    /// Draws the current state once more into a picture `superSize` times the screen's size and
+    /// reads it back; nullopt headless or if the picture is too large for the driver.
+    std::optional<RgbaImage> capture(int superSize = 1);
+
+private:
+    void beforeRender() override;
+    void render() override;
+
+    static inline RenderSystem* s_instance = nullptr;
+
+    World& m_world;
+    Window* m_window;
+    std::unique_ptr<GlRenderer> m_renderer;
+    RenderStats m_stats;
+    int m_qualityListener = -1;
+    bool m_presenting = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,183 @@
+// engine/render/Window.cpp
+#include "engine/render/Window.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include <SDL2/SDL.h>
+#include <epoxy/gl.h>
+
+#include "engine/core/Log.h"
+#include "engine/input/SdlInput.h"
+#include "engine/system/Application.h"
+#include "engine/system/Screen.h"
+
+namespace engine {
+
+struct Window::Handles {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+};
+
+PixelRect presentationArea(int windowWidth, int windowHeight, bool portrait) {
+    if (!portrait) {
+        return {0, 0, windowWidth, windowHeight};
+    }
+    int h = windowHeight;
+    int w = h * 9 / 16;
+    if (w > windowWidth) {
+        w = windowWidth;
+        h = w * 16 / 9;
+    }
+    return {(windowWidth - w) / 2, (windowHeight - h) / 2, std::max(w, 1), std::max(h, 1)};
+}
+
+namespace {
+
+bool isPortrait() {
+    const ScreenOrientation o = Screen::orientation();
+    return o == ScreenOrientation::PORTRAIT || o == ScreenOrientation::PORTRAIT_UPSIDE_DOWN;
+}
+
+std::string sdlError(const char* what) {
+    return std::string(what) + ": " + SDL_GetError();
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string* error) {
+    const auto fail = [error](std::string reason) -> std::unique_ptr<Window> {
+        Log::error("Window: " + reason);
+        if (error) {
+            *error = std::move(reason);
+        }
+        return nullptr;
+    };
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((!display || !*display) && (!wayland || !*wayland)) {
+        return fail(
+            "no display (DISPLAY is not set); on a machine without one run under "
+            "xvfb-run -a -s \"-screen 0 1280x720x24\"");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
+        return fail(sdlError("cannot start SDL video"));
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, options.samples > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, options.samples);
+    Uint32 flags = SDL_WINDOW_OPENGL;
+    flags |= options.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
+    if (options.resizable) {
+        flags |= SDL_WINDOW_RESIZABLE;
+    }
+    auto window = std::unique_ptr<Window>(new Window());
+    window->m_handles = std::make_unique<Handles>();
+    Handles& h = *window->m_handles;
+    h.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+    if (!h.window && options.samples > 0) {  // no multisampled visual: try without
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
+        h.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                    SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+    }
+    if (!h.window) {
+        return fail(sdlError("cannot open the window"));
+    }
+    h.context = SDL_GL_CreateContext(h.window);
+    if (!h.context) {
+        return fail(sdlError("cannot create an OpenGL 3.3 core context"));
+    }
+    if (epoxy_gl_version() < 33) {
+        return fail("OpenGL 3.3 is needed, the driver offers " +
+                    std::to_string(epoxy_gl_version() / 10) + "." +
+                    std::to_string(epoxy_gl_version() % 10));
+    }
+    SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+    SDL_GL_GetDrawableSize(h.window, &window->m_width, &window->m_height);
+    window->updateScreenSize();
+    Window* self = window.get();
+    window->m_orientationListener =
+        Screen::onOrientationChanged([self](ScreenOrientation) { self->updateScreenSize(); });
+    Log::info(std::string("Window: OpenGL ") +
+              reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
+              reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    return window;
+}
+
+Window::~Window() {
+    if (m_orientationListener >= 0) {
+        Screen::removeOnOrientationChanged(m_orientationListener);
+    }
+    if (!m_handles) {
+        return;
+    }
+    closeSdlControllers();
+    if (m_handles->context) {
+        SDL_GL_DeleteContext(m_handles->context);
+    }
+    if (m_handles->window) {
+        SDL_DestroyWindow(m_handles->window);
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
+}
+
+PixelRect Window::viewArea() const {
+    return presentationArea(m_width, m_height, isPortrait());
+}
+
+void Window::updateScreenSize() {
+    const PixelRect area = viewArea();
+    Screen::setSize(area.width, area.height);
+}
+
+void Window::resize(int width, int height) {
+    SDL_SetWindowSize(m_handles->window, width, height);
+    SDL_GL_GetDrawableSize(m_handles->window, &m_width, &m_height);
+    updateScreenSize();
+}
+
+void Window::pumpEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_QUIT:
+                Application::quit();
+                break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    SDL_GL_GetDrawableSize(m_handles->window, &m_width, &m_height);
+                    updateScreenSize();
+                }
+                break;
+            case SDL_MOUSEMOTION: {
+                // The input module counts from the view area's top-left corner.
+                const PixelRect area = viewArea();
+                event.motion.x -= area.x;
+                event.motion.y -= m_height - (area.y + area.height);
+                break;
+            }
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                const PixelRect area = viewArea();
+                event.button.x -= area.x;
+                event.button.y -= m_height - (area.y + area.height);
+                break;
+            }
+            default:
+                break;
+        }
+        feedSdlEvent(event);
+    }
+}
+
+void Window::swapBuffers() {
+    SDL_GL_SwapWindow(m_handles->window);
+}
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+// engine/render/Window.h
+// The game window: an SDL window with an OpenGL 3.3 core context, vsync and 4x multisampling
+// where the driver offers them, resizable. Its event pump feeds input and quits on close; in
+// portrait orientation the picture is a 9:16 view area centred in the window, and Screen's size
+// is that area's.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+struct WindowOptions {
+    std::string title = "CarPark";
+    int width = 1280;  ///< px
+    int height = 720;  ///< px
+    bool visible = true;
+    bool resizable = true;
+    bool vsync = true;
+    int samples = 4;  ///< multisampling; 0 for none
+};
+
+/// A rectangle in window pixels, origin at the bottom-left (as OpenGL counts).
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    bool operator==(const PixelRect&) const = default;
+};
+
+/// The view area for a window: the whole window in landscape, else the largest centred 9:16
+/// rectangle that fits.
+PixelRect presentationArea(int windowWidth, int windowHeight, bool portrait);
+
+/// Main thread only; one window at a time.
+class Window {
+public:
+    /// nullptr with the reason in `error` when there is no display or no OpenGL 3.3 context.
+    static std::unique_ptr<Window> open(const WindowOptions& options, std::string* error = nullptr);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    /// Handles every waiting event: input goes to the input module (mouse positions relative to
+    /// the view area), closing asks the application to quit, resizing updates Screen. Call once
+    /// a frame before the world's frame.
+    void pumpEvents();
+    void swapBuffers();
+
+    int width() const { return m_width; }    ///< px, drawable
+    int height() const { return m_height; }  ///< px, drawable
+    /// Where the picture goes in the window, by Screen's orientation.
+    PixelRect viewArea() const;
+    void resize(int width, int height);
+
+private:
+    struct Handles;
+    Window() = default;
+    void updateScreenSize();
+
+    std::unique_ptr<Handles> m_handles;
+    int m_width = 0;
+    int m_height = 0;
+    int m_orientationListener = -1;
+};
+
+}  // namespace engine

@@ -1,0 +1,268 @@
+// tests/engine/render/gl/RenderPixelTest.cpp
+// Draws small scenes in a real OpenGL context (under Xvfb on a machine without a display) and
+// checks the colours at known pixels.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/Window.h"
+#include "engine/system/Quality.h"
+#include "engine/system/Screen.h"
+#include "tests/support/TestScene.h"
+
+namespace {
+
+constexpr int kWidth = 160, kHeight = 90;
+constexpr float kTolerance = 0.06f;  // per channel, 0..1: multisampling and rounding
+
+::testing::AssertionResult near(const glm::vec4& got, const glm::vec3& want) {
+    if (std::abs(got.r - want.r) <= kTolerance && std::abs(got.g - want.g) <= kTolerance &&
+        std::abs(got.b - want.b) <= kTolerance) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << "pixel (" << got.r << ", " << got.g << ", " << got.b << ") wanted (" << want.r << ", "
+           << want.g << ", " << want.b << ")";
+}
+
+class RenderPixel : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        std::string error;
+        engine::WindowOptions options;
+        options.width = kWidth;
+        options.height = kHeight;
+        options.visible = false;
+        options.vsync = false;
+        s_window = engine::Window::open(options, &error).release();
+        if (!s_window) {
+            s_error = error;
+        }
+    }
+    static void TearDownTestSuite() {
+        delete s_window;
+        s_window = nullptr;
+    }
+
+    void SetUp() override {
+        ASSERT_NE(s_window, nullptr)
+            << "no OpenGL window: " << s_error << " (these tests run under xvfb-run; install xvfb)";
+        engine::Screen::setOrientation(engine::ScreenOrientation::LANDSCAPE_LEFT);
+        engine::Quality::setLevel(engine::Quality::kDefault);
+        engine::RenderSettings::reset();
+        engine::RenderSettings::current().fog = false;
+        fresh();
+    }
+    void TearDown() override { m_render.reset(); }
+
+    /// An empty world drawn by its own render system (for the rows of a table).
+    void fresh() {
+        m_render.reset();
+        m_scene.reset();
+        m_scene.emplace();
+        m_render = std::make_unique<engine::RenderSystem>(m_scene->world(), s_window);
+        m_render->setPresenting(false);
+        m_scene->world().addSystem(*m_render);
+    }
+
+    /// A camera at the origin looking along +Z over a solid background.
+    engine::Camera& addCamera(const glm::vec3& background, float depth = 0.0f) {
+        auto& camera = m_scene->add<engine::Camera>("Camera");
+        camera.clearFlags = engine::CameraClearFlags::SOLID_COLOR;
+        camera.backgroundColor = glm::vec4(background, 1.0f);
+        camera.depth = depth;
+        return camera;
+    }
+    /// A 1 m box `distance` m ahead of the camera, filling the middle of the picture.
+    engine::MeshRenderer& addBox(std::shared_ptr<engine::Material> material, float distance = 2.0f,
+                                 int layer = 0) {
+        auto& object = m_scene->addObject("Box");
+        object.setLayer(layer);
+        object.transform().setLocalPosition({0, 0, distance});
+        auto& r = object.addComponent<engine::MeshRenderer>();
+        r.mesh = engine::primitives::box();
+        r.setMaterial(std::move(material));
+        return r;
+    }
+    static std::shared_ptr<engine::Material> unlit(const glm::vec4& color) {
+        auto m = engine::Material::create();
+        m->lit = false;
+        m->color = color;
+        return m;
+    }
+    engine::RgbaImage frame() {
+        m_scene->runFrames(1);
+        std::optional<engine::RgbaImage> image = m_render->capture();
+        EXPECT_TRUE(image.has_value());
+        return image ? *image : engine::RgbaImage(kWidth, kHeight);
+    }
+
+    static inline engine::Window* s_window = nullptr;
+    static inline std::string s_error;
+    std::optional<test::TestScene> m_scene;
+    std::unique_ptr<engine::RenderSystem> m_render;
+};
+
+TEST_F(RenderPixel, UnlitBoxInFrontOfTheCameraOverItsBackground) {
+    addCamera({0, 0, 1});
+    addBox(unlit({1, 0, 0, 1}));
+    const engine::RgbaImage image = frame();
+    EXPECT_TRUE(near(image.at(kWidth / 2, kHeight / 2), {1, 0, 0}));
+    EXPECT_TRUE(near(image.at(2, 2), {0, 0, 1}));
+}
+
+TEST_F(RenderPixel, ObjectsToTheRightOfTheCameraAppearOnTheRight) {
+    // +X is right and +Y up in the game's axes: a box at +X lands on the picture's right half.
+    addCamera({0, 0, 0});
+    engine::MeshRenderer& box = addBox(unlit({1, 1, 1, 1}), 4.0f);
+    box.transform().setLocalPosition({1.5f, 0.8f, 4.0f});
+    const engine::RgbaImage image = frame();
+    EXPECT_TRUE(near(image.at(109, kHeight / 3), {1, 1, 1}));
+    EXPECT_TRUE(near(image.at(kWidth / 4, kHeight * 2 / 3), {0, 0, 0}));
+}
+
+TEST_F(RenderPixel, EmissionFollowsEitherSpellingOfItsKeyword) {
+    for (const char* keyword : {"_EMISSION", "_Emission"}) {
+        SCOPED_TRACE(keyword);
+        fresh();
+        addCamera({0, 0, 0});
+        auto material = engine::Material::create();
+        material->color = glm::vec4(0, 0, 0, 1);  // black and unlit by any light: only emission
+        material->emissionColor = glm::vec3(0, 1, 0);
+        addBox(material);
+        EXPECT_TRUE(near(frame().at(kWidth / 2, kHeight / 2), {0, 0, 0}));
+        material->enableKeyword(keyword);
+        EXPECT_TRUE(near(frame().at(kWidth / 2, kHeight / 2), {0, 1, 0}));
+        material->disableKeyword(keyword);
+        EXPECT_TRUE(near(frame().at(kWidth / 2, kHeight / 2), {0, 0, 0}));
+    }
+}
+
+TEST_F(RenderPixel, PictureInPictureDrawsOverTheMainViewInItsCorner) {
+    addCamera({1, 0, 0});
+    engine::Camera& inset = addCamera({0, 0, 1}, 1.0f);
+    inset.rect = {0.75f, 0.75f, 0.25f, 0.25f};  // top-right quarter of each side
+    engine::Camera& off = addCamera({0, 1, 0}, 2.0f);
+    off.setEnabled(false);
+    const engine::RgbaImage image = frame();
+    EXPECT_TRUE(near(image.at(kWidth - 5, 5), {0, 0, 1}));   // top right: the inset
+    EXPECT_TRUE(near(image.at(5, kHeight - 5), {1, 0, 0}));  // bottom left: the main view
+    EXPECT_TRUE(near(image.at(kWidth - 5, kHeight - 5), {1, 0, 0}));
+    EXPECT_TRUE(near(image.at(kWidth / 2, kHeight / 2), {1, 0, 0}));
+}
+
+TEST_F(RenderPixel, LayerCullDistanceHidesFarObjectsOfThatLayerOnly) {
+    struct Case {
+        const char* why;
+        int layer;
+        float cullDistance, boxDistance;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"0 means the far plane", 8, 0.0f, 10.0f, true},
+        {"beyond the layer's distance", 8, 5.0f, 10.0f, false},
+        {"within the layer's distance", 8, 12.0f, 10.0f, true},
+        {"another layer's distance does not apply", 3, 0.0f, 10.0f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        fresh();
+        addCamera({0, 0, 0}).layerCullDistances[8] = c.cullDistance;
+        engine::MeshRenderer& box = addBox(unlit({1, 1, 1, 1}), c.boxDistance, c.layer);
+        box.transform().setLocalScale(glm::vec3(4.0f));
+        const glm::vec3 want = c.drawn ? glm::vec3(1) : glm::vec3(0);
+        EXPECT_TRUE(near(frame().at(kWidth / 2, kHeight / 2), want));
+    }
+}
+
+TEST_F(RenderPixel, SwitchedMaterialAndRebuiltMeshShowOnTheNextFrame) {
+    addCamera({0, 0, 0});
+    engine::MeshRenderer& r = addBox(unlit({1, 0, 0, 1}));
+    EXPECT_TRUE(near(frame().at(kWidth / 2, kHeight / 2), {1, 0, 0}));
+    r.setMaterial(unlit({0, 1, 0, 1}));
+    EXPECT_TRUE(near(frame().at(kWidth / 2, kHeight / 2), {0, 1, 0}));
+    // Rebuilt in place: the box moves to the left edge and turns its vertex colours blue.
+    auto mesh = engine::Mesh::create();
+    *mesh = *engine::primitives::box();
+    r.mesh = mesh;
+    frame();
+    for (glm::vec3& v : mesh->vertices) {
+        v.x -= 1.2f;
+    }
+    mesh->colors.assign(mesh->vertices.size(), glm::vec4(0, 0, 1, 1));
+    mesh->markChanged();
+    r.setMaterial(unlit({1, 1, 1, 1}));
+    const engine::RgbaImage image = frame();
+    EXPECT_TRUE(near(image.at(kWidth / 2, kHeight / 2), {0, 0, 0}));
+    EXPECT_TRUE(near(image.at(kWidth / 4, kHeight / 2), {0, 0, 1}));
+}
+
+TEST_F(RenderPixel, TransparentAndVertexAlphaBlendOverWhatIsBehind) {
+    addCamera({0, 0, 0});
+    auto glass = unlit({1, 1, 1, 0.5f});
+    glass->renderMode = engine::RenderMode::TRANSPARENT;
+    addBox(glass);
+    EXPECT_TRUE(near(frame().at(kWidth / 2, kHeight / 2), {0.5f, 0.5f, 0.5f}));
+}
+
+TEST_F(RenderPixel, SunlitFloorIsDarkerInTheShadowOfABox) {
+    engine::Camera& camera = addCamera({0, 0, 0});
+    camera.transform().setLocalPosition({0, 6, -6});
+    camera.transform().lookAt({0, 0, 0});
+    auto& sun = m_scene->add<engine::Light>("Sun");
+    sun.transform().lookAt({0.05f, -1, 0.05f});  // nearly straight down
+    sun.shadowStrength = 1.0f;
+    auto matte = engine::Material::create();
+    matte->color = glm::vec4(0.5f, 0.5f, 0.5f, 1.0f);  // grey, so sunlight does not saturate
+    matte->specular = 0.0f;
+    auto& floor = m_scene->addObject("Floor");
+    auto& fr = floor.addComponent<engine::MeshRenderer>();
+    fr.mesh = engine::primitives::plane({20, 20});
+    fr.setMaterial(matte);
+    auto& caster = m_scene->addObject("Caster");
+    caster.transform().setLocalPosition({0, 2, 0});
+    auto& cr = caster.addComponent<engine::MeshRenderer>();
+    cr.mesh = engine::primitives::box({2, 0.2f, 2});
+    cr.setMaterial(matte);
+    caster.transform().setLocalPosition({3, 2, 0});  // its shadow at x = 3 on the floor
+
+    const engine::RgbaImage image = frame();
+    engine::Camera* cam = &camera;
+    const glm::vec3 shaded = cam->worldToScreenPoint({3, 0, 0});
+    const glm::vec3 lit = cam->worldToScreenPoint({-3, 0, 0});
+    const auto at = [&](const glm::vec3& p) {
+        return image.at(static_cast<int>(p.x), kHeight - 1 - static_cast<int>(p.y));
+    };
+    EXPECT_LT(at(shaded).r + 0.1f, at(lit).r) << "shadow " << at(shaded).r << " lit " << at(lit).r;
+    engine::Quality::setLevel(0);  // shadows off at the lowest level
+    const engine::RgbaImage flat = frame();
+    const auto atFlat = [&](const glm::vec3& p) {
+        return flat.at(static_cast<int>(p.x), kHeight - 1 - static_cast<int>(p.y));
+    };
+    EXPECT_NEAR(atFlat(shaded).r, atFlat(lit).r, 0.05f);
+}
+
+TEST_F(RenderPixel, CaptureWithAMultiplierIsThatManyTimesLarger) {
+    addCamera({0, 0, 1});
+    addBox(unlit({1, 0, 0, 1}));
+    m_scene->runFrames(1);
+    const std::optional<engine::RgbaImage> image = engine::ScreenCapture::captureAsImage(2);
+    ASSERT_TRUE(image.has_value());
+    EXPECT_EQ(image->width, kWidth * 2);
+    EXPECT_EQ(image->height, kHeight * 2);
+    EXPECT_TRUE(near(image->at(kWidth, kHeight), {1, 0, 0}));
+}
+
+}  // namespace
