@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/ProfileCommands.h"
+#include "app/ScreenshotCommand.h"
 #include "engine/core/Random.h"
 #include "engine/system/Application.h"
 
@@ -32,7 +33,7 @@ int runCommand(const CommandLine& cl) {
         case Command::PLAY_GAME: return notAvailable("the game window");
         case Command::PLAY_LEVEL: return notAvailable("playing a single level");
         case Command::SCRIPT: return notAvailable("scripted play");
-        case Command::SCREENSHOT: return notAvailable("the screenshot command");
+        case Command::SCREENSHOT: return runScreenshot(cl);
         case Command::PROFILE_SHOW: return showProfile(cl);
         case Command::PROFILE_IMPORT: return importProfile(cl);
         case Command::PROMO_SHOW: return showPromo(cl);

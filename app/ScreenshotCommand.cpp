@@ -1,0 +1,71 @@
+// app/ScreenshotCommand.cpp
+#include "app/ScreenshotCommand.h"
+
+#include <iostream>
+#include <string>
+
+#include "engine/core/HeadlessRunner.h"
+#include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/Window.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/UiSystem.h"
+#include "scenes/showcase/ShowcaseScene.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kFailed = 1;
+
+}  // namespace
+
+int runScreenshot(const CommandLine& cl) {
+    engine::WindowOptions options;
+    options.title = "CarPark screenshot";
+    options.width = cl.width;
+    options.height = cl.height;
+    options.resizable = false;
+    options.vsync = false;  // as fast as it draws: nobody watches
+    std::string error;
+    std::unique_ptr<engine::Window> window = engine::Window::open(options, &error);
+    if (!window) {
+        std::cerr << "carpark: screenshot needs a window: " << error << "\n";
+        return kFailed;
+    }
+
+    engine::World world;
+    engine::InputSystem input;
+    engine::UiSystem ui(world);
+    engine::RenderSystem render(world, window.get());
+    world.addSystem(input);
+    world.addSystem(ui);
+    world.addSystem(render);
+    scenes::registerShowcaseScene(world.scenes());
+    if (!world.scenes().hasScene(cl.scene)) {
+        std::cerr << "carpark: no scene named \"" << cl.scene
+                  << "\" (known: " << scenes::kShowcaseSceneName << ")\n";
+        return kFailed;
+    }
+    world.scenes().loadScene(cl.scene);
+
+    // A fixed step per frame, so the picture does not depend on how fast this machine draws.
+    // One frame more than asked: the first only switches to the scene.
+    constexpr double kFrameDelta = engine::HeadlessRunner::kDefaultFrameDelta;
+    for (int i = 0; i <= cl.frames; ++i) {
+        window->pumpEvents();
+        world.frame(kFrameDelta);
+    }
+    if (!engine::ScreenCapture::captureScreenshot(cl.out)) {
+        std::cerr << "carpark: could not write " << cl.out << "\n";
+        return kFailed;
+    }
+    std::cout << "{\"scene\":\"" << cl.scene << "\",\"out\":\"" << cl.out
+              << "\",\"width\":" << cl.width << ",\"height\":" << cl.height
+              << ",\"frames\":" << cl.frames << "}\n";
+    return 0;
+}
+
+}  // namespace app
