@@ -43,15 +43,35 @@ void Text::populate(UiMeshBuilder& mesh, float canvasScale) {
     if (text.empty()) {
         return;
     }
-    const TextLayout& layout = updateLayout(canvasScale);
+    updateLayout(canvasScale);
+    const glm::vec4 drawn = drawnColor();
+    const auto behind = [&drawn](glm::vec4 c) {
+        c.a *= drawn.a;  // fades with the text
+        return premultiplied(c);
+    };
+    if (outlineColor.a > 0.0f && outlineWidth > 0.0f) {
+        const float w = outlineWidth;
+        for (const glm::vec2 d :
+             {glm::vec2(-w, 0), glm::vec2(w, 0), glm::vec2(0, -w), glm::vec2(0, w),
+              glm::vec2(-w, -w) * 0.7071f, glm::vec2(w, -w) * 0.7071f, glm::vec2(-w, w) * 0.7071f,
+              glm::vec2(w, w) * 0.7071f}) {
+            emitGlyphs(mesh, d, behind(outlineColor));
+        }
+    }
+    if (shadowColor.a > 0.0f) {
+        emitGlyphs(mesh, shadowOffset, behind(shadowColor));
+    }
+    emitGlyphs(mesh, glm::vec2(0.0f), premultiplied(drawn));
+}
+
+void Text::emitGlyphs(UiMeshBuilder& mesh, glm::vec2 offset, const glm::vec4& premultipliedColor) {
     const UiGeometry& g = mesh.geometry();
-    const glm::vec4 drawn = premultiplied(drawnColor());
     const auto& atlas = Font::get(style.font).atlas();
     const glm::vec2 boxMin = g.min;
     const glm::vec2 boxMax = g.min + g.size;
-    for (const TextLayout::Glyph& glyph : layout.glyphs) {
-        glm::vec2 lo = boxMin + glyph.min;
-        glm::vec2 hi = boxMin + glyph.max;
+    for (const TextLayout::Glyph& glyph : m_layout.glyphs) {
+        glm::vec2 lo = boxMin + glyph.min + offset;
+        glm::vec2 hi = boxMin + glyph.max + offset;
         // The uv at the glyph's bottom left is the bitmap's bottom row.
         glm::vec2 uvLo(glyph.uvMin.x, glyph.uvMax.y);
         glm::vec2 uvHi(glyph.uvMax.x, glyph.uvMin.y);
@@ -69,13 +89,11 @@ void Text::populate(UiMeshBuilder& mesh, float canvasScale) {
                 const glm::vec2 newLo = uvLo + t0 * uvSpan;
                 uvHi = uvLo + t1 * uvSpan;
                 uvLo = newLo;
-                lo = cutLo;
-                hi = cutHi;
-                mesh.quad(atlas, lo, hi, uvLo, uvHi, drawn, false);
+                mesh.quad(atlas, cutLo, cutHi, uvLo, uvHi, premultipliedColor, false);
                 continue;
             }
         }
-        mesh.quad(atlas, lo, hi, uvLo, uvHi, drawn, true);
+        mesh.quad(atlas, lo, hi, uvLo, uvHi, premultipliedColor, true);
     }
 }
 

@@ -17,6 +17,12 @@ public:
     std::string text;
     TextStyle style;
     bool clipToRect = true;  ///< glyphs outside the rectangle are cut off
+    /// A copy of the glyphs drawn behind, moved by shadowOffset; none while transparent.
+    glm::vec4 shadowColor{0.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec2 shadowOffset{2.0f, -2.0f};  ///< canvas units, y up
+    /// Eight copies around the glyphs, behind them (and the shadow); none while transparent.
+    glm::vec4 outlineColor{0.0f, 0.0f, 0.0f, 0.0f};
+    float outlineWidth = 1.5f;  ///< canvas units
 
     Text() { raycastTarget = false; }  // a label lets the pointer through to its button
 
@@ -27,6 +33,7 @@ public:
 
 private:
     void populate(UiMeshBuilder& mesh, float canvasScale) override;
+    void emitGlyphs(UiMeshBuilder& mesh, glm::vec2 offset, const glm::vec4& premultipliedColor);
 
     TextLayout m_layout;
     // What the kept layout was made from.

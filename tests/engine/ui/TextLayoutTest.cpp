@@ -171,4 +171,30 @@ TEST(TextLayout, AClippedLabelDrawsNothingOutsideItsRectangle) {
     EXPECT_GT(lowest, 640.0f) << "unclipped, the wrapped lines run below the box";
 }
 
+TEST(TextLayout, ShadowAndOutlineDrawBehindTheLetters) {
+    test::UiFixture f;
+    auto& rt = engine::RectTransform::create("Coins", *f.canvasObject);
+    rt.place({0.0f, 0.0f}, {100, 100}, {300, 60});
+    auto& label = rt.owner().addComponent<engine::Text>();
+    label.text = "300";
+    label.color = {1.0f, 1.0f, 1.0f, 1.0f};
+    label.shadowColor = {0.0f, 0.0f, 0.0f, 0.5f};
+    label.shadowOffset = {3.0f, -3.0f};
+    label.outlineColor = {0.2f, 0.0f, 0.0f, 1.0f};
+    f.scene.runFrames(1);
+    const engine::UiDrawList& list = f.ui.drawList();
+    const int outline = test::firstVertexWithColor(list, label.outlineColor);
+    const int shadow = test::firstVertexWithColor(list, label.shadowColor);
+    const int letters = test::firstVertexWithColor(list, label.color);
+    ASSERT_TRUE(outline >= 0 && shadow >= 0 && letters >= 0);
+    EXPECT_LT(outline, shadow);
+    EXPECT_LT(shadow, letters);
+    EXPECT_EQ(list.vertices.size(), static_cast<std::size_t>(3 * 4 * (8 + 1 + 1)))
+        << "three glyphs: eight outline copies, a shadow and the letters";
+    const glm::vec2 moved = list.vertices[static_cast<std::size_t>(shadow)].position -
+                            list.vertices[static_cast<std::size_t>(letters)].position;
+    EXPECT_NEAR(moved.x, 3.0f, 1.01f) << "right, give or take the pixel snap";
+    EXPECT_NEAR(moved.y, 3.0f, 1.01f) << "and down the window";
+}
+
 }  // namespace
