@@ -47,6 +47,13 @@ TEST(UiPointer, AClickOnAButtonsRectangleCallsItOnce) {
         {"pressed away, released on it", nullptr, outside, inside, 0},
         {"not interactable", [](test::UiFixture&, engine::Button& b) { b.interactable = false; },
          inside, inside, 0},
+        {"its button component disabled",
+         [](test::UiFixture&, engine::Button& b) { b.setEnabled(false); }, inside, inside, 0},
+        {"its image lets the pointer through",
+         [](test::UiFixture&, engine::Button& b) {
+             b.getComponent<engine::Image>()->raycastTarget = false;
+         },
+         inside, inside, 0},
         {"its object inactive",
          [](test::UiFixture&, engine::Button& b) { b.owner().setActive(false); }, inside, inside,
          0},
