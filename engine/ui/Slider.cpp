@@ -60,6 +60,16 @@ void Slider::layoutParts() {
 }
 
 void Slider::pressed(const PointerEvent& event) {
+    m_grabOffset = 0.0f;
+    const RectTransform* handle = handleRect.get();
+    const RectTransform* area = slidingArea();
+    if (handle && area && event.hit &&
+        (event.hit == &handle->owner() ||
+         event.hit->transform().isChildOf(handle->owner().transform()))) {
+        const UiGeometry& g = area->geometry();
+        const float handleX = g.toLocalPoint(handle->windowPivot()).x;
+        m_grabOffset = g.toLocalPoint(event.position).x - handleX;
+    }
     setFromPointer(event);
 }
 
@@ -67,7 +77,7 @@ void Slider::dragged(const PointerEvent& event) {
     setFromPointer(event);
 }
 
-void Slider::setFromPointer(const PointerEvent& event) {
+const RectTransform* Slider::slidingArea() const {
     const RectTransform* area = nullptr;
     for (const Ref<RectTransform>* part : {&handleRect, &fillRect}) {
         if (RectTransform* rt = part->get()) {
@@ -79,15 +89,17 @@ void Slider::setFromPointer(const PointerEvent& event) {
             }
         }
     }
-    if (!area) {
-        area = getComponent<RectTransform>();
-    }
+    return area ? area : getComponent<RectTransform>();
+}
+
+void Slider::setFromPointer(const PointerEvent& event) {
+    const RectTransform* area = slidingArea();
     if (!area || area->size().x <= 0.0f) {
         return;
     }
     const UiGeometry& g = area->geometry();
-    const glm::vec2 local = g.toLocalPoint(event.position);
-    setNormalizedValue(std::clamp((local.x - g.min.x) / g.size.x, 0.0f, 1.0f));
+    const float x = g.toLocalPoint(event.position).x - m_grabOffset;
+    setNormalizedValue(std::clamp((x - g.min.x) / g.size.x, 0.0f, 1.0f));
 }
 
 }  // namespace engine

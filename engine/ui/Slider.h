@@ -1,6 +1,7 @@
 // engine/ui/Slider.h
 // A horizontal slider (sensitivity, volume): a fill growing from the left and a handle at the
-// value; pressing or dragging anywhere on it sets the value from the pointer's position.
+// value; pressing or dragging anywhere on it sets the value from the pointer's position, except
+// that a handle taken off its centre moves without first jumping under the finger.
 #pragma once
 
 #include "engine/core/Ref.h"
@@ -39,8 +40,10 @@ private:
     void set(float v, bool notify);
     float clampValue(float v) const;
     void setFromPointer(const PointerEvent& event);
+    const RectTransform* slidingArea() const;
 
     float m_value = 0.0f;
+    float m_grabOffset = 0.0f;  // canvas units from the handle's centre to where it was taken
 };
 
 }  // namespace engine

@@ -55,6 +55,9 @@ TEST(Slider, DraggingSetsTheValueFromThePointer) {
         {"past the left end: the minimum", 0.0f, 1.0f, false, true, 300, -50, 0.0f},
         {"whole numbers round to the nearest", 0.0f, 10.0f, true, true, 150, 262, 4.0f},
         {"greyed out: nothing moves", 0.0f, 1.0f, false, false, 150, 400, 0.5f},
+        {"handle taken off its centre does not jump", 0.0f, 1.0f, false, true, 306, 306, 0.5f},
+        {"handle taken off its centre follows by as much", 0.0f, 1.0f, false, true, 306, 406,
+         0.75f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -63,18 +66,19 @@ TEST(Slider, DraggingSetsTheValueFromThePointer) {
         rig.slider->minValue = c.min;
         rig.slider->maxValue = c.max;
         rig.slider->wholeNumbers = c.whole;
-        rig.slider->setValueWithoutNotify(c.min + (c.max - c.min) * 0.5f);
+        const float start = c.min + (c.max - c.min) * 0.5f;
+        rig.slider->setValueWithoutNotify(start);
         rig.slider->interactable = c.interactable;
         const engine::UiActionResult result =
             f.ui.drag("Canvas/Sensitivity", test::UiFixture::window({c.fromX, 120}),
                       test::UiFixture::window({c.toX, 120}));
         EXPECT_EQ(result.ok, c.interactable) << result.reason;
         EXPECT_NEAR(rig.slider->value(), c.value, 1e-4f);
-        if (c.interactable) {
+        if (c.value != start) {
             ASSERT_FALSE(rig.heard.empty());
             EXPECT_NEAR(rig.heard.back(), c.value, 1e-4f) << "listeners hear the last value";
         } else {
-            EXPECT_TRUE(rig.heard.empty());
+            EXPECT_TRUE(rig.heard.empty()) << "no change, nothing to hear";
         }
     }
 }
