@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
@@ -104,6 +105,7 @@ void UiLayout::visit(SceneObject& object, const UiGeometry& parent, const UiScis
     }
     RectTransform* rt = object.getComponent<RectTransform>();
     if (!rt) {
+        warnIfWidget(object);
         return;
     }
     const RectTransform::Parts& parts = rt->parts();
@@ -130,6 +132,19 @@ void UiLayout::visit(SceneObject& object, const UiGeometry& parent, const UiScis
     }
     for (Transform* child : object.transform().children()) {
         visit(child->owner(), g, childClip, canvas);
+    }
+}
+
+void UiLayout::warnIfWidget(const SceneObject& object) {
+    for (const auto& c : object.components()) {
+        if (dynamic_cast<const Graphic*>(c.get()) || dynamic_cast<const Selectable*>(c.get())) {
+            if (m_warned.insert(&object).second) {
+                Log::warn("UiLayout: \"" + object.path() +
+                          "\" has interface components but no RectTransform, so it and its "
+                          "children are not shown");
+            }
+            return;
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <unordered_set>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -45,9 +46,11 @@ public:
 private:
     void visit(SceneObject& object, const UiGeometry& parent, const UiScissor& clip,
                Canvas& canvas);
+    void warnIfWidget(const SceneObject& object);
 
     std::vector<UiNode> m_nodes;
     std::vector<std::vector<Graphic*>> m_canvasGraphics;  // of canvas objects without a rect
+    std::unordered_set<const SceneObject*> m_warned;      // told once each
     glm::ivec2 m_windowSize{0};
     unsigned m_stamp = 0;
 };

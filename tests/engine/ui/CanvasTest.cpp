@@ -46,4 +46,15 @@ TEST(Canvas, AnchoredWidgetsKeepToTheirCornersAndStretchWithTheWindow) {
     EXPECT_EQ(f.ui.rectOf("Canvas/TopBar"), (engine::UiRect{30, 0, 1920 - 60, 120}));
 }
 
+TEST(Canvas, AWidgetWithoutARectTransformIsNotShownAndSaysSoOnce) {
+    test::UiFixture f;
+    engine::SceneObject& stray = f.scene.addObject("Badge", f.canvasObject);
+    stray.addComponent<engine::Image>();
+    f.scene.runFrames(3);
+    EXPECT_TRUE(f.ui.drawList().empty());
+    EXPECT_EQ(f.scene.log().count("UiLayout: \"Canvas/Badge\" has interface components but no "
+                                  "RectTransform, so it and its children are not shown"),
+              1);
+}
+
 }  // namespace
