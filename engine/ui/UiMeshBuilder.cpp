@@ -12,12 +12,11 @@ void UiMeshBuilder::begin(const UiGeometry& geometry, const UiScissor& scissor) 
     m_scissor = scissor;
 }
 
-void UiMeshBuilder::useCommand(const std::shared_ptr<const UiImage>& texture,
-                               std::uint32_t indexCount) {
-    const std::shared_ptr<const UiImage>& tex = texture ? texture : UiImage::white();
+void UiMeshBuilder::useCommand(const std::shared_ptr<UiImage>& texture, std::uint32_t indexCount) {
+    const std::shared_ptr<UiImage>& tex = texture ? texture : UiImage::white();
     if (!m_list.commands.empty()) {
         UiDrawCommand& last = m_list.commands.back();
-        if (last.texture == tex && last.scissor == m_scissor &&
+        if (last.texture.get() == tex.get() && last.scissor == m_scissor &&
             last.firstIndex + last.indexCount == m_list.indices.size()) {
             last.indexCount += indexCount;
             return;
@@ -27,9 +26,8 @@ void UiMeshBuilder::useCommand(const std::shared_ptr<const UiImage>& texture,
         {tex, m_scissor, static_cast<std::uint32_t>(m_list.indices.size()), indexCount});
 }
 
-void UiMeshBuilder::quad(const std::shared_ptr<const UiImage>& texture, glm::vec2 min,
-                         glm::vec2 max, glm::vec2 uvAtMin, glm::vec2 uvAtMax,
-                         const glm::vec4& color, bool snap) {
+void UiMeshBuilder::quad(const std::shared_ptr<UiImage>& texture, glm::vec2 min, glm::vec2 max,
+                         glm::vec2 uvAtMin, glm::vec2 uvAtMax, const glm::vec4& color, bool snap) {
     if (color.a <= 0.0f || max.x <= min.x || max.y <= min.y) {
         return;
     }
@@ -66,7 +64,7 @@ void UiMeshBuilder::quad(const std::shared_ptr<const UiImage>& texture, glm::vec
     i[5] = b + 3;
 }
 
-void UiMeshBuilder::polygon(const std::shared_ptr<const UiImage>& texture,
+void UiMeshBuilder::polygon(const std::shared_ptr<UiImage>& texture,
                             std::span<const glm::vec2> points, std::span<const glm::vec2> uvs,
                             const glm::vec4& color) {
     if (color.a <= 0.0f || points.size() < 3 || uvs.size() != points.size()) {

@@ -26,14 +26,14 @@ public:
     /// A local rectangle `min`-`max` (y up) with the uv found at those two corners (uvAtMin at
     /// the bottom left, uvAtMax at the top right). `color` premultiplied. `snap` moves the quad
     /// by less than a pixel so its top left lands on a whole window pixel (crisp glyphs).
-    void quad(const std::shared_ptr<const UiImage>& texture, glm::vec2 min, glm::vec2 max,
+    void quad(const std::shared_ptr<UiImage>& texture, glm::vec2 min, glm::vec2 max,
               glm::vec2 uvAtMin, glm::vec2 uvAtMax, const glm::vec4& color, bool snap = false);
     /// A convex polygon fanned from its first point; uvs given per point.
-    void polygon(const std::shared_ptr<const UiImage>& texture, std::span<const glm::vec2> points,
+    void polygon(const std::shared_ptr<UiImage>& texture, std::span<const glm::vec2> points,
                  std::span<const glm::vec2> uvs, const glm::vec4& color);
 
 private:
-    void useCommand(const std::shared_ptr<const UiImage>& texture, std::uint32_t indexCount);
+    void useCommand(const std::shared_ptr<UiImage>& texture, std::uint32_t indexCount);
 
     UiDrawList& m_list;
     UiGeometry m_geometry;
