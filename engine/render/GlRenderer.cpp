@@ -499,7 +499,12 @@ GlRenderer::GlRenderer() : m_state(std::make_unique<State>()) {
     glBindVertexArray(0);
     s.white = Texture::solid(glm::vec4(1.0f));
     s.softSpot = ProceduralTextures::softSpot();
-    if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic")) {
+    // Mesa's software rasteriser filters anisotropically at a tenfold cost per frame: there the
+    // floors make do with trilinear filtering.
+    const std::string renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const bool software = renderer.find("llvmpipe") != std::string::npos ||
+                          renderer.find("softpipe") != std::string::npos;
+    if (!software && epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic")) {
         glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &s.maxAnisotropy);
         s.maxAnisotropy = std::min(s.maxAnisotropy, 8.0f);
     }

@@ -47,6 +47,7 @@ namespace primitives = engine::primitives;
 
 constexpr float kBayWidth = 2.9f;  // m
 constexpr float kBayDepth = 5.6f;  // m
+constexpr engine::ViewportRect kTopViewRect{0.755f, 0.56f, 0.225f, 0.36f};
 
 std::shared_ptr<Material> paint(const glm::vec3& color, float smoothness = 0.2f,
                                 float specular = 0.15f) {
@@ -197,18 +198,22 @@ void buildCars() {
     exhaust.transform().setLocalPosition(
         {-2.5f * kBayWidth + 0.45f, 0.3f, 8.6f - kBayDepth + 0.1f});
     exhaust.transform().setLocalEulerAngles({-20, 180, 0});
-    exhaust.addComponent<engine::ParticleSystem>([](engine::ParticleSystem& smoke) {
-        smoke.rateOverTime = 14.0f;
-        smoke.startLifetime = {1.2f, 1.8f};
-        smoke.startSpeed = {0.4f, 0.8f};
-        smoke.startSize = {0.15f, 0.25f};
-        smoke.sizeOverLifetime = {1.0f, 4.0f};
-        smoke.startColorA = glm::vec4(0.75f, 0.75f, 0.75f, 0.45f);
-        smoke.startColorB = glm::vec4(0.9f, 0.9f, 0.9f, 0.35f);
-        smoke.gravityModifier = -0.02f;
-        smoke.drag = 0.6f;
-        smoke.shapeAngle = 15.0f;
+    auto& smoke = exhaust.addComponent<engine::ParticleSystem>([](engine::ParticleSystem& ps) {
+        ps.rateOverTime = 14.0f;
+        ps.startLifetime = {1.2f, 1.8f};
+        ps.startSpeed = {0.4f, 0.8f};
+        ps.startSize = {0.15f, 0.25f};
+        ps.sizeOverLifetime = {1.0f, 4.0f};
+        ps.startColorA = glm::vec4(0.75f, 0.75f, 0.75f, 0.45f);
+        ps.startColorB = glm::vec4(0.9f, 0.9f, 0.9f, 0.35f);
+        ps.gravityModifier = -0.02f;
+        ps.drag = 0.6f;
+        ps.shapeAngle = 15.0f;
     });
+    smoke.play();
+    for (int i = 0; i < 20; ++i) {  // already smoking when the scene shows
+        smoke.simulate(0.1f);
+    }
 }
 
 // [SECTION] Props
@@ -279,6 +284,19 @@ void buildProps() {
 void buildInterface() {
     SceneObject& canvasObject = SceneObject::create("Canvas");
     canvasObject.addComponent<engine::Canvas>();
+    // A frame round the top view.
+    const engine::ViewportRect& r = kTopViewRect;
+    const glm::vec2 lo(r.x, r.y), hi(r.x + r.width, r.y + r.height);
+    const glm::vec2 edges[4][2] = {
+        {{lo.x, hi.y}, hi}, {lo, {hi.x, lo.y}}, {lo, {lo.x, hi.y}}, {{hi.x, lo.y}, hi}};
+    for (const auto& edge : edges) {
+        auto& line = engine::RectTransform::create("TopViewFrame", canvasObject);
+        line.anchorMin = edge[0];
+        line.anchorMax = edge[1];
+        line.sizeDelta = glm::vec2(5.0f);
+        line.owner().addComponent<engine::Image>(
+            [](engine::Image& image) { image.color = glm::vec4(0.96f, 0.96f, 0.94f, 1.0f); });
+    }
     auto& panel = engine::RectTransform::create("TopBar", canvasObject);
     panel.place({0.5f, 1.0f}, {0, -16}, {560, 64});
     panel.owner().addComponent<engine::Image>([](engine::Image& image) {
@@ -355,6 +373,16 @@ void buildShowcaseScene() {
     cameraObject.addComponent<engine::Camera>([](engine::Camera& camera) {
         camera.fieldOfView = 50.0f;
         camera.farClipPlane = 500.0f;
+    });
+
+    // A top view of the bays in the corner, as the parking assistant shows it.
+    SceneObject& topView = SceneObject::create("Top View Camera");
+    topView.transform().setLocalPosition({0.0f, 30.0f, 5.0f});
+    topView.transform().setLocalEulerAngles({90, 0, 0});
+    topView.addComponent<engine::Camera>([](engine::Camera& camera) {
+        camera.fieldOfView = 34.0f;
+        camera.depth = 1.0f;
+        camera.rect = kTopViewRect;
     });
 
     buildGround();
