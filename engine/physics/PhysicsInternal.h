@@ -16,6 +16,7 @@
 
 namespace engine {
 class Collider;
+class Transform;
 class RigidBody;
 class WheelCollider;
 }  // namespace engine
@@ -23,6 +24,7 @@ class WheelCollider;
 namespace engine::physics_detail {
 
 struct BodyProxy;
+struct ColliderProxy;
 
 /// The user pointer of every simulation object.
 struct ObjectInfo {
@@ -30,6 +32,8 @@ struct ObjectInfo {
     BodyProxy* body = nullptr;     ///< the body it belongs to
     int layer = 0;
     bool trigger = false;
+    /// Static colliders of one layer share one compound object; its children by index.
+    std::vector<ColliderProxy*>* group = nullptr;
 };
 
 struct ColliderProxy {
@@ -44,7 +48,10 @@ struct ColliderProxy {
     ObjectInfo info;
     glm::mat4 lastWorld{0.0f};    ///< static ones: the pose last given to the simulation
     glm::mat4 localToBody{1.0f};  ///< triggers on a body: pose in the body object's frame
-    int childIndex = -1;          ///< index among the body's compound children
+    int childIndex = -1;          ///< index among the body's or the static group's children
+    int staticGroup = -1;
+    const Transform* transform = nullptr;  ///< the collider's, for the per-step move check ///<
+                                           ///< layer of the static group it is a child of, or -1
 };
 
 struct BodyProxy {

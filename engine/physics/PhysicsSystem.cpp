@@ -95,6 +95,12 @@ Collider* resolveCollider(const ObjectInfo* info, int childIndex) {
     if (info->collider) {
         return info->collider;
     }
+    if (info->group) {
+        const auto& g = *info->group;
+        return childIndex >= 0 && childIndex < static_cast<int>(g.size())
+                   ? g[static_cast<std::size_t>(childIndex)]->collider
+                   : nullptr;
+    }
     if (info->body && childIndex >= 0 &&
         childIndex < static_cast<int>(info->body->children.size())) {
         return info->body->children[static_cast<std::size_t>(childIndex)]->collider;
@@ -139,10 +145,20 @@ struct PhysicsSystem::Impl {
 
     std::unordered_map<Collider*, std::unique_ptr<ColliderProxy>> colliders;
     std::unordered_map<RigidBody*, std::unique_ptr<BodyProxy>> bodies;
-    std::vector<Collider*> colliderOrder;  // registration order, for stable rebuilds
-    std::vector<RigidBody*> bodyOrder;
+    std::vector<ColliderProxy*> colliderOrder;  // registration order, for stable rebuilds
+    std::vector<BodyProxy*> bodyOrder;
     std::vector<WheelCollider*> wheels;
     glm::vec3 gravity{0.0f, -9.81f, 0.0f};  // copy of the system's, for rebuilds
+    // Static boxes, spheres and capsules of one layer are children of one compound object, so
+    // the simulation's per-object passes see a handful of objects instead of a whole level.
+    struct StaticGroup {
+        std::unique_ptr<btCompoundShape> compound;
+        std::unique_ptr<btCollisionObject> object;
+        std::vector<ColliderProxy*> children;
+        ObjectInfo info;
+        bool moved = false;
+    };
+    std::unique_ptr<StaticGroup> groups[Physics::kLayerCount];
     bool topologyDirty = false;
     bool wheelsDirty = false;
 
@@ -188,6 +204,11 @@ PhysicsSystem::~PhysicsSystem() {
             im.world.removeCollisionObject(cp->object.get());
         }
         Access::proxy(*c) = nullptr;
+    }
+    for (auto& g : im.groups) {
+        if (g) {
+            im.world.removeCollisionObject(g->object.get());
+        }
     }
     for (auto& [b, bp] : im.bodies) {
         if (bp->rb) {
@@ -284,7 +305,51 @@ glm::mat4 colliderWorld(const Collider& c, const ColliderShape& s) {
 
 namespace {
 
+void removeFromGroup(PhysicsSystem::Impl& im, ColliderProxy& cp) {
+    auto& g = *im.groups[cp.staticGroup];
+    const int i = cp.childIndex;
+    g.compound->removeChildShapeByIndex(i);  // the last child takes index i
+    g.children[static_cast<std::size_t>(i)] = g.children.back();
+    g.children[static_cast<std::size_t>(i)]->childIndex = i;
+    g.children.pop_back();
+    const int layer = cp.staticGroup;
+    cp.staticGroup = -1;
+    if (g.children.empty()) {
+        im.world.removeCollisionObject(g.object.get());
+        im.groups[layer].reset();
+    } else {
+        im.world.updateSingleAabb(g.object.get());
+    }
+}
+
+void addToGroup(PhysicsSystem::Impl& im, ColliderProxy& cp, const btTransform& pose) {
+    const int layer = cp.collider->owner().layer();
+    auto& slot = im.groups[layer];
+    if (!slot) {
+        slot = std::make_unique<PhysicsSystem::Impl::StaticGroup>();
+        slot->compound = std::make_unique<btCompoundShape>(true, 64);
+        slot->info = ObjectInfo{nullptr, nullptr, layer, false, &slot->children};
+        slot->object = std::make_unique<btCollisionObject>();
+        slot->object->setCollisionShape(slot->compound.get());
+        slot->object->setUserPointer(&slot->info);
+        slot->object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+        slot->object->setActivationState(ISLAND_SLEEPING);
+        slot->object->setFriction(cp.collider->friction);
+        slot->object->setRestitution(cp.collider->bounciness);
+        im.world.addCollisionObject(slot->object.get(), btBroadphaseProxy::StaticFilter,
+                                    btBroadphaseProxy::AllFilter);
+    }
+    cp.childIndex = static_cast<int>(slot->children.size());
+    cp.staticGroup = layer;
+    slot->children.push_back(&cp);
+    slot->compound->addChildShape(pose, cp.shape.get());
+    im.world.updateSingleAabb(slot->object.get());
+}
+
 void removeFromWorld(PhysicsSystem::Impl& im, ColliderProxy& cp) {
+    if (cp.staticGroup >= 0) {
+        removeFromGroup(im, cp);
+    }
     if (cp.object) {
         im.world.removeCollisionObject(cp.object.get());
         cp.object.reset();
@@ -304,6 +369,14 @@ void buildStatic(PhysicsSystem::Impl& im, ColliderProxy& cp) {
         return;
     }
     cp.info = ObjectInfo{&c, nullptr, c.owner().layer(), c.isTrigger};
+    cp.lastWorld = c.transform().localToWorldMatrix();
+    cp.body = nullptr;
+    cp.bound = true;
+    if (!c.isTrigger && s.kind != ColliderShape::Kind::MESH && c.owner().layer() >= 0 &&
+        c.owner().layer() < Physics::kLayerCount) {
+        addToGroup(im, cp, toBtTransform(colliderWorld(c, s)));
+        return;
+    }
     cp.object = std::make_unique<btCollisionObject>();
     cp.object->setCollisionShape(cp.shape.get());
     cp.object->setUserPointer(&cp.info);
@@ -350,8 +423,9 @@ void rebuildBody(PhysicsSystem::Impl& im, BodyProxy& bp) {
     const glm::mat4 bodyFrame = rigidPart(bt.localToWorldMatrix());
     const glm::mat4 worldToBody = glm::inverse(bodyFrame);
     std::vector<btTransform> childPoses;
-    for (Collider* c : im.colliderOrder) {
-        ColliderProxy& cp = *im.colliders.at(c);
+    for (ColliderProxy* each : im.colliderOrder) {
+        ColliderProxy& cp = *each;
+        Collider* c = cp.collider;
         if (cp.body != &bp) {
             continue;
         }
@@ -463,9 +537,10 @@ void PhysicsSystem::addCollider(Collider& c) {
     }
     auto cp = std::make_unique<ColliderProxy>();
     cp->collider = &c;
+    cp->transform = &c.transform();
     Access::proxy(c) = cp.get();
+    im.colliderOrder.push_back(cp.get());
     im.colliders.emplace(&c, std::move(cp));
-    im.colliderOrder.push_back(&c);
     im.topologyDirty = true;
 }
 
@@ -491,7 +566,7 @@ void PhysicsSystem::removeCollider(Collider& c) {
     Access::proxy(c) = nullptr;
     std::unique_ptr<ColliderProxy> keep = std::move(it->second);
     im.colliders.erase(it);
-    std::erase(im.colliderOrder, &c);
+    std::erase(im.colliderOrder, keep.get());
     if (body) {
         rebuildBody(im, *body);  // at once: the compound still points at the old shape
     }
@@ -523,8 +598,8 @@ void PhysicsSystem::addBody(RigidBody& b) {
     auto bp = std::make_unique<BodyProxy>();
     bp->body = &b;
     Access::proxy(b) = bp.get();
+    im.bodyOrder.push_back(bp.get());
     im.bodies.emplace(&b, std::move(bp));
-    im.bodyOrder.push_back(&b);
     im.topologyDirty = true;
     im.wheelsDirty = true;
 }
@@ -551,8 +626,8 @@ void PhysicsSystem::removeBody(RigidBody& b) {
         Access::wheelBody(*w).reset();
     }
     Access::proxy(b) = nullptr;
+    std::erase(im.bodyOrder, &bp);
     im.bodies.erase(it);
-    std::erase(im.bodyOrder, &b);
     im.topologyDirty = true;
     im.wheelsDirty = true;
 }
@@ -584,8 +659,9 @@ void PhysicsSystem::sync() {
     Impl& im = *m_impl;
     if (im.topologyDirty) {
         im.topologyDirty = false;
-        for (Collider* c : im.colliderOrder) {
-            ColliderProxy& cp = *im.colliders.at(c);
+        for (ColliderProxy* each : im.colliderOrder) {
+            ColliderProxy& cp = *each;
+            Collider* c = cp.collider;
             RigidBody* owner = c->getComponentInParent<RigidBody>();
             BodyProxy* want = nullptr;
             if (owner) {
@@ -604,15 +680,15 @@ void PhysicsSystem::sync() {
                 }
             }
         }
-        for (Collider* c : im.colliderOrder) {
-            ColliderProxy& cp = *im.colliders.at(c);
+        for (ColliderProxy* each : im.colliderOrder) {
+            ColliderProxy& cp = *each;
             if (!cp.body && !cp.bound) {
                 buildStatic(im, cp);
             }
         }
     }
-    for (RigidBody* b : im.bodyOrder) {
-        BodyProxy& bp = *im.bodies.at(b);
+    for (BodyProxy* each : im.bodyOrder) {
+        BodyProxy& bp = *each;
         if (bp.needsRebuild) {
             rebuildBody(im, bp);
         }
@@ -695,34 +771,52 @@ void PhysicsSystem::physicsStep(float dt) {
     Impl& im = *m_impl;
     im.gravity = gravity;
     sync();
-    for (RigidBody* b : im.bodyOrder) {
-        BodyProxy& bp = *im.bodies.at(b);
+    for (BodyProxy* each : im.bodyOrder) {
+        BodyProxy& bp = *each;
         if (bp.rb) {
             syncBodyIn(im, bp, gravity, dt);
         }
     }
-    for (Collider* c : im.colliderOrder) {
-        ColliderProxy& cp = *im.colliders.at(c);
-        if (!cp.body && cp.object) {
-            const glm::mat4& m = c->transform().localToWorldMatrix();
-            if (std::memcmp(&m, &cp.lastWorld, sizeof(glm::mat4)) != 0) {
-                cp.lastWorld = m;
-                cp.object->setWorldTransform(toBtTransform(colliderWorld(*c, c->shape())));
-                im.world.updateSingleAabb(cp.object.get());
-            }
+    for (ColliderProxy* each : im.colliderOrder) {
+        ColliderProxy& cp = *each;
+        if (cp.body || !cp.bound) {
+            continue;
+        }
+        const glm::mat4& m = cp.transform->localToWorldMatrix();
+        if (std::memcmp(&m, &cp.lastWorld, sizeof(glm::mat4)) == 0) {
+            continue;
+        }
+        cp.lastWorld = m;
+        Collider* c = cp.collider;
+        const btTransform pose = toBtTransform(colliderWorld(*c, c->shape()));
+        if (cp.staticGroup >= 0) {
+            auto& g = *im.groups[cp.staticGroup];
+            g.compound->updateChildTransform(cp.childIndex, pose, true);
+            g.moved = true;
+        } else if (cp.object) {
+            cp.object->setWorldTransform(pose);
+            im.world.updateSingleAabb(cp.object.get());
+        }
+    }
+    for (auto& g : im.groups) {
+        if (g && g->moved) {
+            g->moved = false;
+            im.world.updateSingleAabb(g->object.get());
         }
     }
     // Wheels push their bodies before the bodies move.
-    for (RigidBody* b : im.bodyOrder) {
-        BodyProxy& bp = *im.bodies.at(b);
+    for (BodyProxy* each : im.bodyOrder) {
+        BodyProxy& bp = *each;
+        RigidBody* b = bp.body;
         if (bp.rb && !bp.kinematic && !bp.wheels.empty()) {
             Access::simulateWheels(bp.wheels.data(), static_cast<int>(bp.wheels.size()), *b, dt);
         }
     }
     im.world.stepSimulation(dt, 0, dt);
     ++m_stepCount;
-    for (RigidBody* b : im.bodyOrder) {
-        BodyProxy& bp = *im.bodies.at(b);
+    for (BodyProxy* each : im.bodyOrder) {
+        BodyProxy& bp = *each;
+        RigidBody* b = bp.body;
         if (!bp.rb || bp.kinematic) {
             continue;
         }
@@ -928,7 +1022,7 @@ bool passes(const ObjectInfo* info, std::uint32_t mask, bool hitTriggers, const 
     if (info->trigger && !hitTriggers) {
         return false;
     }
-    if (info->collider && !(mask & (1u << info->layer))) {
+    if ((info->collider || info->group) && !(mask & (1u << info->layer))) {
         return false;
     }
     return true;
@@ -955,7 +1049,7 @@ struct RayCallback final : btCollisionWorld::ClosestRayResultCallback {
         const int child =
             (!info->collider && r.m_localShapeInfo) ? r.m_localShapeInfo->m_triangleIndex : -1;
         Collider* c = resolveCollider(info, child);
-        if (!info->collider && !childPasses(c, mask)) {
+        if (!info->collider && !info->group && !childPasses(c, mask)) {
             return m_closestHitFraction;
         }
         hit = c;
@@ -980,11 +1074,146 @@ struct SweepCallback final : btCollisionWorld::ClosestConvexResultCallback {
         const int child =
             (!info->collider && r.m_localShapeInfo) ? r.m_localShapeInfo->m_triangleIndex : -1;
         Collider* c = resolveCollider(info, child);
-        if (!info->collider && !childPasses(c, mask)) {
+        if (!info->collider && !info->group && !childPasses(c, mask)) {
             return m_closestHitFraction;
         }
         hit = c;
         return ClosestConvexResultCallback::addSingleResult(r, normalInWorld);
+    }
+};
+
+/// Entry of the segment o + d·t, t in [0, 1], into a box of half extents h about the origin;
+/// a start inside the box is no hit, as for the other shapes.
+bool rayBox(const btVector3& o, const btVector3& d, const btVector3& h, btScalar& t,
+            btVector3& normal) {
+    btScalar tmin = 0;
+    btScalar tmax = 1;
+    int axis = -1;
+    btScalar sign = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (std::fabs(d[i]) < btScalar(1e-12)) {
+            if (o[i] < -h[i] || o[i] > h[i]) {
+                return false;
+            }
+            continue;
+        }
+        const btScalar inv = 1 / d[i];
+        btScalar t1 = (-h[i] - o[i]) * inv;
+        btScalar t2 = (h[i] - o[i]) * inv;
+        btScalar s = -1;
+        if (t1 > t2) {
+            std::swap(t1, t2);
+            s = 1;
+        }
+        if (t1 > tmin) {
+            tmin = t1;
+            axis = i;
+            sign = s;
+        }
+        tmax = std::min(tmax, t2);
+        if (tmin > tmax) {
+            return false;
+        }
+    }
+    if (axis < 0) {
+        return false;
+    }
+    t = tmin;
+    normal = btVector3(0, 0, 0);
+    normal[axis] = sign;
+    return true;
+}
+
+/// Walks the broadphase along a ray; boxes (alone or in compounds) are met exactly and cheaply,
+/// anything else goes to the library's own ray test.
+struct FastRay final : btBroadphaseRayCallback {
+    RayCallback& filter;
+    btVector3 from, to;
+    btScalar best = 1;
+    btVector3 normal{0, 0, 0};
+    Collider* hit = nullptr;
+
+    FastRay(RayCallback& f, const btVector3& a, const btVector3& b) : filter(f), from(a), to(b) {
+        const btVector3 dir = (to - from).normalized();
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = dir[i] == btScalar(0.0) ? BT_LARGE_FLOAT : 1 / dir[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0.0 ? 1u : 0u;
+        }
+        m_lambda_max = dir.dot(to - from);
+    }
+
+    void offer(btScalar t, const btVector3& n, Collider* c) {
+        if (c && t < best) {
+            best = t;
+            normal = n;
+            hit = c;
+        }
+    }
+
+    void testBox(const btBoxShape& box, const btTransform& t, Collider* c) {
+        const btVector3 o = t.invXform(from);
+        const btVector3 d = t.getBasis().transpose() * (to - from);
+        btScalar f;
+        btVector3 n;
+        if (rayBox(o, d, box.getHalfExtentsWithMargin(), f, n)) {
+            offer(f, t.getBasis() * n, c);
+        }
+    }
+
+    void testOther(const btCollisionObject* obj, const btCollisionShape* shape,
+                   const btTransform& t, Collider* c) {
+        btCollisionWorld::ClosestRayResultCallback cb(from, to);
+        cb.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+        btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
+                                        btTransform(btQuaternion::getIdentity(), to),
+                                        const_cast<btCollisionObject*>(obj), shape, t, cb);
+        if (cb.hasHit()) {
+            offer(cb.m_closestHitFraction, cb.m_hitNormalWorld, c);
+        }
+    }
+
+    void testShape(const btCollisionObject* obj, const btCollisionShape* shape,
+                   const btTransform& t, Collider* c) {
+        if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+            testBox(*static_cast<const btBoxShape*>(shape), t, c);
+        } else {
+            testOther(obj, shape, t, c);
+        }
+    }
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* obj = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (!filter.needsCollision(const_cast<btBroadphaseProxy*>(proxy))) {
+            return true;
+        }
+        const ObjectInfo* info = infoOf(obj);
+        const btCollisionShape* shape = obj->getCollisionShape();
+        const btTransform& t = obj->getWorldTransform();
+        if (shape->getShapeType() != COMPOUND_SHAPE_PROXYTYPE) {
+            testShape(obj, shape, t, resolveCollider(info, -1));
+            return true;
+        }
+        const auto* compound = static_cast<const btCompoundShape*>(shape);
+        const auto child = [&](int i) {
+            Collider* c = resolveCollider(info, i);
+            if (!info->group && !childPasses(c, filter.mask)) {
+                return;
+            }
+            testShape(obj, compound->getChildShape(i), t * compound->getChildTransform(i), c);
+        };
+        if (const btDbvt* tree = compound->getDynamicAabbTree(); tree && tree->m_root) {
+            struct Leaves final : btDbvt::ICollide {
+                const decltype(child)& visit;
+                explicit Leaves(const decltype(child)& v) : visit(v) {}
+                void Process(const btDbvtNode* leaf) override { visit(leaf->dataAsInt); }
+            } leaves(child);
+            btDbvt::rayTest(tree->m_root, t.invXform(from), t.invXform(to), leaves);
+        } else {
+            for (int i = 0; i < compound->getNumChildShapes(); ++i) {
+                child(i);
+            }
+        }
+        return true;
     }
 };
 
@@ -1011,14 +1240,14 @@ std::optional<RaycastHit> PhysicsSystem::raycast(const glm::vec3& origin,
     const glm::vec3 dir = direction / len;
     const btVector3 from = toBt(origin);
     const btVector3 to = toBt(origin + dir * distance);
-    RayCallback cb(from, to, layerMask, hitTriggersFor(triggers), ignore);
-    cb.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;  // exact on big boxes
-    m_impl->world.rayTest(from, to, cb);
-    if (!cb.hasHit() || !cb.hit) {
+    RayCallback filter(from, to, layerMask, hitTriggersFor(triggers), ignore);
+    FastRay ray(filter, from, to);
+    m_impl->broadphase.rayTest(from, to, ray);
+    if (!ray.hit) {
         return std::nullopt;
     }
-    return RaycastHit{toGlm(cb.m_hitPointWorld), glm::normalize(toGlm(cb.m_hitNormalWorld)),
-                      cb.m_closestHitFraction * distance, cb.hit, cb.hit->attachedRigidbody()};
+    return RaycastHit{toGlm(from.lerp(to, ray.best)), glm::normalize(toGlm(ray.normal)),
+                      ray.best * distance, ray.hit, ray.hit->attachedRigidbody()};
 }
 
 std::optional<RaycastHit> PhysicsSystem::sphereCast(const glm::vec3& origin, float radius,

@@ -201,43 +201,56 @@ void WheelCollider::simulate(WheelCollider* const* wheels, int count, RigidBody&
         w.m_spin += w.motorTorque * dt / s.inertia;
     }
 
-    // Grip, brakes and rolling resistance, settled together.
+    // Grip, brakes and rolling resistance, settled together on a copy of the body's velocity
+    // (written back once at the end).
+    glm::vec3 v = body.velocity();
+    glm::vec3 w = body.angularVelocity();
+    const float invMass = body.inverseMass();
+    const auto pointVelocity = [&](const glm::vec3& p) {
+        return v + glm::cross(w, p - com) + gravity * dt;
+    };
+    const auto push = [&](const glm::vec3& impulse, const glm::vec3& p) {
+        v += impulse * invMass;
+        w += invI * glm::cross(p - com, impulse);
+    };
     for (int round = 0; round < kSolverRounds; ++round) {
         for (WheelStep& s : steps) {
-            WheelCollider& w = *s.wheel;
-            const float radius = std::max(0.01f, w.radius);
+            WheelCollider& wheel = *s.wheel;
+            const float radius = std::max(0.01f, wheel.radius);
             // Brake: hold the wheel still relative to the car.
             {
-                const float want = -w.m_spin * s.inertia;
+                const float want = -wheel.m_spin * s.inertia;
                 const float before = s.brakeImpulse;
                 s.brakeImpulse = std::clamp(before + want, -s.brakeLimit, s.brakeLimit);
-                w.m_spin += (s.brakeImpulse - before) / s.inertia;
+                wheel.m_spin += (s.brakeImpulse - before) / s.inertia;
             }
             // Along the wheel: tyre and rim to one speed.
             {
-                const glm::vec3 v = body.getPointVelocity(s.point) + gravity * dt;
-                const float slip = w.m_spin * radius - glm::dot(v, s.forward);
+                const float slip =
+                    wheel.m_spin * radius - glm::dot(pointVelocity(s.point), s.forward);
                 const float k =
                     (s.longMass > 0.0f ? 1.0f / s.longMass : 0.0f) + radius * radius / s.inertia;
                 const float want = k > 0.0f ? slip / k : 0.0f;
                 const float before = s.longImpulse;
                 s.longImpulse = std::clamp(before + want, -s.longLimit, s.longLimit);
                 const float d = s.longImpulse - before;
-                body.addForceAtPosition(s.forward * d, s.point, ForceMode::IMPULSE);
-                w.m_spin -= d * radius / s.inertia;
+                push(s.forward * d, s.point);
+                wheel.m_spin -= d * radius / s.inertia;
             }
             // Across the wheel, within what grip the wheel's pull leaves (friction ellipse).
             {
                 const float used = s.longLimit > 0.0f ? s.longImpulse / s.longLimit : 0.0f;
                 const float room = s.latLimit * std::sqrt(std::max(0.0f, 1.0f - used * used));
-                const glm::vec3 v = body.getPointVelocity(s.point) + gravity * dt;
-                const float want = -glm::dot(v, s.right) * s.latMass;
+                const float want = -glm::dot(pointVelocity(s.point), s.right) * s.latMass;
                 const float before = s.latImpulse;
                 s.latImpulse = std::clamp(before + want, -room, room);
-                body.addForceAtPosition(s.right * (s.latImpulse - before), s.point,
-                                        ForceMode::IMPULSE);
+                push(s.right * (s.latImpulse - before), s.point);
             }
         }
+    }
+    if (!steps.empty()) {
+        body.setVelocity(v);
+        body.setAngularVelocity(w);
     }
     for (WheelStep& s : steps) {
         s.wheel->m_rpm = s.wheel->m_spin * 60.0f / (2.0f * glm::pi<float>());
