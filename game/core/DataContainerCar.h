@@ -15,7 +15,7 @@ public:
     std::int32_t UnlockPrice = 0;   ///< gold
     std::int32_t UpgradePrice = 0;  ///< cash
     std::int32_t UpgradeLevel = 0;
-    float Speed = 0.0f;             ///< ratings shown as bars in the garage
+    float Speed = 0.0f;  ///< ratings shown as bars in the garage
     float Acceleration = 0.0f;
     float Control = 0.0f;
     float N2O = 0.0f;

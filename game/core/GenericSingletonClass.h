@@ -26,7 +26,7 @@ public:
             return *found;
         }
         engine::SceneObject& object = engine::SceneObject::create(engine::typeName<T>());
-        T& created = object.addComponent<T>();   // wakes at once, registering itself
+        T& created = object.addComponent<T>();  // wakes at once, registering itself
         instance = &created;
         return created;
     }
@@ -36,7 +36,7 @@ protected:
     void awake() override {
         engine::dontDestroyOnLoad(owner());
         if (instance && instance.get() != static_cast<T*>(this)) {
-            engine::destroy(owner());   // one is already registered: this copy goes
+            engine::destroy(owner());  // one is already registered: this copy goes
             return;
         }
         instance = static_cast<T*>(this);

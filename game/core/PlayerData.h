@@ -18,8 +18,8 @@ class PlayerData final : public engine::Component {
 public:
     std::int32_t PlayerGold = 100;
     std::int32_t PlayerCash = 100;
-    std::int32_t CurrentPlayerLevel = 1;   ///< kept with the data; nothing reads it
-    std::int32_t CurrentMode = 1;          ///< kept with the data; nothing reads it
+    std::int32_t CurrentPlayerLevel = 1;  ///< kept with the data; nothing reads it
+    std::int32_t CurrentMode = 1;         ///< kept with the data; nothing reads it
     std::vector<engine::Ref<DataContainerCar>> CarsList;
     std::vector<engine::Ref<PlayerEnvironmentDefaultData>> envioronmentList;
 

@@ -40,7 +40,7 @@ void PlayerDataController::Save() {
     if (m_file.path().empty()) {
         m_file = ProfileFile(engine::Application::persistentDataPath().string() + fileName);
     }
-    (void)m_file.save(playerData);   // failures are logged; the profile in memory stays
+    (void)m_file.save(playerData);  // failures are logged; the profile in memory stays
 }
 
 void PlayerDataController::LoadSaveDeafultData() {
@@ -48,6 +48,8 @@ void PlayerDataController::LoadSaveDeafultData() {
     Save();
 }
 
-void PlayerDataController::HandleIncreamentData() { migrateProfile(playerData, sceneDefaults()); }
+void PlayerDataController::HandleIncreamentData() {
+    migrateProfile(playerData, sceneDefaults());
+}
 
 }  // namespace game

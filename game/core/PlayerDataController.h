@@ -21,8 +21,8 @@ public:
     /// controller takes over and loads the file again.
     static inline PlayerDataController* Instance = nullptr;
 
-    engine::Ref<engine::SceneObject> defaultPlayerDataObject;   ///< carries the PlayerData defaults
-    std::string fileName = ProfileFile::kFileName;               ///< appended to the data folder
+    engine::Ref<engine::SceneObject> defaultPlayerDataObject;  ///< carries the PlayerData defaults
+    std::string fileName = ProfileFile::kFileName;             ///< appended to the data folder
 
     PlayerDataSerializeable playerData;
 

@@ -51,8 +51,9 @@ engine::Template promoDataTemplate(const ProfileDefaults& defaults) {
     return {"PromoData", [defaults](engine::SceneObject& root) {
                 auto& data = root.addComponent<PromoData>();
                 for (const PromoDefaults& p : defaults.PromoListList) {
-                    auto& promo = engine::SceneObject::create("Promo " + std::to_string(p.Id), &root)
-                                      .addComponent<PromoDataScript>();
+                    auto& promo =
+                        engine::SceneObject::create("Promo " + std::to_string(p.Id), &root)
+                            .addComponent<PromoDataScript>();
                     promo.Id = p.Id;
                     promo.gameLink = p.gameLink;
                     promo.isPromoClicked = p.isPromoClicked;

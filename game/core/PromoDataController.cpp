@@ -46,7 +46,7 @@ void PromoDataController::Save() {
     if (m_file.path().empty()) {
         m_file = PromoFile(engine::Application::persistentDataPath().string() + fileName);
     }
-    (void)m_file.save(playerData);   // failures are logged; the list in memory stays
+    (void)m_file.save(playerData);  // failures are logged; the list in memory stays
 }
 
 void PromoDataController::LoadSaveDeafultData() {

@@ -16,8 +16,8 @@ class PromoDataController final : public engine::Component {
 public:
     static inline PromoDataController* Instance = nullptr;
 
-    engine::Ref<engine::SceneObject> defaultPlayerDataObject;   ///< carries the PromoData defaults
-    std::string fileName = PromoFile::kFileName;                 ///< appended to the data folder
+    engine::Ref<engine::SceneObject> defaultPlayerDataObject;  ///< carries the PromoData defaults
+    std::string fileName = PromoFile::kFileName;               ///< appended to the data folder
 
     PromoDataSrialized playerData;
 

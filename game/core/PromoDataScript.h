@@ -11,8 +11,8 @@ namespace game {
 
 class PromoDataScript final : public engine::Component {
 public:
-    std::int32_t Id = 0;      ///< 1-based
-    std::string gameLink;     ///< the store page a click opens
+    std::int32_t Id = 0;   ///< 1-based
+    std::string gameLink;  ///< the store page a click opens
     bool isPromoClicked = false;
 };
 
