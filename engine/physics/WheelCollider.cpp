@@ -217,25 +217,34 @@ void WheelCollider::simulate(WheelCollider* const* wheels, int count, RigidBody&
         for (WheelStep& s : steps) {
             WheelCollider& wheel = *s.wheel;
             const float radius = std::max(0.01f, wheel.radius);
+            // Along the wheel: tyre and rim to one speed. If the brake can hold the wheel still
+            // against what this takes, the tyre pushes the body alone (a held wheel); otherwise
+            // the rim gives way too.
+            {
+                const float slip =
+                    wheel.m_spin * radius - glm::dot(pointVelocity(s.point), s.forward);
+                const float bodyK = s.longMass > 0.0f ? 1.0f / s.longMass : 0.0f;
+                const float before = s.longImpulse;
+                float want = bodyK > 0.0f ? slip / bodyK : 0.0f;
+                float next = std::clamp(before + want, -s.longLimit, s.longLimit);
+                const float holdBrake =
+                    s.brakeImpulse + (next - before) * radius - wheel.m_spin * s.inertia;
+                if (std::fabs(holdBrake) > s.brakeLimit) {
+                    const float k = bodyK + radius * radius / s.inertia;
+                    want = k > 0.0f ? slip / k : 0.0f;
+                    next = std::clamp(before + want, -s.longLimit, s.longLimit);
+                }
+                s.longImpulse = next;
+                const float d = next - before;
+                push(s.forward * d, s.point);
+                wheel.m_spin -= d * radius / s.inertia;
+            }
             // Brake: hold the wheel still relative to the car.
             {
                 const float want = -wheel.m_spin * s.inertia;
                 const float before = s.brakeImpulse;
                 s.brakeImpulse = std::clamp(before + want, -s.brakeLimit, s.brakeLimit);
                 wheel.m_spin += (s.brakeImpulse - before) / s.inertia;
-            }
-            // Along the wheel: tyre and rim to one speed.
-            {
-                const float slip =
-                    wheel.m_spin * radius - glm::dot(pointVelocity(s.point), s.forward);
-                const float k =
-                    (s.longMass > 0.0f ? 1.0f / s.longMass : 0.0f) + radius * radius / s.inertia;
-                const float want = k > 0.0f ? slip / k : 0.0f;
-                const float before = s.longImpulse;
-                s.longImpulse = std::clamp(before + want, -s.longLimit, s.longLimit);
-                const float d = s.longImpulse - before;
-                push(s.forward * d, s.point);
-                wheel.m_spin -= d * radius / s.inertia;
             }
             // Across the wheel, within what grip the wheel's pull leaves (friction ellipse).
             {

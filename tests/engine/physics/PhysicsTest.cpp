@@ -3,6 +3,7 @@
 #include "engine/physics/Physics.h"
 
 #include <cmath>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -228,6 +229,37 @@ TEST(MeshCollider, StaticRampLiftsABallRollingUpIt) {
     EXPECT_EQ(mesh.attachedRigidbody(), nullptr);
     EXPECT_GT(ball.transform().position().y, 2.0f) << "held up by the slope";
     EXPECT_LT(body.velocity().z, -0.5f) << "rolling down it";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StaticColliders, MovedDisabledAndReEnabledOnesAreWhereTheSceneSays) {
+    PhysicsScene s;
+    engine::BoxCollider* posts[3];
+    for (int i = 0; i < 3; ++i) {
+        auto& o = s.scene.addObject("Post" + std::to_string(i));
+        o.transform().setPosition({static_cast<float>(i) * 10.0f, 0, 5});
+        posts[i] = &o.addComponent<engine::BoxCollider>();
+    }
+    const auto hitAt = [](float x) {
+        const auto hit = engine::Physics::raycast({x, 0, 0}, {0, 0, 1}, 20.0f);
+        return hit ? hit->collider : nullptr;
+    };
+    s.scene.runFrames(1);
+    EXPECT_EQ(hitAt(20), posts[2]);
+    posts[0]->setEnabled(false);  // the last of the three takes its place inside
+    s.scene.runFrames(1);
+    EXPECT_EQ(hitAt(0), nullptr);
+    EXPECT_EQ(hitAt(20), posts[2]) << "still named right";
+    posts[1]->transform().setPosition({30, 0, 5});
+    s.scene.runFrames(1);
+    EXPECT_EQ(hitAt(10), nullptr);
+    EXPECT_EQ(hitAt(30), posts[1]) << "followed where it was moved";
+    posts[0]->setEnabled(true);
+    s.scene.runFrames(1);
+    EXPECT_EQ(hitAt(0), posts[0]);
 }
 
 }  // namespace
