@@ -66,7 +66,7 @@ ParseResult parseCommandLine(int argc, const char* const* argv) {
     CommandLine cl;
     CLI::App app{"CarPark: drive through checkpoints, park in the bay, race the computer cars.",
                  "carpark"};
-    app.fallthrough();   // the common options may follow the subcommand too
+    app.fallthrough();  // the common options may follow the subcommand too
     app.set_version_flag("--version", "carpark " CARPARK_VERSION);
     app.add_option("--data-dir", cl.dataDir,
                    "Folder for the profile, settings and screenshots "

@@ -10,14 +10,14 @@
 namespace app {
 
 enum class Command {
-    PLAY_GAME,        ///< no subcommand: the game from its first scene
-    PLAY_LEVEL,       ///< play --mode M --level N
-    SCRIPT,           ///< script FILE
-    SCREENSHOT,       ///< screenshot --scene NAME --out FILE.png
-    PROFILE_SHOW,     ///< profile show
-    PROFILE_IMPORT,   ///< profile import FILE.json
-    PROMO_SHOW,       ///< promo show
-    LEVELS_VERIFY,    ///< levels verify
+    PLAY_GAME,       ///< no subcommand: the game from its first scene
+    PLAY_LEVEL,      ///< play --mode M --level N
+    SCRIPT,          ///< script FILE
+    SCREENSHOT,      ///< screenshot --scene NAME --out FILE.png
+    PROFILE_SHOW,    ///< profile show
+    PROFILE_IMPORT,  ///< profile import FILE.json
+    PROMO_SHOW,      ///< promo show
+    LEVELS_VERIFY,   ///< levels verify
 };
 
 struct CommandLine {
@@ -29,11 +29,11 @@ struct CommandLine {
     bool headless = false;
 
     // play
-    std::string mode;   ///< a game-mode member name, e.g. "MODERN"
-    int level = 0;      ///< 1-based
+    std::string mode;  ///< a game-mode member name, e.g. "MODERN"
+    int level = 0;     ///< 1-based
     bool autopilot = false;
     bool retry = false;
-    std::optional<double> maxSeconds;   ///< s of game time
+    std::optional<double> maxSeconds;  ///< s of game time
 
     // script, profile import: the input file; profile show/import, promo show: --file
     std::string inputFile;
@@ -53,9 +53,9 @@ struct CommandLine {
 /// What parsing produced: a command line to run, or an exit status with text to print.
 struct ParseResult {
     std::optional<CommandLine> commandLine;
-    int exitCode = 0;     ///< 0 for help and version, 2 for a wrong command line
-    std::string output;   ///< for standard output (help, version)
-    std::string error;    ///< for standard error
+    int exitCode = 0;    ///< 0 for help and version, 2 for a wrong command line
+    std::string output;  ///< for standard output (help, version)
+    std::string error;   ///< for standard error
 };
 
 ParseResult parseCommandLine(int argc, const char* const* argv);

@@ -30,14 +30,22 @@ int runCommand(const CommandLine& cl) {
         engine::Random::seed(*cl.seed);
     }
     switch (cl.command) {
-        case Command::PLAY_GAME: return notAvailable("the game window");
-        case Command::PLAY_LEVEL: return notAvailable("playing a single level");
-        case Command::SCRIPT: return notAvailable("scripted play");
-        case Command::SCREENSHOT: return runScreenshot(cl);
-        case Command::PROFILE_SHOW: return showProfile(cl);
-        case Command::PROFILE_IMPORT: return importProfile(cl);
-        case Command::PROMO_SHOW: return showPromo(cl);
-        case Command::LEVELS_VERIFY: return notAvailable("the level verifier");
+        case Command::PLAY_GAME:
+            return notAvailable("the game window");
+        case Command::PLAY_LEVEL:
+            return notAvailable("playing a single level");
+        case Command::SCRIPT:
+            return notAvailable("scripted play");
+        case Command::SCREENSHOT:
+            return runScreenshot(cl);
+        case Command::PROFILE_SHOW:
+            return showProfile(cl);
+        case Command::PROFILE_IMPORT:
+            return importProfile(cl);
+        case Command::PROMO_SHOW:
+            return showPromo(cl);
+        case Command::LEVELS_VERIFY:
+            return notAvailable("the level verifier");
     }
     return kNotAvailable;
 }

@@ -17,13 +17,13 @@ namespace app {
 
 namespace {
 
-constexpr int kFailed = 1;   // the files were wrong, not the command line
+constexpr int kFailed = 1;  // the files were wrong, not the command line
 
 std::filesystem::path saveFilePath(const CommandLine& cl, const char* fileName) {
     if (cl.file) {
         return *cl.file;
     }
-    return engine::Application::persistentDataPath().string() + fileName;   // name starts with '/'
+    return engine::Application::persistentDataPath().string() + fileName;  // name starts with '/'
 }
 
 int fail(const std::string& message) {

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr double kFrameDelta = 1.0 / 60.0;   // s
+constexpr double kFrameDelta = 1.0 / 60.0;  // s
 
 struct EmptyUpdate final : engine::Component {
     void update() override { benchmark::DoNotOptimize(this); }
@@ -30,17 +30,21 @@ void frameWithComponents(benchmark::State& state) {
     for (int i = 0; i < count; ++i) {
         world.createObject("Object").addComponent<T>();
     }
-    world.frame(kFrameDelta);   // starts
+    world.frame(kFrameDelta);  // starts
     for (auto _ : state) {
         world.frame(kFrameDelta);
     }
     state.SetItemsProcessed(state.iterations() * count);
 }
 
-void BM_FrameEmptyUpdates(benchmark::State& state) { frameWithComponents<EmptyUpdate>(state); }
+void BM_FrameEmptyUpdates(benchmark::State& state) {
+    frameWithComponents<EmptyUpdate>(state);
+}
 BENCHMARK(BM_FrameEmptyUpdates)->Arg(10000);
 
-void BM_FrameComponentsWithoutHooks(benchmark::State& state) { frameWithComponents<NoHooks>(state); }
+void BM_FrameComponentsWithoutHooks(benchmark::State& state) {
+    frameWithComponents<NoHooks>(state);
+}
 BENCHMARK(BM_FrameComponentsWithoutHooks)->Arg(10000);
 
 }  // namespace

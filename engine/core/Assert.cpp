@@ -18,8 +18,7 @@ AssertHandler setAssertHandler(AssertHandler handler) {
     return s_handler.exchange(handler ? handler : &defaultAssertHandler);
 }
 
-void defaultAssertHandler(const char* expression, const char* message, const char* file,
-                          int line) {
+void defaultAssertHandler(const char* expression, const char* message, const char* file, int line) {
     Log::error(std::string("assertion failed: ") + expression + " (" + message + ") at " + file +
                ":" + std::to_string(line));
     std::abort();

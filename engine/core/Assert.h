@@ -18,11 +18,11 @@ void assertFailed(const char* expression, const char* message, const char* file,
 }  // namespace engine
 
 #if defined(CARPARK_ASSERTS)
-#define ENGINE_ASSERT(cond, message)                                          \
-    do {                                                                      \
-        if (!(cond)) {                                                        \
-            ::engine::assertFailed(#cond, (message), __FILE__, __LINE__);     \
-        }                                                                     \
+#define ENGINE_ASSERT(cond, message)                                      \
+    do {                                                                  \
+        if (!(cond)) {                                                    \
+            ::engine::assertFailed(#cond, (message), __FILE__, __LINE__); \
+        }                                                                 \
     } while (false)
 #else
 #define ENGINE_ASSERT(cond, message) \

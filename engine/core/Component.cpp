@@ -10,7 +10,9 @@ namespace engine {
 
 Component::~Component() = default;
 
-void Component::setEnabled(bool enabled) { m_owner->world().setComponentEnabled(*this, enabled); }
+void Component::setEnabled(bool enabled) {
+    m_owner->world().setComponentEnabled(*this, enabled);
+}
 
 void Component::invoke(std::string name, float delay, std::function<void()> fn) {
     if (!m_destroyed) {
@@ -30,15 +32,21 @@ void Component::invokeRepeating(std::string name, float delay, float rate,
     m_owner->world().scheduler().invoke(this, std::move(name), delay, rate, std::move(fn));
 }
 
-void Component::cancel(std::string_view name) { m_owner->world().scheduler().cancel(this, name); }
+void Component::cancel(std::string_view name) {
+    m_owner->world().scheduler().cancel(this, name);
+}
 
-void Component::cancelAllInvokes() { m_owner->world().scheduler().cancelAll(this); }
+void Component::cancelAllInvokes() {
+    m_owner->world().scheduler().cancelAll(this);
+}
 
 bool Component::isInvoking(std::string_view name) const {
     return m_owner->world().scheduler().isInvoking(this, name);
 }
 
-bool Component::isInvoking() const { return m_owner->world().scheduler().isInvoking(this); }
+bool Component::isInvoking() const {
+    return m_owner->world().scheduler().isInvoking(this);
+}
 
 RoutineHandle Component::startRoutine(Routine routine) {
     if (m_destroyed) {
@@ -52,8 +60,12 @@ RoutineHandle Component::startRoutine(Routine routine) {
     return m_owner->world().routines().start(this, std::move(routine));
 }
 
-void Component::stopRoutine(RoutineHandle handle) { m_owner->world().routines().stop(handle); }
+void Component::stopRoutine(RoutineHandle handle) {
+    m_owner->world().routines().stop(handle);
+}
 
-void Component::stopAllRoutines() { m_owner->world().routines().stopAll(this); }
+void Component::stopAllRoutines() {
+    m_owner->world().routines().stopAll(this);
+}
 
 }  // namespace engine

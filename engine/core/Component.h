@@ -105,12 +105,12 @@ private:
 
     SceneObject* m_owner = nullptr;
     bool m_enabled = true;
-    bool m_ownerActive = false;      // copy of the owner's activeInHierarchy, for the frame loop
+    bool m_ownerActive = false;  // copy of the owner's activeInHierarchy, for the frame loop
     bool m_awoken = false;
-    bool m_enableNotified = false;   // onEnable delivered and onDisable not yet
+    bool m_enableNotified = false;  // onEnable delivered and onDisable not yet
     bool m_started = false;
     bool m_startPending = false;
-    bool m_wakePending = false;      // created in a batch (scene load, template) not yet woken
+    bool m_wakePending = false;  // created in a batch (scene load, template) not yet woken
     bool m_destroyRequested = false;
     bool m_destroyed = false;
     std::uint8_t m_unusedHooks = 0;

@@ -13,7 +13,7 @@ class World;
 
 class HeadlessRunner {
 public:
-    static constexpr double kDefaultFrameDelta = 1.0 / 60.0;   ///< s of real time per frame
+    static constexpr double kDefaultFrameDelta = 1.0 / 60.0;  ///< s of real time per frame
 
     /// With a seed, every random draw of the run repeats from one run to the next.
     explicit HeadlessRunner(World& world, double frameDelta = kDefaultFrameDelta,

@@ -22,10 +22,14 @@ std::atomic<LogLevel> s_consoleLevel{LogLevel::INFO};
 
 const char* levelTag(LogLevel level) {
     switch (level) {
-        case LogLevel::DEBUG: return "debug";
-        case LogLevel::INFO: return "info";
-        case LogLevel::WARNING: return "warning";
-        case LogLevel::ERROR: return "error";
+        case LogLevel::DEBUG:
+            return "debug";
+        case LogLevel::INFO:
+            return "info";
+        case LogLevel::WARNING:
+            return "warning";
+        case LogLevel::ERROR:
+            return "error";
     }
     return "?";
 }
@@ -43,9 +47,13 @@ void Log::write(LogLevel level, std::string_view line) {
     }
 }
 
-void Log::setConsoleLevel(LogLevel level) { s_consoleLevel.store(level); }
+void Log::setConsoleLevel(LogLevel level) {
+    s_consoleLevel.store(level);
+}
 
-LogLevel Log::consoleLevel() { return s_consoleLevel.load(); }
+LogLevel Log::consoleLevel() {
+    return s_consoleLevel.load();
+}
 
 int Log::addSink(Sink sink) {
     std::lock_guard lock(s_mutex);
@@ -72,7 +80,9 @@ LogCapture::LogCapture() : m_state(std::make_unique<State>()) {
     });
 }
 
-LogCapture::~LogCapture() { Log::removeSink(m_sinkId); }
+LogCapture::~LogCapture() {
+    Log::removeSink(m_sinkId);
+}
 
 int LogCapture::count(std::string_view text) const {
     std::lock_guard lock(m_state->mutex);

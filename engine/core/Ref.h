@@ -22,8 +22,7 @@ public:
     Ref(T& target) : Ref(&target) {}  // NOLINT
 
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other)  // NOLINT
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)  // NOLINT
         : Ref(other.get()) {}
 
     /// The target, or nullptr when unset or destroyed.

@@ -18,7 +18,7 @@ public:
     Scene& operator=(const Scene&) = delete;
 
     const std::string& name() const { return m_name; }
-    int buildIndex() const { return m_buildIndex; }   ///< -1 for scenes not registered
+    int buildIndex() const { return m_buildIndex; }  ///< -1 for scenes not registered
     /// Built and activated; objects of a scene still loading are neither updated nor found.
     bool isLoaded() const { return m_loaded; }
     bool isPersistent() const { return m_persistent; }
@@ -37,7 +37,7 @@ private:
     bool m_persistent;
     bool m_loaded = false;
     std::vector<SceneObject*> m_roots;
-    std::vector<Component*> m_pendingWake;   // created while loading, woken on activation
+    std::vector<Component*> m_pendingWake;  // created while loading, woken on activation
 };
 
 }  // namespace engine

@@ -18,7 +18,9 @@ SceneObject& SceneObject::create(std::string name, SceneObject* parent) {
     return World::current().createObject(std::move(name), parent);
 }
 
-SceneObject* SceneObject::find(std::string_view path) { return World::current().find(path); }
+SceneObject* SceneObject::find(std::string_view path) {
+    return World::current().find(path);
+}
 
 SceneObject* SceneObject::findWithTag(std::string_view tag) {
     return World::current().findWithTag(tag);
@@ -66,6 +68,8 @@ Component& SceneObject::attach(std::unique_ptr<Component> component,
     return m_world->attach(*this, std::move(component), configure);
 }
 
-bool SceneObject::isDestroyedComponent(const Component& c) { return c.m_destroyed; }
+bool SceneObject::isDestroyedComponent(const Component& c) {
+    return c.m_destroyed;
+}
 
 }  // namespace engine

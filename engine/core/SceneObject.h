@@ -27,7 +27,7 @@ public:
     /// First active object matching a '/'-separated name path ("Canvas/Hud/Clock"); a leading
     /// '/' anchors the first name at a root. Objects of scenes still loading are not searched.
     static SceneObject* find(std::string_view path);
-    static SceneObject* findWithTag(std::string_view tag);   ///< active objects only
+    static SceneObject* findWithTag(std::string_view tag);  ///< active objects only
     static std::vector<SceneObject*> findObjectsWithTag(std::string_view tag);
 
     const std::string& name() const { return m_name; }
@@ -36,7 +36,7 @@ public:
     void setTag(std::string tag) { m_tag = std::move(tag); }
     bool compareTag(std::string_view tag) const { return m_tag == tag; }
     int layer() const { return m_layer; }
-    void setLayer(int layer);   ///< 0 to 31
+    void setLayer(int layer);  ///< 0 to 31
 
     bool activeSelf() const { return m_activeSelf; }
     bool activeInHierarchy() const { return m_activeInHierarchy; }
@@ -61,11 +61,9 @@ public:
         return static_cast<T&>(attach(std::make_unique<T>(), nullptr));
     }
     template <class T, class F>
-        requires std::is_invocable_v<F, T&>
-    T& addComponent(F&& configure) {
-        return static_cast<T&>(attach(std::make_unique<T>(), [&configure](Component& c) {
-            configure(static_cast<T&>(c));
-        }));
+    requires std::is_invocable_v<F, T&> T& addComponent(F&& configure) {
+        return static_cast<T&>(attach(
+            std::make_unique<T>(), [&configure](Component& c) { configure(static_cast<T&>(c)); }));
     }
 
     template <class T>

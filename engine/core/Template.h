@@ -12,7 +12,7 @@ namespace engine {
 class SceneObject;
 
 struct Template {
-    std::string name;                              ///< name of the instantiated root
+    std::string name;  ///< name of the instantiated root
     std::function<void(SceneObject& root)> build;
 
     explicit operator bool() const { return static_cast<bool>(build); }

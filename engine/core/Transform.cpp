@@ -83,7 +83,9 @@ void Transform::setLocalScale(const glm::vec3& s) {
     markDirty();
 }
 
-glm::vec3 Transform::localEulerAngles() const { return eulerFromQuat(m_localRotation); }
+glm::vec3 Transform::localEulerAngles() const {
+    return eulerFromQuat(m_localRotation);
+}
 
 void Transform::setLocalEulerAngles(const glm::vec3& degrees) {
     setLocalRotation(quatFromEuler(degrees));
@@ -91,7 +93,7 @@ void Transform::setLocalEulerAngles(const glm::vec3& degrees) {
 
 void Transform::markDirty() {
     if (m_dirty) {
-        return;   // its descendants are dirty already
+        return;  // its descendants are dirty already
     }
     m_dirty = true;
     for (Transform* child : m_children) {
@@ -112,13 +114,17 @@ const glm::mat4& Transform::localToWorldMatrix() const {
     return m_localToWorld;
 }
 
-glm::vec3 Transform::position() const { return glm::vec3(localToWorldMatrix()[3]); }
+glm::vec3 Transform::position() const {
+    return glm::vec3(localToWorldMatrix()[3]);
+}
 
 glm::quat Transform::rotation() const {
     return m_parent ? glm::normalize(m_parent->rotation() * m_localRotation) : m_localRotation;
 }
 
-glm::vec3 Transform::eulerAngles() const { return eulerFromQuat(rotation()); }
+glm::vec3 Transform::eulerAngles() const {
+    return eulerFromQuat(rotation());
+}
 
 glm::vec3 Transform::lossyScale() const {
     return m_parent ? m_parent->lossyScale() * m_localScale : m_localScale;
@@ -136,7 +142,9 @@ void Transform::setRotation(const glm::quat& q) {
     setLocalRotation(m_parent ? glm::inverse(m_parent->rotation()) * q : q);
 }
 
-void Transform::setEulerAngles(const glm::vec3& degrees) { setRotation(quatFromEuler(degrees)); }
+void Transform::setEulerAngles(const glm::vec3& degrees) {
+    setRotation(quatFromEuler(degrees));
+}
 
 void Transform::setPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
     setPosition(p);
@@ -185,7 +193,9 @@ glm::vec3 Transform::inverseTransformPoint(const glm::vec3& world) const {
     return glm::vec3(worldToLocalMatrix() * glm::vec4(world, 1.0f));
 }
 
-glm::vec3 Transform::transformDirection(const glm::vec3& local) const { return rotation() * local; }
+glm::vec3 Transform::transformDirection(const glm::vec3& local) const {
+    return rotation() * local;
+}
 
 glm::vec3 Transform::inverseTransformDirection(const glm::vec3& world) const {
     return glm::inverse(rotation()) * world;
@@ -252,7 +262,8 @@ void Transform::setSiblingIndex(int index) {
 }
 
 void Transform::setAsLastSibling() {
-    setSiblingIndex(m_parent ? m_parent->childCount() : static_cast<int>(m_owner->m_scene->m_roots.size()));
+    setSiblingIndex(m_parent ? m_parent->childCount()
+                             : static_cast<int>(m_owner->m_scene->m_roots.size()));
 }
 
 bool Transform::setParent(Transform* parent, bool worldPositionStays) {
@@ -289,7 +300,8 @@ bool Transform::setParent(Transform* parent, bool worldPositionStays) {
         setPositionAndRotation(worldPosition, worldRotation);
         const glm::vec3 parentScale = parent ? parent->lossyScale() : glm::vec3(1.0f);
         auto safeDivide = [](float a, float b) { return std::abs(b) < kEpsilon ? a : a / b; };
-        setLocalScale({safeDivide(worldScale.x, parentScale.x), safeDivide(worldScale.y, parentScale.y),
+        setLocalScale({safeDivide(worldScale.x, parentScale.x),
+                       safeDivide(worldScale.y, parentScale.y),
                        safeDivide(worldScale.z, parentScale.z)});
     }
     const bool nowActive = object.activeSelf() && (!parent || parent->owner().activeInHierarchy());

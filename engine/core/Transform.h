@@ -31,13 +31,13 @@ public:
     void setLocalPosition(const glm::vec3& p);
     void setLocalRotation(const glm::quat& q);
     void setLocalScale(const glm::vec3& s);
-    glm::vec3 localEulerAngles() const;                ///< degrees
+    glm::vec3 localEulerAngles() const;  ///< degrees
     void setLocalEulerAngles(const glm::vec3& degrees);
 
     // [SECTION] World pose
     glm::vec3 position() const;
     glm::quat rotation() const;
-    glm::vec3 eulerAngles() const;                     ///< degrees
+    glm::vec3 eulerAngles() const;  ///< degrees
     /// Scale relative to the world; exact only without skew from rotated non-uniform parents.
     glm::vec3 lossyScale() const;
     void setPosition(const glm::vec3& p);
@@ -62,9 +62,9 @@ public:
     // [SECTION] Point and direction transforms
     glm::vec3 transformPoint(const glm::vec3& local) const;
     glm::vec3 inverseTransformPoint(const glm::vec3& world) const;
-    glm::vec3 transformDirection(const glm::vec3& local) const;   ///< rotation only
+    glm::vec3 transformDirection(const glm::vec3& local) const;  ///< rotation only
     glm::vec3 inverseTransformDirection(const glm::vec3& world) const;
-    glm::vec3 transformVector(const glm::vec3& local) const;      ///< rotation and scale
+    glm::vec3 transformVector(const glm::vec3& local) const;  ///< rotation and scale
     glm::vec3 inverseTransformVector(const glm::vec3& world) const;
 
     // [SECTION] Hierarchy
@@ -98,7 +98,7 @@ private:
     glm::quat m_localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 m_localScale{1.0f};
     mutable glm::mat4 m_localToWorld{1.0f};
-    mutable bool m_dirty = true;   // invariant: a dirty transform has only dirty descendants
+    mutable bool m_dirty = true;  // invariant: a dirty transform has only dirty descendants
 };
 
 /// Euler helpers shared by transforms and level data (degrees, Z then X then Y).

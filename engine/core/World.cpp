@@ -39,7 +39,7 @@ World::World()
 World::~World() {
     // Shutting down: every component still hears onDisable and onDestroy, as on quitting.
     for (const auto& scene : m_scenes) {
-        const std::vector<SceneObject*> roots = std::move(scene->m_roots);   // all go: no erase each
+        const std::vector<SceneObject*> roots = std::move(scene->m_roots);  // all go: no erase each
         scene->m_roots.clear();
         for (SceneObject* root : roots) {
             destroyNow(*root);
@@ -104,7 +104,7 @@ SceneObject& World::instantiateImpl(const Template& tmpl, SceneObject* parent,
                 continue;
             }
             if (!c->m_owner->m_scene->m_loaded) {
-                c->m_owner->m_scene->m_pendingWake.push_back(c);   // wakes with its scene
+                c->m_owner->m_scene->m_pendingWake.push_back(c);  // wakes with its scene
             } else {
                 wake(*c);
             }
@@ -143,7 +143,7 @@ Component& World::attach(SceneObject& object, std::unique_ptr<Component> compone
 void World::wake(Component& c) {
     c.m_wakePending = false;
     if (c.m_destroyed || !c.m_owner->m_activeInHierarchy) {
-        return;   // an inactive object's components wake when it is activated
+        return;  // an inactive object's components wake when it is activated
     }
     if (!c.m_awoken) {
         c.m_awoken = true;
@@ -184,7 +184,7 @@ void World::propagateActivation(SceneObject& object, bool active) {
     // By index: hooks may add components to this object as they run.
     for (std::size_t i = 0; i < object.m_components.size(); ++i) {
         if (object.m_activeInHierarchy != active) {
-            return;   // a hook flipped the object back, and that call cascaded already
+            return;  // a hook flipped the object back, and that call cascaded already
         }
         Component& c = *object.m_components[i];
         if (c.m_destroyed || c.m_wakePending) {
@@ -219,7 +219,7 @@ void World::runPendingStarts() {
             continue;
         }
         if (!c->isActiveAndEnabled() || c->m_started) {
-            continue;   // waits until it is enabled
+            continue;  // waits until it is enabled
         }
         c->m_startPending = false;
         c->m_started = true;
@@ -292,7 +292,7 @@ void World::destroyNow(SceneObject& object) {
         return;
     }
     if (object.m_activeInHierarchy) {
-        propagateActivation(object, false);   // onDisable down the tree, routines stopped
+        propagateActivation(object, false);  // onDisable down the tree, routines stopped
     }
     // Detach first, so nothing walking the hierarchy from outside meets a dying object.
     if (Transform* parent = object.m_transform.m_parent) {
@@ -328,7 +328,7 @@ void World::releaseComponent(Component& c) {
     }
     c.m_destroyed = true;
     c.markDead();
-    m_scheduler.cancelAll(&c);   // in case onDestroy scheduled something
+    m_scheduler.cancelAll(&c);  // in case onDestroy scheduled something
     m_routines.stopAll(&c);
     m_released = true;
 }
@@ -395,7 +395,7 @@ void World::activateScene(Scene& scene) {
 
 void World::unloadScene(Scene& scene) {
     ENGINE_ASSERT(!scene.m_persistent, "the persistent scene is never unloaded");
-    const std::vector<SceneObject*> roots = std::move(scene.m_roots);   // all go: no erase each
+    const std::vector<SceneObject*> roots = std::move(scene.m_roots);  // all go: no erase each
     scene.m_roots.clear();
     for (SceneObject* root : roots) {
         destroyNow(*root);
@@ -494,7 +494,9 @@ void World::addSystem(EngineSystem& system) {
     }
 }
 
-void World::removeSystem(EngineSystem& system) { std::erase(m_systems, &system); }
+void World::removeSystem(EngineSystem& system) {
+    std::erase(m_systems, &system);
+}
 
 void World::sendApplicationPause(bool paused) {
     const std::size_t count = m_live.size();
@@ -509,7 +511,7 @@ void World::sendApplicationPause(bool paused) {
 template <class Call>
 void World::runHook(HookList list, std::uint8_t unusedBit, Call&& call) {
     std::vector<Component*>& components = m_hookLists[list];
-    const std::size_t count = components.size();   // by index: hooks may add components
+    const std::size_t count = components.size();  // by index: hooks may add components
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = components[i];
         if (c->m_started && !c->m_destroyed && c->isActiveAndEnabled()) {

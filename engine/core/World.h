@@ -144,13 +144,13 @@ private:
     std::unique_ptr<SceneManager> m_sceneManager;
     std::vector<EngineSystem*> m_systems;
 
-    std::vector<std::unique_ptr<Scene>> m_scenes;   // [0] is the persistent scene
+    std::vector<std::unique_ptr<Scene>> m_scenes;  // [0] is the persistent scene
     Scene* m_persistent = nullptr;
     Scene* m_active = nullptr;
     Scene* m_buildTarget = nullptr;
 
-    std::vector<std::unique_ptr<SceneObject>> m_objects;   // creation order
-    std::vector<Component*> m_live;            // every component not yet destroyed, creation order
+    std::vector<std::unique_ptr<SceneObject>> m_objects;  // creation order
+    std::vector<Component*> m_live;  // every component not yet destroyed, creation order
     // Components that may have a fixedUpdate / update / lateUpdate, creation order. One whose
     // hook turns out to be the empty default leaves the list after its first call.
     enum HookList { FIXED_UPDATE = 0, UPDATE = 1, LATE_UPDATE = 2, HOOK_LIST_COUNT = 3 };
@@ -163,10 +163,10 @@ private:
     int m_instantiateDepth = 0;
     std::vector<Ref<SceneObject>> m_destroyObjects;
     std::vector<Ref<Component>> m_destroyComponents;
-    bool m_released = false;   // something died: the lists need compacting
+    bool m_released = false;  // something died: the lists need compacting
     void compact();
-    SceneObject& instantiateImpl(const Template& tmpl, SceneObject* parent, const glm::vec3* position,
-                                 const glm::quat* rotation);
+    SceneObject& instantiateImpl(const Template& tmpl, SceneObject* parent,
+                                 const glm::vec3* position, const glm::quat* rotation);
 };
 
 // [SECTION] Shorthands on the current world, for game code
@@ -183,7 +183,9 @@ inline void destroy(SceneObject& object, float delay = 0.0f) {
 inline void destroy(Component& component, float delay = 0.0f) {
     World::current().destroy(component, delay);
 }
-inline void dontDestroyOnLoad(SceneObject& object) { World::current().dontDestroyOnLoad(object); }
+inline void dontDestroyOnLoad(SceneObject& object) {
+    World::current().dontDestroyOnLoad(object);
+}
 template <class T>
 T* findObjectOfType(bool includeInactive = false) {
     return World::current().findObjectOfType<T>(includeInactive);

@@ -24,13 +24,23 @@ struct Pad {
 
 struct Event {
     enum class Kind {
-        KEY, MOUSE_MOVE, MOUSE_BUTTON, SCROLL, TOUCH_DOWN, TOUCH_MOVE, TOUCH_UP,
-        PAD_CONNECT, PAD_DISCONNECT, PAD_BUTTON, PAD_AXIS, RELEASE_ALL
+        KEY,
+        MOUSE_MOVE,
+        MOUSE_BUTTON,
+        SCROLL,
+        TOUCH_DOWN,
+        TOUCH_MOVE,
+        TOUCH_UP,
+        PAD_CONNECT,
+        PAD_DISCONNECT,
+        PAD_BUTTON,
+        PAD_AXIS,
+        RELEASE_ALL
     };
     Kind kind;
-    int code = 0;             // key, button or axis
+    int code = 0;  // key, button or axis
     bool down = false;
-    std::int64_t id = 0;      // touch or pad
+    std::int64_t id = 0;  // touch or pad
     glm::vec2 position{0.0f};
     float value = 0.0f;
 };
@@ -52,17 +62,28 @@ State& state() {
     return s;
 }
 
-std::size_t index(Key k) { return static_cast<std::size_t>(k); }
-std::size_t index(MouseButton b) { return static_cast<std::size_t>(b); }
-std::size_t index(PadButton b) { return static_cast<std::size_t>(b); }
-std::size_t index(PadAxis a) { return static_cast<std::size_t>(a); }
+std::size_t index(Key k) {
+    return static_cast<std::size_t>(k);
+}
+std::size_t index(MouseButton b) {
+    return static_cast<std::size_t>(b);
+}
+std::size_t index(PadButton b) {
+    return static_cast<std::size_t>(b);
+}
+std::size_t index(PadAxis a) {
+    return static_cast<std::size_t>(a);
+}
 
-bool validKey(Key k) { return k > Key::UNKNOWN && k < Key::COUNT; }
+bool validKey(Key k) {
+    return k > Key::UNKNOWN && k < Key::COUNT;
+}
 
 const Pad* padAt(int pad) {
     const State& s = state();
-    return pad >= 0 && pad < static_cast<int>(s.pads.size()) ? &s.pads[static_cast<std::size_t>(pad)]
-                                                              : nullptr;
+    return pad >= 0 && pad < static_cast<int>(s.pads.size())
+               ? &s.pads[static_cast<std::size_t>(pad)]
+               : nullptr;
 }
 
 Pad* padById(std::int64_t id) {
@@ -74,15 +95,25 @@ Pad* padById(std::int64_t id) {
     return nullptr;
 }
 
-void queue(Event e) { state().queue.push_back(e); }
+void queue(Event e) {
+    state().queue.push_back(e);
+}
 
 void apply(const Event& e) {
     State& s = state();
     switch (e.kind) {
-        case Event::Kind::KEY: s.keys.set(static_cast<std::size_t>(e.code), e.down); break;
-        case Event::Kind::MOUSE_MOVE: s.mousePosition = e.position; break;
-        case Event::Kind::MOUSE_BUTTON: s.mouse.set(static_cast<std::size_t>(e.code), e.down); break;
-        case Event::Kind::SCROLL: s.scroll += e.value; break;
+        case Event::Kind::KEY:
+            s.keys.set(static_cast<std::size_t>(e.code), e.down);
+            break;
+        case Event::Kind::MOUSE_MOVE:
+            s.mousePosition = e.position;
+            break;
+        case Event::Kind::MOUSE_BUTTON:
+            s.mouse.set(static_cast<std::size_t>(e.code), e.down);
+            break;
+        case Event::Kind::SCROLL:
+            s.scroll += e.value;
+            break;
         case Event::Kind::TOUCH_DOWN: {
             std::erase_if(s.touches, [&](const Touch& t) { return t.id == e.id; });
             s.touches.push_back({e.id, e.position, glm::vec2(0.0f), Touch::Phase::BEGAN});
@@ -155,7 +186,8 @@ bool wentDownThisFrame(const Event& e) {
     const State& s = state();
     const auto code = static_cast<std::size_t>(e.code);
     switch (e.kind) {
-        case Event::Kind::KEY: return !e.down && s.keys.test(code) && !s.previousKeys.test(code);
+        case Event::Kind::KEY:
+            return !e.down && s.keys.test(code) && !s.previousKeys.test(code);
         case Event::Kind::MOUSE_BUTTON:
             return !e.down && s.mouse.test(code) && !s.previousMouse.test(code);
         case Event::Kind::PAD_BUTTON:
@@ -169,13 +201,16 @@ bool wentDownThisFrame(const Event& e) {
             return std::any_of(s.touches.begin(), s.touches.end(), [&](const Touch& t) {
                 return t.id == e.id && t.phase == Touch::Phase::BEGAN;
             });
-        default: return false;
+        default:
+            return false;
     }
 }
 
 }  // namespace
 
-bool Input::getKey(Key key) { return validKey(key) && state().keys.test(index(key)); }
+bool Input::getKey(Key key) {
+    return validKey(key) && state().keys.test(index(key));
+}
 
 bool Input::getKeyDown(Key key) {
     return validKey(key) && state().keys.test(index(key)) && !state().previousKeys.test(index(key));
@@ -185,9 +220,13 @@ bool Input::getKeyUp(Key key) {
     return validKey(key) && !state().keys.test(index(key)) && state().previousKeys.test(index(key));
 }
 
-bool Input::anyKeyDown() { return (state().keys & ~state().previousKeys).any(); }
+bool Input::anyKeyDown() {
+    return (state().keys & ~state().previousKeys).any();
+}
 
-bool Input::getMouseButton(MouseButton button) { return state().mouse.test(index(button)); }
+bool Input::getMouseButton(MouseButton button) {
+    return state().mouse.test(index(button));
+}
 
 bool Input::getMouseButtonDown(MouseButton button) {
     return state().mouse.test(index(button)) && !state().previousMouse.test(index(button));
@@ -197,15 +236,25 @@ bool Input::getMouseButtonUp(MouseButton button) {
     return !state().mouse.test(index(button)) && state().previousMouse.test(index(button));
 }
 
-glm::vec2 Input::mousePosition() { return state().mousePosition; }
+glm::vec2 Input::mousePosition() {
+    return state().mousePosition;
+}
 
-float Input::mouseScroll() { return state().scroll; }
+float Input::mouseScroll() {
+    return state().scroll;
+}
 
-int Input::touchCount() { return static_cast<int>(state().touches.size()); }
+int Input::touchCount() {
+    return static_cast<int>(state().touches.size());
+}
 
-const std::vector<Touch>& Input::touches() { return state().touches; }
+const std::vector<Touch>& Input::touches() {
+    return state().touches;
+}
 
-int Input::padCount() { return static_cast<int>(state().pads.size()); }
+int Input::padCount() {
+    return static_cast<int>(state().pads.size());
+}
 
 bool Input::getPadButton(PadButton button, int pad) {
     const Pad* p = padAt(pad);
@@ -306,7 +355,9 @@ void Input::touchUp(std::int64_t id, glm::vec2 position) {
     queue({Event::Kind::TOUCH_UP, 0, false, id, position});
 }
 
-void Input::connectPad(std::int32_t padId) { queue({Event::Kind::PAD_CONNECT, 0, false, padId}); }
+void Input::connectPad(std::int32_t padId) {
+    queue({Event::Kind::PAD_CONNECT, 0, false, padId});
+}
 
 void Input::disconnectPad(std::int32_t padId) {
     queue({Event::Kind::PAD_DISCONNECT, 0, false, padId});
@@ -320,7 +371,9 @@ void Input::setPadAxis(std::int32_t padId, PadAxis axis, float value) {
     queue({Event::Kind::PAD_AXIS, static_cast<int>(axis), false, padId, glm::vec2(0.0f), value});
 }
 
-void Input::releaseAll() { queue({Event::Kind::RELEASE_ALL}); }
+void Input::releaseAll() {
+    queue({Event::Kind::RELEASE_ALL});
+}
 
 void Input::beginFrame() {
     State& s = state();
@@ -351,6 +404,8 @@ void Input::beginFrame() {
     s.queue = std::move(later);
 }
 
-void Input::reset() { state() = State{}; }
+void Input::reset() {
+    state() = State{};
+}
 
 }  // namespace engine

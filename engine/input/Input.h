@@ -16,37 +16,114 @@ namespace engine {
 
 enum class Key : int {
     UNKNOWN = 0,
-    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    NUM_0, NUM_1, NUM_2, NUM_3, NUM_4, NUM_5, NUM_6, NUM_7, NUM_8, NUM_9,
-    SPACE, ENTER, ESCAPE, BACKSPACE, TAB,
-    UP, DOWN, LEFT, RIGHT,
-    LEFT_SHIFT, RIGHT_SHIFT, LEFT_CTRL, RIGHT_CTRL, LEFT_ALT, RIGHT_ALT,
-    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    NUM_0,
+    NUM_1,
+    NUM_2,
+    NUM_3,
+    NUM_4,
+    NUM_5,
+    NUM_6,
+    NUM_7,
+    NUM_8,
+    NUM_9,
+    SPACE,
+    ENTER,
+    ESCAPE,
+    BACKSPACE,
+    TAB,
+    UP,
+    DOWN,
+    LEFT,
+    RIGHT,
+    LEFT_SHIFT,
+    RIGHT_SHIFT,
+    LEFT_CTRL,
+    RIGHT_CTRL,
+    LEFT_ALT,
+    RIGHT_ALT,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
     COUNT
 };
 
 enum class MouseButton : int { LEFT = 0, RIGHT, MIDDLE, COUNT };
 
 enum class PadButton : int {
-    A = 0, B, X, Y, BACK, START, LEFT_SHOULDER, RIGHT_SHOULDER,
-    DPAD_UP, DPAD_DOWN, DPAD_LEFT, DPAD_RIGHT, LEFT_STICK, RIGHT_STICK,
+    A = 0,
+    B,
+    X,
+    Y,
+    BACK,
+    START,
+    LEFT_SHOULDER,
+    RIGHT_SHOULDER,
+    DPAD_UP,
+    DPAD_DOWN,
+    DPAD_LEFT,
+    DPAD_RIGHT,
+    LEFT_STICK,
+    RIGHT_STICK,
     COUNT
 };
 
 /// Sticks read -1 to 1 (right and up positive), triggers 0 to 1.
-enum class PadAxis : int { LEFT_X = 0, LEFT_Y, RIGHT_X, RIGHT_Y, LEFT_TRIGGER, RIGHT_TRIGGER, COUNT };
+enum class PadAxis : int {
+    LEFT_X = 0,
+    LEFT_Y,
+    RIGHT_X,
+    RIGHT_Y,
+    LEFT_TRIGGER,
+    RIGHT_TRIGGER,
+    COUNT
+};
 
 struct Touch {
     enum class Phase { BEGAN, MOVED, STATIONARY, ENDED };
     std::int64_t id = 0;
-    glm::vec2 position{0.0f};   ///< window pixels, origin at the top left
-    glm::vec2 delta{0.0f};      ///< pixels moved since the last frame
+    glm::vec2 position{0.0f};  ///< window pixels, origin at the top left
+    glm::vec2 delta{0.0f};     ///< pixels moved since the last frame
     Phase phase = Phase::BEGAN;
 };
 
 class Input {
 public:
-    static constexpr float kStickDeadZone = 0.15f;   ///< stick travel ignored around the centre
+    static constexpr float kStickDeadZone = 0.15f;  ///< stick travel ignored around the centre
 
     // [SECTION] Keyboard
     static bool getKey(Key key);
@@ -60,7 +137,7 @@ public:
     static bool getMouseButtonDown(MouseButton button);
     static bool getMouseButtonUp(MouseButton button);
     static glm::vec2 mousePosition();
-    static float mouseScroll();   ///< wheel notches this frame, up positive
+    static float mouseScroll();  ///< wheel notches this frame, up positive
 
     // [SECTION] Touch
     static int touchCount();

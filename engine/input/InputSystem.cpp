@@ -5,10 +5,16 @@
 
 namespace engine {
 
-InputSystem::InputSystem() { Input::reset(); }
+InputSystem::InputSystem() {
+    Input::reset();
+}
 
-InputSystem::~InputSystem() { Input::reset(); }
+InputSystem::~InputSystem() {
+    Input::reset();
+}
 
-void InputSystem::processInput() { Input::beginFrame(); }
+void InputSystem::processInput() {
+    Input::beginFrame();
+}
 
 }  // namespace engine

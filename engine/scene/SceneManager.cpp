@@ -13,7 +13,9 @@ SceneManager::SceneManager(World& world) : m_world(world) {}
 
 SceneManager::~SceneManager() = default;
 
-SceneManager& SceneManager::instance() { return World::current().scenes(); }
+SceneManager& SceneManager::instance() {
+    return World::current().scenes();
+}
 
 void SceneManager::registerScene(SceneDefinition definition) {
     const auto same = [&definition](const auto& d) {
@@ -23,7 +25,7 @@ void SceneManager::registerScene(SceneDefinition definition) {
     if (std::any_of(m_definitions.begin(), m_definitions.end(), same)) {
         Log::warn("SceneManager: scene \"" + definition.name + "\" (build index " +
                   std::to_string(definition.buildIndex) + ") replaces an earlier registration");
-        if (m_pending) {   // it may point at the replaced definition
+        if (m_pending) {  // it may point at the replaced definition
             if (m_pending->scene) {
                 m_abandoned.push_back(m_pending->scene);
             }
@@ -38,7 +40,9 @@ void SceneManager::registerScene(std::string name, int buildIndex, SceneBuildSte
     registerScene(SceneDefinition{std::move(name), buildIndex, {std::move(build)}});
 }
 
-bool SceneManager::hasScene(std::string_view name) const { return findByName(name) != nullptr; }
+bool SceneManager::hasScene(std::string_view name) const {
+    return findByName(name) != nullptr;
+}
 
 std::optional<std::string> SceneManager::sceneNameAt(int buildIndex) const {
     if (const SceneDefinition* d = findByIndex(buildIndex)) {
@@ -109,15 +113,19 @@ std::shared_ptr<AsyncOperation> SceneManager::loadSceneAsync(int buildIndex) {
     return operation;
 }
 
-bool SceneManager::reloadActiveScene() { return loadScene(activeScene().name()); }
+bool SceneManager::reloadActiveScene() {
+    return loadScene(activeScene().name());
+}
 
-Scene& SceneManager::activeScene() const { return m_world.activeScene(); }
+Scene& SceneManager::activeScene() const {
+    return m_world.activeScene();
+}
 
 void SceneManager::request(const SceneDefinition& definition,
                            std::shared_ptr<AsyncOperation> operation) {
     PendingLoad load{&definition, std::move(operation)};
     if (m_building) {
-        m_deferred = std::move(load);   // asked for by a build step: starts after that step
+        m_deferred = std::move(load);  // asked for by a build step: starts after that step
         return;
     }
     replacePending(std::move(load));
@@ -134,7 +142,8 @@ void SceneManager::replacePending(PendingLoad load) {
 
 void SceneManager::runStep(PendingLoad& load) {
     if (!load.scene) {
-        load.scene = &m_world.createLoadingScene(load.definition->name, load.definition->buildIndex);
+        load.scene =
+            &m_world.createLoadingScene(load.definition->name, load.definition->buildIndex);
     }
     const auto& steps = load.definition->steps;
     if (load.stepsDone < steps.size()) {
@@ -146,9 +155,9 @@ void SceneManager::runStep(PendingLoad& load) {
         ++load.stepsDone;
     }
     if (load.operation) {
-        const float built = steps.empty() ? 1.0f
-                                          : static_cast<float>(load.stepsDone) /
-                                                static_cast<float>(steps.size());
+        const float built =
+            steps.empty() ? 1.0f
+                          : static_cast<float>(load.stepsDone) / static_cast<float>(steps.size());
         load.operation->m_progress = 0.9f * built;
     }
 }
@@ -181,7 +190,7 @@ void SceneManager::endOfFrame() {
         runStep(*m_pending);
         m_building = false;
         if (m_deferred) {
-            replacePending(std::move(*m_deferred));   // runs from the next frame
+            replacePending(std::move(*m_deferred));  // runs from the next frame
             m_deferred.reset();
             return;
         }

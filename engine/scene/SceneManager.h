@@ -22,7 +22,7 @@ using SceneBuildStep = std::function<void(Scene& scene)>;
 struct SceneDefinition {
     std::string name;
     int buildIndex = -1;
-    std::vector<SceneBuildStep> steps;   ///< run in order; an asynchronous load runs one a frame
+    std::vector<SceneBuildStep> steps;  ///< run in order; an asynchronous load runs one a frame
 };
 
 /// Progress of an asynchronous load, shared with whoever asked for it (a loading bar).
@@ -76,8 +76,8 @@ public:
 private:
     struct PendingLoad {
         const SceneDefinition* definition;
-        std::shared_ptr<AsyncOperation> operation;   // null for a load in one go
-        Scene* scene = nullptr;                       // being built
+        std::shared_ptr<AsyncOperation> operation;  // null for a load in one go
+        Scene* scene = nullptr;                     // being built
         std::size_t stepsDone = 0;
     };
 
@@ -91,8 +91,8 @@ private:
     World& m_world;
     std::vector<std::unique_ptr<SceneDefinition>> m_definitions;
     std::optional<PendingLoad> m_pending;
-    std::optional<PendingLoad> m_deferred;   // requested by a build step
-    std::vector<Scene*> m_abandoned;         // half-built scenes of superseded loads
+    std::optional<PendingLoad> m_deferred;  // requested by a build step
+    std::vector<Scene*> m_abandoned;        // half-built scenes of superseded loads
     bool m_building = false;
 };
 

@@ -9,8 +9,8 @@ namespace engine {
 
 class FrameClock {
 public:
-    static constexpr double kFixedStep = 0.02;   ///< s of scaled time per physics step
-    static constexpr double kMaxDelta = 0.333;   ///< s: a longer frame counts as this long
+    static constexpr double kFixedStep = 0.02;  ///< s of scaled time per physics step
+    static constexpr double kMaxDelta = 0.333;  ///< s: a longer frame counts as this long
 
     /// The clock of the current World, or nullptr outside one.
     static FrameClock* current() { return s_current; }
@@ -23,9 +23,7 @@ public:
     void endFixedStep() { m_inFixedStep = false; }
 
     /// s of scaled time of this frame; inside a fixed step, the fixed step.
-    float deltaTime() const {
-        return static_cast<float>(m_inFixedStep ? kFixedStep : m_deltaTime);
-    }
+    float deltaTime() const { return static_cast<float>(m_inFixedStep ? kFixedStep : m_deltaTime); }
     float unscaledDeltaTime() const { return static_cast<float>(m_unscaledDeltaTime); }
     float fixedDeltaTime() const { return static_cast<float>(kFixedStep); }
     /// s of scaled time since start-up at the start of this frame (of this step, inside one).

@@ -17,7 +17,7 @@ namespace {
 FrameClock& clockForWait() {
     FrameClock* clock = FrameClock::current();
     ENGINE_ASSERT(clock != nullptr, "a routine waited outside a running world");
-    static FrameClock s_idle;   // only reached when assertions are off
+    static FrameClock s_idle;  // only reached when assertions are off
     return clock ? *clock : s_idle;
 }
 
@@ -27,7 +27,8 @@ void setWait(Routine::Handle h, RoutineWait::Kind kind, double until,
     RoutineWait& wait = h.promise().wait;
     wait.kind = kind;
     wait.until = until;
-    wait.after = kind == RoutineWait::Kind::FIXED_STEP ? clock.fixedStepCount() : clock.frameCount();
+    wait.after =
+        kind == RoutineWait::Kind::FIXED_STEP ? clock.fixedStepCount() : clock.frameCount();
     wait.condition = std::move(condition);
 }
 
@@ -39,7 +40,7 @@ std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle finished) no
         if (p.state) {
             p.state->leaf = p.parent;
         }
-        return p.parent;   // the awaiting routine goes on at once
+        return p.parent;  // the awaiting routine goes on at once
     }
     return std::noop_coroutine();
 }
@@ -78,7 +79,7 @@ std::coroutine_handle<> Routine::await_suspend(Handle awaiting) noexcept {
     if (child.state) {
         child.state->leaf = m_handle;
     }
-    return m_handle;   // the awaited routine starts at once, up to its first wait
+    return m_handle;  // the awaited routine starts at once, up to its first wait
 }
 
 void WaitForSeconds::await_suspend(Routine::Handle h) const {
@@ -102,8 +103,7 @@ void WaitUntil::await_suspend(Routine::Handle h) {
 }
 
 void WaitWhile::await_suspend(Routine::Handle h) {
-    setWait(h, RoutineWait::Kind::CONDITION, 0.0,
-            [c = std::move(condition)] { return !c(); });
+    setWait(h, RoutineWait::Kind::CONDITION, 0.0, [c = std::move(condition)] { return !c(); });
 }
 
 }  // namespace engine

@@ -32,8 +32,8 @@ struct RoutineHandle {
 struct RoutineWait {
     enum class Kind { NONE, NEXT_FRAME, SCALED_TIME, REAL_TIME, FIXED_STEP, CONDITION };
     Kind kind = Kind::NONE;
-    double until = 0.0;             ///< s on the scaled or real clock, for the timed kinds
-    std::uint64_t after = 0;        ///< frame (fixed step for FIXED_STEP) in which the wait began
+    double until = 0.0;       ///< s on the scaled or real clock, for the timed kinds
+    std::uint64_t after = 0;  ///< frame (fixed step for FIXED_STEP) in which the wait began
     std::function<bool()> condition;
 };
 

@@ -9,7 +9,7 @@
 namespace engine {
 
 namespace {
-constexpr double kTimeTolerance = 1e-9;   // s: sums of frame deltas carry rounding error
+constexpr double kTimeTolerance = 1e-9;  // s: sums of frame deltas carry rounding error
 }
 
 RoutineRunner::~RoutineRunner() {
@@ -67,15 +67,14 @@ void RoutineRunner::stopAll(const void* owner) {
 }
 
 bool RoutineRunner::isRunning(RoutineHandle handle) const {
-    return std::any_of(m_routines.begin(), m_routines.end(), [handle](const auto& s) {
-        return s->id == handle.id && !s->stopped;
-    });
+    return std::any_of(m_routines.begin(), m_routines.end(),
+                       [handle](const auto& s) { return s->id == handle.id && !s->stopped; });
 }
 
 int RoutineRunner::runningCount(const void* owner) const {
-    return static_cast<int>(std::count_if(m_routines.begin(), m_routines.end(), [owner](const auto& s) {
-        return s->owner == owner && !s->stopped;
-    }));
+    return static_cast<int>(
+        std::count_if(m_routines.begin(), m_routines.end(),
+                      [owner](const auto& s) { return s->owner == owner && !s->stopped; }));
 }
 
 int RoutineRunner::runningCount() const {
@@ -92,12 +91,16 @@ bool RoutineRunner::isDue(const RoutineWait& wait, bool fixedStep) const {
         return false;
     }
     switch (wait.kind) {
-        case Kind::SCALED_TIME: return m_clock.time() + kTimeTolerance >= wait.until;
-        case Kind::REAL_TIME: return m_clock.realtimeSinceStartup() + kTimeTolerance >= wait.until;
-        case Kind::CONDITION: return !wait.condition || wait.condition();
+        case Kind::SCALED_TIME:
+            return m_clock.time() + kTimeTolerance >= wait.until;
+        case Kind::REAL_TIME:
+            return m_clock.realtimeSinceStartup() + kTimeTolerance >= wait.until;
+        case Kind::CONDITION:
+            return !wait.condition || wait.condition();
         case Kind::NONE:
         case Kind::NEXT_FRAME:
-        case Kind::FIXED_STEP: return true;
+        case Kind::FIXED_STEP:
+            return true;
     }
     return true;
 }
@@ -115,7 +118,7 @@ void RoutineRunner::resume(RoutineState& state) {
 
 void RoutineRunner::resumeFixedStepWaits() {
     ++m_passDepth;
-    const std::size_t count = m_routines.size();   // routines started in this pass wait for the next
+    const std::size_t count = m_routines.size();  // routines started in this pass wait for the next
     for (std::size_t i = 0; i < count; ++i) {
         RoutineState& state = *m_routines[i];
         if (!state.stopped && !state.running && isDue(state.leaf.promise().wait, true)) {
@@ -147,9 +150,8 @@ void RoutineRunner::sweep() {
     // Destroying a frame runs its locals' destructors, which may stop or start other routines:
     // take the finished ones out first, then destroy them.
     std::vector<std::unique_ptr<RoutineState>> finished;
-    auto keep = std::stable_partition(m_routines.begin(), m_routines.end(), [](const auto& s) {
-        return !s->stopped || s->running;
-    });
+    auto keep = std::stable_partition(m_routines.begin(), m_routines.end(),
+                                      [](const auto& s) { return !s->stopped || s->running; });
     std::move(keep, m_routines.end(), std::back_inserter(finished));
     m_routines.erase(keep, m_routines.end());
     ++m_passDepth;

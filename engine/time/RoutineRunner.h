@@ -15,9 +15,9 @@ class FrameClock;
 
 struct RoutineState {
     std::uint64_t id = 0;
-    const void* owner = nullptr;   ///< the component that started it
+    const void* owner = nullptr;  ///< the component that started it
     Routine::Handle root;
-    Routine::Handle leaf;          ///< the innermost routine being awaited
+    Routine::Handle leaf;  ///< the innermost routine being awaited
     bool running = false;
     bool stopped = false;
 };

@@ -9,7 +9,7 @@
 namespace engine {
 
 namespace {
-constexpr double kTimeTolerance = 1e-9;   // s
+constexpr double kTimeTolerance = 1e-9;  // s
 }
 
 void Scheduler::invoke(const void* owner, std::string name, double delay, double repeatRate,
@@ -52,7 +52,7 @@ int Scheduler::pendingCount() const {
 
 void Scheduler::runDue() {
     const double now = m_clock.time() + kTimeTolerance;
-    std::vector<std::pair<double, std::uint64_t>> due;   // (due time, scheduling order)
+    std::vector<std::pair<double, std::uint64_t>> due;  // (due time, scheduling order)
     for (const Call& call : m_calls) {
         if (!call.cancelled && call.due <= now) {
             due.emplace_back(call.due, call.order);
@@ -67,7 +67,7 @@ void Scheduler::runDue() {
         if (it == m_calls.end() || it->cancelled) {
             continue;
         }
-        std::function<void()> fn = it->fn;   // the call may add calls, moving the vector
+        std::function<void()> fn = it->fn;  // the call may add calls, moving the vector
         if (it->repeatRate > 0.0) {
             it->due += it->repeatRate;
             it->order = m_nextOrder++;

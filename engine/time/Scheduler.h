@@ -1,6 +1,6 @@
 // engine/time/Scheduler.h
-// Delayed calls by name on scaled time: invoke("GameOver", 2.0f, fn), cancellable by owner and name.
-// Due calls run after update, in order of due time, then of scheduling.
+// Delayed calls by name on scaled time: invoke("GameOver", 2.0f, fn), cancellable by owner and
+// name. Due calls run after update, in order of due time, then of scheduling.
 #pragma once
 
 #include <cstdint>

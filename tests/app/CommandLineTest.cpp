@@ -33,9 +33,11 @@ TEST(CommandLine, WrongValuesAreRefusedWithStatus2AndSayWhatIsWrong) {
         {"missing level", {"play", "--mode", "AMU"}, "--level"},
         {"negative seed", {"--seed", "-1"}, "--seed"},
         {"unknown subcommand", {"fly"}, "fly"},
-        {"bad picture size", {"screenshot", "--scene", "Showcase", "--out", "a.png", "--size", "big"},
+        {"bad picture size",
+         {"screenshot", "--scene", "Showcase", "--out", "a.png", "--size", "big"},
          "WIDTHxHEIGHT"},
-        {"tiny picture", {"screenshot", "--scene", "Showcase", "--out", "a.png", "--size", "4x4"},
+        {"tiny picture",
+         {"screenshot", "--scene", "Showcase", "--out", "a.png", "--size", "4x4"},
          "16 to"},
         {"script that does not exist", {"script", "/no/such/script.txt"}, "/no/such/script.txt"},
         {"verify with unknown mode", {"levels", "verify", "--mode", "modern"}, "modern"},
@@ -51,10 +53,11 @@ TEST(CommandLine, WrongValuesAreRefusedWithStatus2AndSayWhatIsWrong) {
 }
 
 TEST(CommandLine, CommonOptionsMayComeBeforeOrAfterTheCommand) {
-    for (const auto& args : {std::vector<std::string>{"--headless", "--seed", "42", "play", "--mode",
-                                                      "DRAW_N_PLAY", "--level", "7", "--retry"},
-                             std::vector<std::string>{"play", "--mode", "DRAW_N_PLAY", "--level",
-                                                      "7", "--retry", "--headless", "--seed", "42"}}) {
+    for (const auto& args :
+         {std::vector<std::string>{"--headless", "--seed", "42", "play", "--mode", "DRAW_N_PLAY",
+                                   "--level", "7", "--retry"},
+          std::vector<std::string>{"play", "--mode", "DRAW_N_PLAY", "--level", "7", "--retry",
+                                   "--headless", "--seed", "42"}}) {
         const app::ParseResult r = parse(args);
         ASSERT_TRUE(r.commandLine.has_value()) << r.error;
         const app::CommandLine& cl = *r.commandLine;

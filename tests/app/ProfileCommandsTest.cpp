@@ -56,7 +56,8 @@ TEST_F(ProfileCommands, ImportedProfileShowsBackTheSame) {
     json["SensivityValue"] = "NaN";
     writeText(folder / "in.json", json.dump());
 
-    const CommandRun imported = capture([&] { return app::importProfile(commandLine((folder / "in.json").string())); });
+    const CommandRun imported =
+        capture([&] { return app::importProfile(commandLine((folder / "in.json").string())); });
     ASSERT_EQ(imported.status, 0) << imported.err;
     EXPECT_NE(imported.out.find("written"), std::string::npos);
 
@@ -82,7 +83,8 @@ TEST_F(ProfileCommands, BadJsonIsRefusedNamingTheMemberAndNothingIsWritten) {
         nlohmann::ordered_json json = defaultProfileJson();
         json[c.member] = c.value;
         writeText(folder / "bad.json", json.dump());
-        const CommandRun r = capture([&] { return app::importProfile(commandLine((folder / "bad.json").string())); });
+        const CommandRun r = capture(
+            [&] { return app::importProfile(commandLine((folder / "bad.json").string())); });
         EXPECT_EQ(r.status, 1);
         EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;
         EXPECT_NE(r.err.find("nothing written"), std::string::npos) << r.err;

@@ -3,10 +3,9 @@
 // test took its write permission away).
 #pragma once
 
-#include <stdlib.h>
-
 #include <algorithm>
 #include <filesystem>
+#include <stdlib.h>
 #include <string>
 #include <system_error>
 #include <vector>

@@ -35,7 +35,7 @@ public:
     void runFrames(int count) { m_runner.runFrames(count); }
 
 private:
-    engine::LogCapture m_log;   // first, so it hears the world's shutdown too
+    engine::LogCapture m_log;  // first, so it hears the world's shutdown too
     engine::World m_world;
     engine::HeadlessRunner m_runner;
 };

@@ -44,11 +44,12 @@ Recorder& addRecorder(engine::SceneObject& object, Journal& journal, std::string
 }
 
 TEST(Lifecycle, HooksRunInFrameOrderFromCreationToDestruction) {
-    test::TestScene scene(0.02);   // one fixed step per frame
+    test::TestScene scene(0.02);  // one fixed step per frame
     Journal journal;
     engine::SceneObject& object = scene.addObject("A");
     addRecorder(object, journal, "a");
-    EXPECT_EQ(journal, (Journal{"a.awake", "a.onEnable"})) << "added to a running scene: wakes at once";
+    EXPECT_EQ(journal, (Journal{"a.awake", "a.onEnable"}))
+        << "added to a running scene: wakes at once";
 
     scene.runFrames(1);
     scene.world().destroy(object);
@@ -160,14 +161,18 @@ TEST(Lifecycle, TemplateTreeWakesTogetherAfterItIsBuilt) {
     test::TestScene scene;
     struct Wheel : engine::Component {
         int siblingsSeenInAwake = -1;
-        void awake() override { siblingsSeenInAwake = owner().parentObject()->transform().childCount(); }
+        void awake() override {
+            siblingsSeenInAwake = owner().parentObject()->transform().childCount();
+        }
     };
-    const engine::Template car{"Car", [](engine::SceneObject& root) {
-                                   for (const char* name : {"FL", "FR", "RL", "RR"}) {
-                                       engine::SceneObject::create(name, &root).addComponent<Wheel>();
-                                   }
-                               }};
-    engine::SceneObject& a = scene.world().instantiate(car, glm::vec3(1, 2, 3), glm::quat(1, 0, 0, 0));
+    const engine::Template car{
+        "Car", [](engine::SceneObject& root) {
+            for (const char* name : {"FL", "FR", "RL", "RR"}) {
+                engine::SceneObject::create(name, &root).addComponent<Wheel>();
+            }
+        }};
+    engine::SceneObject& a =
+        scene.world().instantiate(car, glm::vec3(1, 2, 3), glm::quat(1, 0, 0, 0));
     const auto wheels = a.getComponentsInChildren<Wheel>();
     ASSERT_EQ(wheels.size(), 4u);
     for (const Wheel* w : wheels) {

@@ -1,6 +1,8 @@
 // tests/engine/core/RandomTest.cpp
 // The seeded random source: repeatable sequences, ranges that keep their bounds, and the exact
 // values a seed gives, so a recorded seed replays the same run on any build.
+#include "engine/core/Random.h"
+
 #include <cfloat>
 #include <cmath>
 #include <limits>
@@ -8,8 +10,6 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-
-#include "engine/core/Random.h"
 
 namespace {
 

@@ -37,7 +37,8 @@ TEST(Transform, EulerAnglesTurnTheAxesTheWayLevelDataExpects) {
 }
 
 TEST(Transform, EulerAnglesReadBackInZeroTo360) {
-    const glm::vec3 cases[] = {{10, 20, 30}, {-10, 200, -30}, {89, 0, 0}, {0, 359, 1}, {30, 0, 350}};
+    const glm::vec3 cases[] = {
+        {10, 20, 30}, {-10, 200, -30}, {89, 0, 0}, {0, 359, 1}, {30, 0, 350}};
     for (const glm::vec3& e : cases) {
         const glm::vec3 back = engine::eulerFromQuat(engine::quatFromEuler(e));
         for (int i = 0; i < 3; ++i) {
@@ -68,7 +69,7 @@ TEST(Transform, ChildFollowsParentAndPointTransformsInvert) {
 
     child.transform().setPosition({0, 5, 0});
     expectNear(child.transform().position(), {0, 5, 0});
-    parent.transform().translate({0, 0, 1});   // along its own forward, +X in the world
+    parent.transform().translate({0, 0, 1});  // along its own forward, +X in the world
     expectNear(parent.transform().position(), {11, 0, 0});
     expectNear(child.transform().position(), {1, 5, 0});
 }
@@ -102,7 +103,7 @@ TEST(Transform, LookAtPointsForwardAtTheTarget) {
     expectNear(t.forward(), glm::normalize(glm::vec3(0, -10, 10)));
     EXPECT_GT(t.up().y, 0.0f) << "stays upright";
     t.setPosition({0, 0, 0});
-    t.lookAt({0, 5, 0});   // straight up: no roll axis, but still a valid rotation
+    t.lookAt({0, 5, 0});  // straight up: no roll axis, but still a valid rotation
     expectNear(t.forward(), {0, 1, 0});
 }
 
@@ -115,7 +116,7 @@ TEST(Transform, SiblingOrderCanBeChangedAndFindFollowsNames) {
     c.transform().setAsFirstSibling();
     EXPECT_EQ(panel.transform().child(0), &c.transform());
     EXPECT_EQ(a.transform().siblingIndex(), 1);
-    a.transform().setSiblingIndex(99);   // clamped to the end
+    a.transform().setSiblingIndex(99);  // clamped to the end
     EXPECT_EQ(panel.transform().child(2), &a.transform());
     EXPECT_EQ(b.transform().siblingIndex(), 1);
 

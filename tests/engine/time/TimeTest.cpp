@@ -1,12 +1,13 @@
 // tests/engine/time/TimeTest.cpp
 // Fixed steps, the frame cap, delayed calls and timed routines on scaled and real time.
+#include "engine/time/Time.h"
+
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/Component.h"
-#include "engine/time/Time.h"
 #include "tests/support/TestScene.h"
 
 namespace {
@@ -80,7 +81,7 @@ TEST(DelayedCalls, RepeatingCallRepeatsUntilCancelled) {
     test::TestScene scene(0.1);
     auto& c = scene.add<Invoker>("I");
     c.invokeRepeating("Tick", 0.0f, 0.3f, [&] { c.calls.push_back("t"); });
-    scene.advance(1.0);   // at 0.1, 0.4, 0.7, 1.0
+    scene.advance(1.0);  // at 0.1, 0.4, 0.7, 1.0
     EXPECT_EQ(c.calls.size(), 4u);
     c.cancel("Tick");
     scene.advance(1.0);
@@ -98,7 +99,7 @@ TEST(DelayedCalls, DestroyedOwnerNeverCalls) {
 }
 
 struct Waiter : engine::Component {
-    std::vector<double> resumedAt;   // s of real time since start-up
+    std::vector<double> resumedAt;  // s of real time since start-up
     engine::Routine waitScaled(float s) {
         co_await engine::WaitForSeconds{s};
         resumedAt.push_back(engine::Time::realtimeSinceStartup());
@@ -123,7 +124,7 @@ TEST(Pause, ScaledWaitsCrawlWhileRealTimeWaitsRunAtFullSpeed) {
     EXPECT_FALSE(invoked);
 
     scene.setTimeScale(1.0f);
-    scene.advance(1.1);   // 10 s at 0.001 gave 0.01 s of scaled time; 0.99 s remain
+    scene.advance(1.1);  // 10 s at 0.001 gave 0.01 s of scaled time; 0.99 s remain
     EXPECT_EQ(w.resumedAt.size(), 2u);
     EXPECT_TRUE(invoked);
 }
@@ -190,7 +191,7 @@ TEST(Routines, EndWhenTheirObjectIsDeactivatedOrDestroyedButNotWhenDisabled) {
     scene.runFrames(1);
     EXPECT_EQ(a.ticks, 3) << "a disabled component keeps its routines";
 
-    parent.setActive(false);   // cascades to the child
+    parent.setActive(false);  // cascades to the child
     EXPECT_TRUE(a.cleanedUp) << "the routine's frame is gone, its locals destroyed";
     scene.runFrames(2);
     EXPECT_EQ(a.ticks, 3);

@@ -33,7 +33,7 @@ TEST_F(SingletonTest, InstanceCreatesAnObjectNamedAfterTheTypeThatSurvivesSceneL
 
 TEST_F(SingletonTest, InstanceFindsOneAlreadyInTheScene) {
     Hub& placed = scene.add<Hub>("PlacedByTheScene");
-    Hub::instance.reset();   // as if the registration had been lost
+    Hub::instance.reset();  // as if the registration had been lost
     EXPECT_EQ(&Hub::Instance(), &placed);
 }
 

@@ -57,7 +57,7 @@ TEST_F(ProfileOwners, FirstStartBuildsSavesAndKeepsTheDefaultProfileAcrossSceneL
 TEST_F(ProfileOwners, ChangesSavedInOneRunAreThereInTheNext) {
     {
         auto& root = scene.world().instantiate(game::playerDataTemplate(smallDefaults()));
-        game::PlayerDataController::Instance->playerData.PlayerGold += 10;   // a coin
+        game::PlayerDataController::Instance->playerData.PlayerGold += 10;  // a coin
         game::PlayerDataController::Instance->Save();
         scene.world().destroy(root);
         scene.runFrames(1);
