@@ -12,6 +12,7 @@
 #include "engine/render/Window.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiSystem.h"
+#include "scenes/showcase/MaterialsScene.h"
 #include "scenes/showcase/ShowcaseScene.h"
 
 namespace app {
@@ -44,9 +45,11 @@ int runScreenshot(const CommandLine& cl) {
     world.addSystem(ui);
     world.addSystem(render);
     scenes::registerShowcaseScene(world.scenes());
+    scenes::registerMaterialsScene(world.scenes());
     if (!world.scenes().hasScene(cl.scene)) {
         std::cerr << "carpark: no scene named \"" << cl.scene
-                  << "\" (known: " << scenes::kShowcaseSceneName << ")\n";
+                  << "\" (known: " << scenes::kShowcaseSceneName << ", "
+                  << scenes::kMaterialsSceneName << ")\n";
         return kFailed;
     }
     world.scenes().loadScene(cl.scene);
