@@ -213,8 +213,19 @@ TEST_F(RenderPixel, TransparentAndVertexAlphaBlendOverWhatIsBehind) {
     addCamera({0, 0, 0});
     auto glass = unlit({1, 1, 1, 0.5f});
     glass->renderMode = engine::RenderMode::TRANSPARENT;
-    addBox(glass);
-    EXPECT_TRUE(near(frame().at(kWidth / 2, kHeight / 2), {0.5f, 0.5f, 0.5f}));
+    addBox(glass).transform().setLocalPosition({-0.8f, 0, 2});
+    // White material, half-transparent red vertex colours.
+    auto tinted = unlit({1, 1, 1, 1});
+    tinted->renderMode = engine::RenderMode::TRANSPARENT;
+    engine::MeshRenderer& painted = addBox(tinted);
+    painted.transform().setLocalPosition({0.8f, 0, 2});
+    auto mesh = engine::primitives::box();
+    mesh->colors.assign(mesh->vertices.size(), glm::vec4(1, 0, 0, 0.5f));
+    mesh->markChanged();
+    painted.mesh = mesh;
+    const engine::RgbaImage image = frame();
+    EXPECT_TRUE(near(image.at(kWidth / 2 - 22, kHeight / 2), {0.5f, 0.5f, 0.5f}));
+    EXPECT_TRUE(near(image.at(kWidth / 2 + 22, kHeight / 2), {0.5f, 0.0f, 0.0f}));
 }
 
 TEST_F(RenderPixel, SunlitFloorIsDarkerInTheShadowOfABox) {
