@@ -4,6 +4,7 @@
 // body); any other collider is static. A trigger collider reports overlaps instead of colliding.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -40,6 +41,7 @@ public:
     /// Tyre grip of this surface for wheel colliders: 1 dry road, ~0.7 wet, ~0.15 ice.
     float surfaceGrip = 1.0f;
 
+    bool hasTag(std::string_view tag) const { return compareTag(tag); }
     /// The body this collider is part of, or nullptr for a static collider. Settles at the next
     /// physics step after colliders or bodies were enabled or disabled.
     RigidBody* attachedRigidbody() const;

@@ -82,6 +82,12 @@ glm::vec3 WheelCollider::wheelCenter() const {
     return m_center;
 }
 
+WheelCollider::Pose WheelCollider::getWorldPose() const {
+    const glm::quat steer = glm::angleAxis(glm::radians(steerAngle), glm::vec3(0, 1, 0));
+    const glm::quat roll = glm::angleAxis(m_spinAngle, glm::vec3(1, 0, 0));
+    return {m_center, transform().rotation() * steer * roll};
+}
+
 void WheelCollider::onEnable() {
     if (PhysicsSystem* system = PhysicsSystem::of(&owner().world())) {
         system->addWheel(*this);
@@ -261,8 +267,10 @@ void WheelCollider::simulate(WheelCollider* const* wheels, int count, RigidBody&
         body.setVelocity(v);
         body.setAngularVelocity(w);
     }
-    for (WheelStep& s : steps) {
-        s.wheel->m_rpm = s.wheel->m_spin * 60.0f / (2.0f * glm::pi<float>());
+    for (int i = 0; i < count; ++i) {
+        WheelCollider& each = *wheels[i];
+        each.m_rpm = each.m_spin * 60.0f / (2.0f * glm::pi<float>());
+        each.m_spinAngle = std::fmod(each.m_spinAngle + each.m_spin * dt, 2.0f * glm::pi<float>());
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <optional>
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
@@ -78,6 +79,13 @@ public:
     std::optional<WheelHit> getGroundHit() const;
     /// World centre of the wheel as of the last step, m.
     glm::vec3 wheelCenter() const;
+    /// Where to draw the wheel: its centre, and its turn by steering and by rolling (about the
+    /// wheel object's X axis), as of the last step.
+    struct Pose {
+        glm::vec3 position{0.0f};
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    };
+    Pose getWorldPose() const;
     RigidBody* attachedRigidbody() const { return m_body.get(); }
 
 private:
@@ -92,6 +100,7 @@ private:
     Ref<RigidBody> m_body;
     float m_rpm = 0.0f;
     float m_spin = 0.0f;         // rad/s
+    float m_spinAngle = 0.0f;    // rad rolled, kept within one turn
     float m_compression = 0.0f;  // m of travel used, 0 fully extended
     bool m_grounded = false;
     WheelHit m_hit;

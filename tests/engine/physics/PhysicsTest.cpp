@@ -185,6 +185,22 @@ TEST(Physics, CastsFollowMaskDistanceAndTriggerChoice) {
     EXPECT_NEAR(sphere->point.z, 9.5f, 0.05f);
 }
 
+TEST(Physics, CastsOntoAWideFloorAreExact) {
+    PhysicsScene s;
+    auto& floor = s.scene.addObject("Floor");
+    floor.transform().setPosition({0, -0.5f, 0});
+    floor.addComponent<engine::BoxCollider>([](auto& b) { b.size = {4000, 1, 4000}; });
+    for (const float x : {0.0f, 0.75f, -13.3f, 640.0f}) {
+        SCOPED_TRACE(x);
+        const auto ray = engine::Physics::raycast({x, 0.4f, 1.25f}, {0, -1, 0}, 1.0f);
+        ASSERT_TRUE(ray);
+        EXPECT_NEAR(ray->distance, 0.4f, 1e-4f);
+        const auto sphere = engine::Physics::sphereCast({x, 5.0f, 1.25f}, 0.5f, {0, -1, 0}, 10.0f);
+        ASSERT_TRUE(sphere);
+        EXPECT_NEAR(sphere->distance, 4.5f, 0.01f);
+    }
+}
+
 TEST(Physics, RaycastNamesTheChildColliderOfACompoundBody) {
     PhysicsScene s;
     auto& root = s.scene.addObject("Car");

@@ -113,6 +113,21 @@ TEST(WheelCollider, BrakedWheelsHoldTheCartOnASlopeAndFreeOnesRollDown) {
     }
 }
 
+TEST(WheelCollider, RollingForwardTurnsTheDrawnWheelAndItsRpmMatchesTheSpeed) {
+    Cart cart;
+    cart.scene.advance(1.0);
+    cart.body->setVelocity({0, 0, 3});
+    cart.scene.runFrames(10);
+    engine::WheelCollider& w = *cart.wheels[0];
+    const float speed = cart.body->velocity().z;  // m/s, a little less: the wheels took some
+    EXPECT_GT(speed, 2.0f);
+    EXPECT_NEAR(w.rpm(), speed / 0.3f * 60.0f / 6.2831853f, 2.0f) << "rolls without slipping";
+    const auto pose = w.getWorldPose();
+    EXPECT_EQ(pose.position, w.wheelCenter());
+    const glm::vec3 front = pose.rotation * glm::vec3(0, 0, 1);
+    EXPECT_LT(front.y, -0.1f) << "its front turns downwards as it rolls forward";
+}
+
 TEST(WheelFrictionCurve, RisesToItsPeakThenFallsToItsTail) {
     const engine::WheelFrictionCurve c{0.4f, 1.0f, 0.8f, 0.5f, 2.0f};
     EXPECT_FLOAT_EQ(c.evaluate(0.0f), 0.0f);
