@@ -204,8 +204,8 @@ void buildCars() {
         ps.startSpeed = {0.4f, 0.8f};
         ps.startSize = {0.15f, 0.25f};
         ps.sizeOverLifetime = {1.0f, 4.0f};
-        ps.startColorA = glm::vec4(0.75f, 0.75f, 0.75f, 0.45f);
-        ps.startColorB = glm::vec4(0.9f, 0.9f, 0.9f, 0.35f);
+        ps.startColorA = glm::vec4(0.55f, 0.56f, 0.58f, 0.3f);
+        ps.startColorB = glm::vec4(0.7f, 0.7f, 0.72f, 0.22f);
         ps.gravityModifier = -0.02f;
         ps.drag = 0.6f;
         ps.shapeAngle = 15.0f;
