@@ -196,7 +196,10 @@ PhysicsSystem::PhysicsSystem(World& world) : m_world(world), m_impl(std::make_un
 }
 
 PhysicsSystem::~PhysicsSystem() {
-    m_world.removeSystem(*this);
+    // One World exists at a time: if ours is no longer current, it is gone already.
+    if (World::currentOrNull() == &m_world) {
+        m_world.removeSystem(*this);
+    }
     std::erase_if(registry(), [this](const auto& e) { return e.second == this; });
     Impl& im = *m_impl;
     for (auto& [c, cp] : im.colliders) {

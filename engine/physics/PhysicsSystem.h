@@ -2,7 +2,7 @@
 // The physics of one World: its bodies, colliders and wheels in one simulation, stepped once per
 // fixed step (0.02 s of scaled time), with trigger and contact callbacks delivered right after.
 // Create one beside the World (the app and tests do) and keep it alive while the World runs;
-// components find it through their World. Main thread.
+// components find it through their World. Either may go first. Main thread.
 #pragma once
 
 #include <cstdint>

@@ -3,6 +3,7 @@
 #include "engine/physics/Physics.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -227,6 +228,38 @@ TEST(Physics, IgnoredLayersPassThroughEachOther) {
         EXPECT_EQ(engine::Physics::getIgnoreLayerCollision(3, 9), ignore) << "symmetric";
         s.scene.advance(2.0);
         EXPECT_EQ(body.transform().position().y < -1.0f, ignore);
+    }
+}
+
+TEST(RigidBody, MovingItsTransformTeleportsADynamicBody) {
+    PhysicsScene s;
+    s.ground();
+    auto& body = s.box({0, 0.5f, 0});
+    s.scene.advance(0.5);
+    body.transform().setPosition({7, 3, 0});
+    s.scene.runFrames(1);
+    EXPECT_NEAR(body.position().x, 7.0f, 1e-3f);
+    s.scene.advance(2.0);
+    EXPECT_NEAR(body.transform().position().y, 0.5f, 0.03f) << "fell back onto the ground there";
+}
+
+TEST(PhysicsSystem, EitherTheWorldOrTheSystemMayGoFirst) {
+    for (bool worldFirst : {true, false}) {
+        SCOPED_TRACE(worldFirst ? "world first" : "system first");
+        auto world = std::make_unique<engine::World>();
+        auto physics = std::make_unique<engine::PhysicsSystem>(*world);
+        auto& o = world->createObject("Crate");
+        o.addComponent<engine::BoxCollider>();
+        o.addComponent<engine::RigidBody>();
+        engine::HeadlessRunner(*world, 0.02).runFrames(3);
+        if (worldFirst) {
+            world.reset();
+            physics.reset();
+        } else {
+            physics.reset();
+            world.reset();
+        }
+        EXPECT_EQ(engine::PhysicsSystem::of(world.get()), nullptr);
     }
 }
 
