@@ -60,7 +60,8 @@ bool wantPair(const btCollisionObject* a, const btCollisionObject* b) {
         return false;  // parts of one body
     }
     if (ia->trigger && ib->trigger) {
-        return false;
+        // Two volumes meet only when one moves with a body (a car's trigger through a gate's).
+        return (ia->body || ib->body) && !Physics::getIgnoreLayerCollision(ia->layer, ib->layer);
     }
     const bool dynA = ia->body && !ia->body->kinematic && !ia->trigger;
     const bool dynB = ib->body && !ib->body->kinematic && !ib->trigger;

@@ -1,6 +1,7 @@
 // tests/engine/physics/PhysicsEventsTest.cpp
 // Trigger enter, stay and exit and contact start, heard on both sides, at the fixed step; the
 // exits a collider owes when it is switched off or destroyed.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,24 @@ TEST(TriggerEvents, SwitchingOffOrDestroyingInsideSendsTheExitsOwed) {
         c.scene.advance(1.0);
         EXPECT_EQ(c.zoneEar->heard.size(), count) << "exactly one exit, nothing after";
     }
+}
+
+TEST(TriggerEvents, ABodysOwnTriggerVolumeIsHeardByTheTriggersItCrosses) {
+    Crossing c;
+    auto& aura = c.scene.addObject("Aura", &c.ball);
+    aura.addComponent<engine::SphereCollider>([](auto& s) {
+        s.radius = 0.6f;
+        s.isTrigger = true;
+    });
+    c.scene.advance(1.5);
+    auto count = [&](const std::string& what) {
+        return std::count(c.zoneEar->heard.begin(), c.zoneEar->heard.end(), what);
+    };
+    EXPECT_EQ(count("enter Aura"), 1);
+    EXPECT_EQ(count("exit Aura"), 1);
+    EXPECT_EQ(count("enter Ball"), 1);
+    EXPECT_EQ(std::count(c.ballEar->heard.begin(), c.ballEar->heard.end(), "enter Zone"), 2)
+        << "the ball's object hears its body and its volume enter";
 }
 
 TEST(CollisionEvents, ContactStartCarriesSpeedPointsAndNormalToBothObjects) {
