@@ -52,6 +52,57 @@ TEST(RigidBody, FallsOntoTheGroundAndRestsThere) {
     EXPECT_LT(glm::length(body.velocity()), 0.05f);
 }
 
+TEST(Colliders, EachShapeRestsOnTheGroundAtItsOwnHeight) {
+    struct Case {
+        const char* why;
+        int shape;  // 0 box, 1 sphere, 2 capsule lying along Z
+        float scale;
+        float restY;  // m, the object's origin
+    };
+    const Case cases[] = {
+        {"a unit box", 0, 1.0f, 0.5f},
+        {"a box scaled up with its object", 0, 2.0f, 1.0f},
+        {"a sphere of radius 0.5", 1, 1.0f, 0.5f},
+        {"a capsule of radius 0.3 on its side", 2, 1.0f, 0.3f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        PhysicsScene s;
+        s.ground();
+        auto& o = s.scene.addObject("Thing");
+        o.transform().setPosition({0, 3, 0});
+        o.transform().setLocalScale(glm::vec3(c.scale));
+        if (c.shape == 0) {
+            o.addComponent<engine::BoxCollider>();
+        } else if (c.shape == 1) {
+            o.addComponent<engine::SphereCollider>();
+        } else {
+            o.addComponent<engine::CapsuleCollider>([](engine::CapsuleCollider& k) {
+                k.radius = 0.3f;
+                k.height = 2.0f;
+                k.direction = 2;
+            });
+        }
+        o.addComponent<engine::RigidBody>([](auto& r) { r.angularDrag = 2.0f; });
+        s.scene.advance(4.0);
+        EXPECT_NEAR(o.transform().position().y, c.restY, 0.03f);
+    }
+}
+
+TEST(RigidBody, TorqueImpulseSpinsByTheInverseInertia) {
+    PhysicsScene s;
+    auto& body = s.box({0, 10, 0}, 6.0f);  // unit cube: I = m/6 = 1 kg·m² about each axis
+    body.useGravity = false;
+    body.angularDrag = 0.0f;
+    s.scene.runFrames(1);
+    body.addTorque({0, 2, 0}, engine::ForceMode::IMPULSE);
+    s.scene.runFrames(1);
+    EXPECT_NEAR(body.angularVelocity().y, 2.0f, 0.05f);
+    body.addTorque({0, -2, 0}, engine::ForceMode::VELOCITY_CHANGE);
+    s.scene.runFrames(1);
+    EXPECT_NEAR(body.angularVelocity().y, 0.0f, 0.05f) << "a velocity change ignores inertia";
+}
+
 TEST(RigidBody, ForceModesChangeVelocityByMassOrNot) {
     struct Case {
         const char* why;
