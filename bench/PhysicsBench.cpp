@@ -17,7 +17,7 @@ namespace {
 
 constexpr double kStep = 0.02;  // s: one frame is one physics step
 
-const platform::VehicleSpec& sedan() {
+const platform::VehicleData& sedan() {
     static const platform::VehicleCatalog catalog = [] {
         auto load = platform::VehicleCatalog::load(std::string(CARPARK_BENCH_SOURCE_DIR) +
                                                    "/data/vehicles.json");
@@ -56,7 +56,7 @@ struct Level {
                 b.isTrigger = true;
             });
         }
-        car = platform::PlayerVehicles::spawn(platform::VehicleTemplates::fromSpec(sedan()),
+        car = platform::PlayerVehicles::spawn(platform::VehicleTemplates::fromData(sedan()),
                                               {-25, 0, 0}, glm::quat(1, 0, 0, 0));
         car->useDriverInput = false;
         for (int i = 0; i < 100; ++i) {  // settle

@@ -116,7 +116,7 @@ enum class PadAxis : int {
 struct Touch {
     enum class Phase { BEGAN, MOVED, STATIONARY, ENDED };
     std::int64_t id = 0;
-    glm::vec2 position{0.0f};  ///< window pixels, origin at the top left
+    glm::vec2 position{0.0f};  ///< view-area pixels, origin at its top left
     glm::vec2 delta{0.0f};     ///< pixels moved since the last frame
     Phase phase = Phase::BEGAN;
 };
@@ -132,7 +132,8 @@ public:
     /// Any key went down this frame (developer keys, "press any key").
     static bool anyKeyDown();
 
-    // [SECTION] Mouse (window pixels, origin at the top left)
+    // [SECTION] Mouse (pixels of the view area, origin at its top left: the whole window, or the
+    // portrait area centred in it)
     static bool getMouseButton(MouseButton button);
     static bool getMouseButtonDown(MouseButton button);
     static bool getMouseButtonUp(MouseButton button);

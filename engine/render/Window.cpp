@@ -169,6 +169,20 @@ void Window::pumpEvents() {
                 event.button.y -= m_height - (area.y + area.height);
                 break;
             }
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                // Fingers come as fractions of the window; the input module scales fractions of
+                // the view area (Screen's size).
+                const PixelRect area = viewArea();
+                const float top = static_cast<float>(m_height - (area.y + area.height));
+                event.tfinger.x =
+                    (event.tfinger.x * static_cast<float>(m_width) - static_cast<float>(area.x)) /
+                    static_cast<float>(area.width);
+                event.tfinger.y = (event.tfinger.y * static_cast<float>(m_height) - top) /
+                                  static_cast<float>(area.height);
+                break;
+            }
             default:
                 break;
         }

@@ -74,7 +74,7 @@ void UiSystem::beforeRender() {
 }
 
 void UiSystem::readInput() {
-    const glm::vec2 mouse = Input::mousePosition() - viewOrigin;
+    const glm::vec2 mouse = Input::mousePosition();  // view-area px, as the canvases
     if (Input::getMouseButtonDown(MouseButton::LEFT)) {
         pointerDown(PointerEvent::kMouse, mouse);
         m_mouseHeld = true;

@@ -46,10 +46,6 @@ public:
 
     /// Read mouse and touches from engine::Input each frame (on by default).
     bool readsInput = true;
-    /// Window px from the top left where the interface's area starts: the canvases cover
-    /// Screen's size from here (a portrait view area centred in a wider window), and positions
-    /// read from engine::Input are taken relative to it. Set by the window code.
-    glm::vec2 viewOrigin{0.0f};
 
     /// This frame's draw list, built in beforeRender; the renderer reads it in render.
     const UiDrawList& drawList() const { return m_drawList; }

@@ -49,7 +49,7 @@ void ChaseCamera::place(float blend) {
     const engine::Transform& t = car->transform();
     const glm::vec3 forward = t.forward();
     const float carHeading = glm::degrees(std::atan2(forward.x, forward.z));
-    const VehicleSpec& s = car->spec;
+    const VehicleData& s = car->vehicleData;
     engine::Transform& me = transform();
 
     if (cameraMode == CameraMode::FPS) {

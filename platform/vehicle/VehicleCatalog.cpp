@@ -103,8 +103,8 @@ glm::vec3 colour(const Json& object, const std::string& path, const char* key) {
     return {channel(0), channel(1), channel(2)};
 }
 
-VehicleSpec readVehicle(const Json& v, const std::string& at) {
-    VehicleSpec s;
+VehicleData readVehicle(const Json& v, const std::string& at) {
+    VehicleData s;
     s.id = text(v, at, "id");
     s.displayName = text(v, at, "displayName");
 
@@ -225,7 +225,7 @@ VehicleCatalogLoad failed(std::string error) {
 
 }  // namespace
 
-float VehicleSpec::Engine::torqueAt(float rpm) const {
+float VehicleData::Engine::torqueAt(float rpm) const {
     if (torqueCurve.empty()) {
         return 0.0f;
     }
@@ -242,7 +242,7 @@ float VehicleSpec::Engine::torqueAt(float rpm) const {
     return torqueCurve.back().torque;
 }
 
-float VehicleSpec::Engine::peakTorque() const {
+float VehicleData::Engine::peakTorque() const {
     float peak = 0.0f;
     for (const TorquePoint& p : torqueCurve) {
         peak = std::max(peak, p.torque);
@@ -276,11 +276,11 @@ VehicleCatalogLoad VehicleCatalog::parse(std::string_view json, std::string_view
         }
         for (std::size_t i = 0; i < list.size(); ++i) {
             const std::string at = "/vehicles/" + std::to_string(i);
-            VehicleSpec spec = readVehicle(list[i], at);
-            if (catalog.find(spec.id)) {
-                fail(at + "/id", "\"" + spec.id + "\" is used by an earlier vehicle");
+            VehicleData vehicleData = readVehicle(list[i], at);
+            if (catalog.find(vehicleData.id)) {
+                fail(at + "/id", "\"" + vehicleData.id + "\" is used by an earlier vehicle");
             }
-            catalog.m_vehicles.push_back(std::move(spec));
+            catalog.m_vehicles.push_back(std::move(vehicleData));
         }
         return {std::move(catalog), {}};
     } catch (const Problem& p) {
@@ -288,8 +288,8 @@ VehicleCatalogLoad VehicleCatalog::parse(std::string_view json, std::string_view
     }
 }
 
-const VehicleSpec* VehicleCatalog::find(std::string_view id) const {
-    for (const VehicleSpec& v : m_vehicles) {
+const VehicleData* VehicleCatalog::find(std::string_view id) const {
+    for (const VehicleData& v : m_vehicles) {
         if (v.id == id) {
             return &v;
         }

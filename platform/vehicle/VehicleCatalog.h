@@ -30,7 +30,7 @@ struct TorquePoint {
     float torque;  ///< N·m at the crankshaft at full throttle
 };
 
-struct VehicleSpec {
+struct VehicleData {
     std::string id;           ///< stable key, e.g. "sedan"
     std::string displayName;  ///< shown in the garage
 
@@ -98,13 +98,13 @@ public:
     /// Checks `json`, naming `fileName` in the error.
     [[nodiscard]] static VehicleCatalogLoad parse(std::string_view json, std::string_view fileName);
 
-    const std::vector<VehicleSpec>& vehicles() const { return m_vehicles; }
+    const std::vector<VehicleData>& vehicles() const { return m_vehicles; }
     /// The vehicle with this id, or nullptr.
-    const VehicleSpec* find(std::string_view id) const;
+    const VehicleData* find(std::string_view id) const;
     int size() const { return static_cast<int>(m_vehicles.size()); }
 
 private:
-    std::vector<VehicleSpec> m_vehicles;
+    std::vector<VehicleData> m_vehicles;
 };
 
 /// A catalog, or why there is none: "<file>: <JSON pointer>: <what is wrong>".

@@ -40,8 +40,9 @@ float VehicleController::speed() const {
 }
 
 float VehicleController::currentSteerLock() const {
-    const float t = std::clamp(std::fabs(speed()) / spec.steering.highSpeedAt, 0.0f, 1.0f);
-    return spec.steering.lock + (spec.steering.highSpeedLock - spec.steering.lock) * t;
+    const float t = std::clamp(std::fabs(speed()) / vehicleData.steering.highSpeedAt, 0.0f, 1.0f);
+    return vehicleData.steering.lock +
+           (vehicleData.steering.highSpeedLock - vehicleData.steering.lock) * t;
 }
 
 void VehicleController::changeGear(int gear) {
@@ -55,12 +56,12 @@ void VehicleController::changeGear(int gear) {
 
 void VehicleController::awake() {
     if (brakeTorque <= 0.0f) {
-        brakeTorque = spec.brakes.torque;
+        brakeTorque = vehicleData.brakes.torque;
     }
     if (handbrakeTorque <= 0.0f) {
-        handbrakeTorque = spec.brakes.handbrakeTorque;
+        handbrakeTorque = vehicleData.brakes.handbrakeTorque;
     }
-    m_rpm = spec.engine.idleRpm;
+    m_rpm = vehicleData.engine.idleRpm;
 }
 
 void VehicleController::update() {
@@ -103,11 +104,12 @@ void VehicleController::shiftAutomatically(float wheelRpm) {
     if (m_gear < 0 || changingGear() || neutralGear || m_sinceShift < kMinTimeInGear) {
         return;
     }
-    const auto& ratios = spec.gearbox.ratios;
-    const float rpm = wheelRpm * ratios[static_cast<std::size_t>(m_gear)] * spec.gearbox.finalDrive;
-    if (rpm > spec.engine.maxRpm * 0.9f && m_gear + 1 < gearCount()) {
+    const auto& ratios = vehicleData.gearbox.ratios;
+    const float rpm =
+        wheelRpm * ratios[static_cast<std::size_t>(m_gear)] * vehicleData.gearbox.finalDrive;
+    if (rpm > vehicleData.engine.maxRpm * 0.9f && m_gear + 1 < gearCount()) {
         changeGear(m_gear + 1);
-    } else if (m_gear > 0 && rpm < spec.engine.maxRpm * 0.4f) {
+    } else if (m_gear > 0 && rpm < vehicleData.engine.maxRpm * 0.4f) {
         changeGear(m_gear - 1);
     }
 }
@@ -172,8 +174,8 @@ void VehicleController::fixedUpdate() {
     m_brake = pedalsSwapped ? throttlePedal : brakePedal;
 
     // Engine speed from the driven wheels.
-    const bool front = spec.drive != DriveType::RWD;
-    const bool rear = spec.drive != DriveType::FWD;
+    const bool front = vehicleData.drive != DriveType::RWD;
+    const bool rear = vehicleData.drive != DriveType::FWD;
     float wheelSpin = 0.0f;  // rpm, average of the driven wheels, forward positive
     int driven = 0;
     for (int i = 0; i < 4; ++i) {
@@ -185,27 +187,28 @@ void VehicleController::fixedUpdate() {
     wheelSpin /= static_cast<float>(std::max(1, driven));
     // The box shifts on road speed: spinning wheels would make it hunt between gears.
     const float roadRpm =
-        std::fabs(forwardSpeed) / std::max(0.05f, spec.wheels.radius) * 60.0f / 6.2831853f;
+        std::fabs(forwardSpeed) / std::max(0.05f, vehicleData.wheels.radius) * 60.0f / 6.2831853f;
     shiftAutomatically(roadRpm);
-    const float ratio = (m_gear < 0 ? -spec.gearbox.reverse
-                                    : spec.gearbox.ratios[static_cast<std::size_t>(m_gear)]) *
-                        spec.gearbox.finalDrive;
+    const float ratio =
+        (m_gear < 0 ? -vehicleData.gearbox.reverse
+                    : vehicleData.gearbox.ratios[static_cast<std::size_t>(m_gear)]) *
+        vehicleData.gearbox.finalDrive;
     const bool inGear = m_engineRunning && !neutralGear && !changingGear();
-    const float idle = spec.engine.idleRpm;
+    const float idle = vehicleData.engine.idleRpm;
     if (!m_engineRunning) {
         m_rpm = towards(m_rpm, 0.0f, 3000.0f * dt);
     } else if (inGear) {
         m_rpm = std::max(idle, wheelSpin * ratio);
     } else {
-        const float free = idle + m_throttle * (spec.engine.maxRpm - idle) * 0.8f;
+        const float free = idle + m_throttle * (vehicleData.engine.maxRpm - idle) * 0.8f;
         m_rpm = towards(m_rpm, free, 6000.0f * dt);
     }
 
     // Drive torque, split over the driven wheels.
     float wheelTorque = 0.0f;
     const bool reverseLimited = m_gear < 0 && -forwardSpeed * 3.6f > kReverseTopSpeed;
-    if (inGear && m_rpm < spec.engine.maxRpm && !reverseLimited) {
-        wheelTorque = spec.engine.torqueAt(m_rpm) * m_throttle * ratio * kDriveEfficiency /
+    if (inGear && m_rpm < vehicleData.engine.maxRpm && !reverseLimited) {
+        wheelTorque = vehicleData.engine.torqueAt(m_rpm) * m_throttle * ratio * kDriveEfficiency /
                       static_cast<float>(std::max(1, driven));
     }
     for (int i = 0; i < 4; ++i) {
@@ -220,8 +223,8 @@ void VehicleController::fixedUpdate() {
     // Brakes and handbrake; engine braking when coasting in gear.
     float engineBrake = 0.0f;
     if (inGear && m_throttle < kPedalDeadZone) {
-        engineBrake = 0.04f * spec.engine.peakTorque() * std::fabs(ratio) *
-                      std::clamp(m_rpm / spec.engine.maxRpm, 0.0f, 1.0f) /
+        engineBrake = 0.04f * vehicleData.engine.peakTorque() * std::fabs(ratio) *
+                      std::clamp(m_rpm / vehicleData.engine.maxRpm, 0.0f, 1.0f) /
                       static_cast<float>(std::max(1, driven));
     }
     for (int i = 0; i < 4; ++i) {
@@ -237,8 +240,8 @@ void VehicleController::fixedUpdate() {
         wheels[i]->brakeTorque = torque;
     }
     const float rearGrip = 1.0f - 0.5f * m_handbrake;
-    wheels[2]->sidewaysFriction.stiffness = spec.grip * rearGrip;
-    wheels[3]->sidewaysFriction.stiffness = spec.grip * rearGrip;
+    wheels[2]->sidewaysFriction.stiffness = vehicleData.grip * rearGrip;
+    wheels[3]->sidewaysFriction.stiffness = vehicleData.grip * rearGrip;
 
     // Steering follows the driver at a finite rate and narrows with speed.
     m_steer = towards(m_steer, steerWish, steerSpeed * dt);

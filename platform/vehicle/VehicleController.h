@@ -30,7 +30,7 @@ enum class GearMode : int { AUTOMATIC = 0, SEMI_AUTOMATIC = 1 };
 class VehicleController final : public engine::Component {
 public:
     // [SECTION] Settings, filled by the vehicle template
-    VehicleSpec spec;  ///< engine, gearbox, brakes, steering as loaded
+    VehicleData vehicleData;  ///< engine, gearbox, brakes, steering as loaded
     engine::Ref<engine::WheelCollider> frontLeft, frontRight, rearLeft, rearRight;
     engine::Ref<engine::BoxCollider> bodyCollider;     ///< tagged "PlayerCollider" for the player
     engine::Ref<engine::BoxCollider> triggerCollider;  ///< tagged "PlayerTrigger" for the player
@@ -57,7 +57,7 @@ public:
     float speed() const;  ///< km/h along the car's forward
     float engineRpm() const { return m_rpm; }
     int currentGear() const { return m_gear; }  ///< -1 reverse, 0 first, ...
-    int gearCount() const { return static_cast<int>(spec.gearbox.ratios.size()); }
+    int gearCount() const { return static_cast<int>(vehicleData.gearbox.ratios.size()); }
     bool changingGear() const { return m_shiftLeft > 0.0f; }
     bool engineRunning() const { return m_engineRunning; }
     /// Degrees of the front wheels at full lock at the current speed.

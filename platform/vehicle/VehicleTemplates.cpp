@@ -14,7 +14,7 @@ namespace platform {
 
 namespace {
 
-engine::WheelCollider& addWheel(engine::SceneObject& parent, const char* name, const VehicleSpec& s,
+engine::WheelCollider& addWheel(engine::SceneObject& parent, const char* name, const VehicleData& s,
                                 float x, float z, float share) {
     engine::SceneObject& o = engine::World::current().createObject(name, &parent);
     const float restDrop = s.suspension.distance * (1.0f - s.suspension.targetPosition);
@@ -33,7 +33,7 @@ engine::WheelCollider& addWheel(engine::SceneObject& parent, const char* name, c
     });
 }
 
-void build(engine::SceneObject& root, const VehicleSpec& s) {
+void build(engine::SceneObject& root, const VehicleData& s) {
     engine::World& world = engine::World::current();
     auto& rb = root.addComponent<engine::RigidBody>([&s](engine::RigidBody& r) {
         r.mass = s.mass;
@@ -75,7 +75,7 @@ void build(engine::SceneObject& root, const VehicleSpec& s) {
     auto& rr = addWheel(wheels, "RearRight", s, x, -z, 0.25f);
 
     root.addComponent<VehicleController>([&](VehicleController& c) {
-        c.spec = s;
+        c.vehicleData = s;
         c.frontLeft = fl;
         c.frontRight = fr;
         c.rearLeft = rl;
@@ -89,8 +89,9 @@ void build(engine::SceneObject& root, const VehicleSpec& s) {
 
 }  // namespace
 
-engine::Template VehicleTemplates::fromSpec(const VehicleSpec& spec) {
-    return engine::Template{spec.id, [spec](engine::SceneObject& root) { build(root, spec); }};
+engine::Template VehicleTemplates::fromData(const VehicleData& vehicleData) {
+    return engine::Template{vehicleData.id,
+                            [vehicleData](engine::SceneObject& root) { build(root, vehicleData); }};
 }
 
 }  // namespace platform

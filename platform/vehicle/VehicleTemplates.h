@@ -15,8 +15,8 @@ namespace platform {
 
 class VehicleTemplates {
 public:
-    /// The template keeps its own copy of `spec`.
-    static engine::Template fromSpec(const VehicleSpec& spec);
+    /// The template keeps its own copy of `vehicleData`.
+    static engine::Template fromData(const VehicleData& vehicleData);
 };
 
 }  // namespace platform

@@ -96,7 +96,7 @@ std::filesystem::path vehiclesFile() {
     return candidates.back();
 }
 
-engine::VehicleShape shapeOf(const platform::VehicleSpec& v) {
+engine::VehicleShape shapeOf(const platform::VehicleData& v) {
     engine::VehicleShape s;
     s.length = v.body.length;
     s.width = v.body.width;
@@ -162,7 +162,7 @@ void buildCars() {
     const std::filesystem::path file = vehiclesFile();
     platform::VehicleCatalogLoad load = platform::VehicleCatalog::load(file);
     if (load.catalog) {
-        for (const platform::VehicleSpec& v : load.catalog->vehicles()) {
+        for (const platform::VehicleData& v : load.catalog->vehicles()) {
             shapes.push_back(shapeOf(v));
         }
     } else {

@@ -14,7 +14,7 @@ using platform::PlayerVehicles;
 
 TEST(PlayerVehicles, SpawnRegistersAControllableRunningCarWithThePlayerTags) {
     test::DrivingScene d;
-    const auto tmpl = platform::VehicleTemplates::fromSpec(*test::shippedVehicles().find("suv"));
+    const auto tmpl = platform::VehicleTemplates::fromData(*test::shippedVehicles().find("suv"));
     auto* car = PlayerVehicles::spawn(tmpl, {3, 0, 4},
                                       glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
     ASSERT_NE(car, nullptr);
@@ -33,7 +33,7 @@ TEST(PlayerVehicles, SpawnRegistersAControllableRunningCarWithThePlayerTags) {
 
 TEST(PlayerVehicles, DestroyingTheActiveCarLeavesNoneUntilTheNextSpawn) {
     test::DrivingScene d;
-    const auto tmpl = platform::VehicleTemplates::fromSpec(*test::shippedVehicles().find("van"));
+    const auto tmpl = platform::VehicleTemplates::fromData(*test::shippedVehicles().find("van"));
     PlayerVehicles::spawn(tmpl, {0, 0, 0}, glm::quat(1, 0, 0, 0));
     d.scene.runFrames(1);
     PlayerVehicles::destroyActive();
@@ -63,7 +63,7 @@ TEST(PlayerVehicles, RotationsAreNormalisedAndAZeroOneMeansNoTurn) {
         SCOPED_TRACE(c.why);
         test::DrivingScene d;
         auto* car = PlayerVehicles::spawn(
-            platform::VehicleTemplates::fromSpec(test::shippedVehicles().vehicles()[0]), {0, 0, 0},
+            platform::VehicleTemplates::fromData(test::shippedVehicles().vehicles()[0]), {0, 0, 0},
             c.rotation);
         ASSERT_NE(car, nullptr);
         EXPECT_NEAR(glm::length(car->transform().forward() - c.forward), 0.0f, 1e-4f);

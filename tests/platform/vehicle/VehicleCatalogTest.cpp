@@ -27,7 +27,7 @@ TEST(VehicleCatalog, ShippedFileHoldsSixDifferentVehicles) {
         EXPECT_NE(catalog.find(id), nullptr) << id;
     }
     std::set<float> masses, locks, grips;
-    for (const platform::VehicleSpec& v : catalog.vehicles()) {
+    for (const platform::VehicleData& v : catalog.vehicles()) {
         masses.insert(v.mass);
         locks.insert(v.steering.lock);
         grips.insert(v.grip);
@@ -35,7 +35,7 @@ TEST(VehicleCatalog, ShippedFileHoldsSixDifferentVehicles) {
     EXPECT_EQ(masses.size(), catalog.vehicles().size()) << "every car weighs differently";
     EXPECT_GE(locks.size(), 4u);
     EXPECT_GE(grips.size(), 3u);
-    const platform::VehicleSpec& sports = *catalog.find("sports");
+    const platform::VehicleData& sports = *catalog.find("sports");
     EXPECT_FLOAT_EQ(sports.colours.trim.r, 0xC0 / 255.0f);
     EXPECT_FLOAT_EQ(sports.engine.peakTorque(), 330.0f);
     EXPECT_FLOAT_EQ(sports.engine.torqueAt(4000.0f), 315.0f) << "linear between points";

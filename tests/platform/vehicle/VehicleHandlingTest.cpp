@@ -17,7 +17,7 @@ namespace {
 using platform::VehicleController;
 
 std::vector<engine::WheelCollider*> drivenWheels(const VehicleController& car) {
-    switch (car.spec.drive) {
+    switch (car.vehicleData.drive) {
         case platform::DriveType::FWD:
             return {car.frontLeft.get(), car.frontRight.get()};
         case platform::DriveType::RWD:
@@ -43,10 +43,10 @@ float accelerateTo(test::DrivingScene& d, VehicleController& car, float kmh, flo
 }
 
 TEST(VehicleHandling, StandingWithTheEngineRunningNeitherCreepsNorJitters) {
-    for (const platform::VehicleSpec& spec : test::shippedVehicles().vehicles()) {
-        SCOPED_TRACE(spec.id);
+    for (const platform::VehicleData& vehicleData : test::shippedVehicles().vehicles()) {
+        SCOPED_TRACE(vehicleData.id);
         test::DrivingScene d;
-        VehicleController& car = d.car(spec);
+        VehicleController& car = d.car(vehicleData);
         ASSERT_TRUE(car.engineRunning());
         const glm::vec3 start = test::position(car);
         float largestStep = 0.0f;
@@ -64,10 +64,10 @@ TEST(VehicleHandling, StandingWithTheEngineRunningNeitherCreepsNorJitters) {
 }
 
 TEST(VehicleHandling, PullsAwayTo50In3To8SecondsAndBrakesInLaneWithin10To20Metres) {
-    for (const platform::VehicleSpec& spec : test::shippedVehicles().vehicles()) {
-        SCOPED_TRACE(spec.id);
+    for (const platform::VehicleData& vehicleData : test::shippedVehicles().vehicles()) {
+        SCOPED_TRACE(vehicleData.id);
         test::DrivingScene d;
-        VehicleController& car = d.car(spec);
+        VehicleController& car = d.car(vehicleData);
         const float seconds = accelerateTo(d, car, 50.0f);
         EXPECT_GE(seconds, 3.0f);
         EXPECT_LE(seconds, 8.0f);
@@ -90,10 +90,10 @@ TEST(VehicleHandling, PullsAwayTo50In3To8SecondsAndBrakesInLaneWithin10To20Metre
 }
 
 TEST(VehicleHandling, FullLockAtWalkingPaceDrivesA9To13MetreCircle) {
-    for (const platform::VehicleSpec& spec : test::shippedVehicles().vehicles()) {
-        SCOPED_TRACE(spec.id);
+    for (const platform::VehicleData& vehicleData : test::shippedVehicles().vehicles()) {
+        SCOPED_TRACE(vehicleData.id);
         test::DrivingScene d;
-        VehicleController& car = d.car(spec);
+        VehicleController& car = d.car(vehicleData);
         car.commands.steer = 1.0f;
         float minX = 1e9f, maxX = -1e9f;
         for (int i = 0; i < 1500; ++i) {  // 30 s at about 6 km/h: more than a lap
@@ -133,13 +133,13 @@ TEST(VehicleHandling, ReverseDrivesBackwardsInBothGearModes) {
 }
 
 TEST(VehicleHandling, ClimbsATenCentimetreKerbAtWalkingPace) {
-    for (const platform::VehicleSpec& spec : test::shippedVehicles().vehicles()) {
-        SCOPED_TRACE(spec.id);
+    for (const platform::VehicleData& vehicleData : test::shippedVehicles().vehicles()) {
+        SCOPED_TRACE(vehicleData.id);
         test::DrivingScene d;
         auto& kerb = d.scene.addObject("Kerb");
         kerb.transform().setPosition({0, 0.05f, 10.0f});
         kerb.addComponent<engine::BoxCollider>([](auto& b) { b.size = {20, 0.1f, 6}; });
-        VehicleController& car = d.car(spec);
+        VehicleController& car = d.car(vehicleData);
         float fastest = 0.0f;
         for (int i = 0; i < 1500 && test::position(car).z < 11.0f; ++i) {
             car.commands.throttle = car.speed() < 5.0f ? 0.6f : 0.0f;
@@ -154,10 +154,10 @@ TEST(VehicleHandling, ClimbsATenCentimetreKerbAtWalkingPace) {
 }
 
 TEST(VehicleHandling, FullThrottleOnIceSpinsTheDrivenWheels) {
-    for (const platform::VehicleSpec& spec : test::shippedVehicles().vehicles()) {
-        SCOPED_TRACE(spec.id);
+    for (const platform::VehicleData& vehicleData : test::shippedVehicles().vehicles()) {
+        SCOPED_TRACE(vehicleData.id);
         test::DrivingScene d(0.15f);
-        VehicleController& car = d.car(spec);
+        VehicleController& car = d.car(vehicleData);
         car.commands.throttle = 1.0f;
         d.scene.advance(1.0);
         for (engine::WheelCollider* w : drivenWheels(car)) {
@@ -170,10 +170,10 @@ TEST(VehicleHandling, FullThrottleOnIceSpinsTheDrivenWheels) {
 }
 
 TEST(VehicleHandling, HardTurnAt50SlidesTheTyres) {
-    for (const platform::VehicleSpec& spec : test::shippedVehicles().vehicles()) {
-        SCOPED_TRACE(spec.id);
+    for (const platform::VehicleData& vehicleData : test::shippedVehicles().vehicles()) {
+        SCOPED_TRACE(vehicleData.id);
         test::DrivingScene d;
-        VehicleController& car = d.car(spec);
+        VehicleController& car = d.car(vehicleData);
         ASSERT_GT(accelerateTo(d, car, 50.0f), 0.0f);
         car.commands.steer = 1.0f;
         float slip = 0.0f;

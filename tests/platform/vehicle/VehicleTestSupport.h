@@ -46,8 +46,8 @@ struct DrivingScene {
     }
 
     /// The car at the origin facing +Z, driven by `commands` (not the devices), settled.
-    platform::VehicleController& car(const platform::VehicleSpec& spec, bool settle = true) {
-        auto* c = platform::PlayerVehicles::spawn(platform::VehicleTemplates::fromSpec(spec),
+    platform::VehicleController& car(const platform::VehicleData& vehicleData, bool settle = true) {
+        auto* c = platform::PlayerVehicles::spawn(platform::VehicleTemplates::fromData(vehicleData),
                                                   {0, 0, 0}, glm::quat(1, 0, 0, 0));
         c->useDriverInput = false;
         if (settle) {
