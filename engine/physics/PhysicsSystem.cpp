@@ -1036,55 +1036,45 @@ bool childPasses(Collider* c, std::uint32_t mask) {
     return c && (mask & (1u << c->owner().layer()));
 }
 
-struct RayCallback final : btCollisionWorld::ClosestRayResultCallback {
+const btCollisionObject* hitObject(const btCollisionWorld::LocalRayResult& r) {
+    return r.m_collisionObject;
+}
+const btCollisionObject* hitObject(const btCollisionWorld::LocalConvexResult& r) {
+    return r.m_hitCollisionObject;
+}
+
+/// The library's closest-hit ray or sweep, narrowed to a layer mask, the trigger choice and one
+/// body to ignore, remembering which of our colliders was hit.
+template <class Base, class LocalResult>
+struct FilteredClosestHit final : Base {
     std::uint32_t mask;
     bool hitTriggers;
     const RigidBody* ignore;
     Collider* hit = nullptr;
-    RayCallback(const btVector3& from, const btVector3& to, std::uint32_t m, bool t,
-                const RigidBody* i)
-        : ClosestRayResultCallback(from, to), mask(m), hitTriggers(t), ignore(i) {}
+    FilteredClosestHit(const btVector3& from, const btVector3& to, std::uint32_t m, bool t,
+                       const RigidBody* i)
+        : Base(from, to), mask(m), hitTriggers(t), ignore(i) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return passes(infoOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)), mask,
                       hitTriggers, ignore);
     }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
-        const ObjectInfo* info = infoOf(r.m_collisionObject);
+    btScalar addSingleResult(LocalResult& r, bool normalInWorld) override {
+        const ObjectInfo* info = infoOf(hitObject(r));
         const int child =
             (!info->collider && r.m_localShapeInfo) ? r.m_localShapeInfo->m_triangleIndex : -1;
         Collider* c = resolveCollider(info, child);
         if (!info->collider && !info->group && !childPasses(c, mask)) {
-            return m_closestHitFraction;
+            return this->m_closestHitFraction;
         }
         hit = c;
-        return ClosestRayResultCallback::addSingleResult(r, normalInWorld);
+        return Base::addSingleResult(r, normalInWorld);
     }
 };
 
-struct SweepCallback final : btCollisionWorld::ClosestConvexResultCallback {
-    std::uint32_t mask;
-    bool hitTriggers;
-    const RigidBody* ignore;
-    Collider* hit = nullptr;
-    SweepCallback(const btVector3& from, const btVector3& to, std::uint32_t m, bool t,
-                  const RigidBody* i)
-        : ClosestConvexResultCallback(from, to), mask(m), hitTriggers(t), ignore(i) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return passes(infoOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)), mask,
-                      hitTriggers, ignore);
-    }
-    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
-        const ObjectInfo* info = infoOf(r.m_hitCollisionObject);
-        const int child =
-            (!info->collider && r.m_localShapeInfo) ? r.m_localShapeInfo->m_triangleIndex : -1;
-        Collider* c = resolveCollider(info, child);
-        if (!info->collider && !info->group && !childPasses(c, mask)) {
-            return m_closestHitFraction;
-        }
-        hit = c;
-        return ClosestConvexResultCallback::addSingleResult(r, normalInWorld);
-    }
-};
+using RayCallback = FilteredClosestHit<btCollisionWorld::ClosestRayResultCallback,
+                                       btCollisionWorld::LocalRayResult>;
+using SweepCallback = FilteredClosestHit<btCollisionWorld::ClosestConvexResultCallback,
+                                         btCollisionWorld::LocalConvexResult>;
 
 /// Entry of the segment o + d·t, t in [0, 1], into a box of half extents h about the origin;
 /// a start inside the box is no hit, as for the other shapes.

@@ -18,6 +18,7 @@
 #include "engine/serialization/NrbfReader.h"
 #include "engine/serialization/NrbfWriter.h"
 #include "game/core/ProfileDefaults.h"
+#include "tests/support/TempFolder.h"
 
 namespace test {
 
@@ -43,34 +44,6 @@ inline Bytes sampleFile(const char* name) {
     return readBytes(sourceDir() / "tests/engine/serialization/fixtures" / name);
 }
 
-/// A fresh folder under the system's temporary folder, removed with the object.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "carpark-XXXXXX").string();
-        m_path = mkdtemp(pattern.data());
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& path() const { return m_path; }
-    std::filesystem::path operator/(const char* name) const { return m_path / name; }
-    std::vector<std::filesystem::path> files() const {
-        std::vector<std::filesystem::path> found;
-        for (const auto& entry : std::filesystem::directory_iterator(m_path)) {
-            found.push_back(entry.path());
-        }
-        std::sort(found.begin(), found.end());
-        return found;
-    }
-
-private:
-    std::filesystem::path m_path;
-};
 
 /// Defaults with `cars` vehicles (prices and ratings rising with the number) and five
 /// environments; vehicle 1 and environment 1 unlocked.
