@@ -4,6 +4,8 @@
 #include <iostream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
@@ -65,9 +67,12 @@ int runScreenshot(const CommandLine& cl) {
         std::cerr << "carpark: could not write " << cl.out << "\n";
         return kFailed;
     }
-    std::cout << "{\"scene\":\"" << cl.scene << "\",\"out\":\"" << cl.out
-              << "\",\"width\":" << cl.width << ",\"height\":" << cl.height
-              << ",\"frames\":" << cl.frames << "}\n";
+    const nlohmann::ordered_json result{{"scene", cl.scene},
+                                        {"out", cl.out},
+                                        {"width", cl.width},
+                                        {"height", cl.height},
+                                        {"frames", cl.frames}};
+    std::cout << result.dump() << "\n";
     return 0;
 }
 
