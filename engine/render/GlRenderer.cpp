@@ -12,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -414,6 +415,31 @@ bool belongsTo(const Component& c, const World& world) {
     return &c.owner().world() == &world;
 }
 
+/// A float attribute: its component count and its offset in the vertex.
+struct FloatAttribute {
+    GLint components;
+    std::size_t offset;
+};
+
+/// A vertex array over one vertex and one index buffer, refilled every frame (particles, the
+/// interface); attribute i of the list is shader location i.
+void createStreamedVertexArray(GLuint& vao, GLuint& vbo, GLuint& ebo, std::size_t stride,
+                               std::initializer_list<FloatAttribute> attributes) {
+    glGenVertexArrays(1, &vao);
+    glGenBuffers(1, &vbo);
+    glGenBuffers(1, &ebo);
+    glBindVertexArray(vao);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo);
+    GLuint location = 0;
+    for (const FloatAttribute& a : attributes) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, a.components, GL_FLOAT, GL_FALSE,
+                              static_cast<GLsizei>(stride), reinterpret_cast<void*>(a.offset));
+        ++location;
+    }
+}
+
 }  // namespace
 
 struct GlRenderer::State {
@@ -466,36 +492,14 @@ GlRenderer::GlRenderer() : m_state(std::make_unique<State>()) {
     s.particle.create(kParticleVertex, kParticleFragment, "particle");
     s.ui.create(kUiVertex, kUiFragment, "interface");
     glGenVertexArrays(1, &s.emptyVao);
-    glGenVertexArrays(1, &s.particleVao);
-    glGenBuffers(1, &s.particleVbo);
-    glGenBuffers(1, &s.particleEbo);
-    glBindVertexArray(s.particleVao);
-    glBindBuffer(GL_ARRAY_BUFFER, s.particleVbo);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.particleEbo);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(ParticleVertex),
-                          reinterpret_cast<void*>(offsetof(ParticleVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(ParticleVertex),
-                          reinterpret_cast<void*>(offsetof(ParticleVertex, uv)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(ParticleVertex),
-                          reinterpret_cast<void*>(offsetof(ParticleVertex, color)));
-    glGenVertexArrays(1, &s.uiVao);
-    glGenBuffers(1, &s.uiVbo);
-    glGenBuffers(1, &s.uiEbo);
-    glBindVertexArray(s.uiVao);
-    glBindBuffer(GL_ARRAY_BUFFER, s.uiVbo);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.uiEbo);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
-                          reinterpret_cast<void*>(offsetof(UiVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
-                          reinterpret_cast<void*>(offsetof(UiVertex, uv)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
-                          reinterpret_cast<void*>(offsetof(UiVertex, color)));
+    createStreamedVertexArray(s.particleVao, s.particleVbo, s.particleEbo, sizeof(ParticleVertex),
+                              {{3, offsetof(ParticleVertex, position)},
+                               {2, offsetof(ParticleVertex, uv)},
+                               {4, offsetof(ParticleVertex, color)}});
+    createStreamedVertexArray(s.uiVao, s.uiVbo, s.uiEbo, sizeof(UiVertex),
+                              {{2, offsetof(UiVertex, position)},
+                               {2, offsetof(UiVertex, uv)},
+                               {4, offsetof(UiVertex, color)}});
     glBindVertexArray(0);
     s.white = Texture::solid(glm::vec4(1.0f));
     s.softSpot = ProceduralTextures::softSpot();
