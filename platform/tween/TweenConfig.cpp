@@ -1,0 +1,229 @@
+// platform/tween/TweenConfig.cpp
+#include "platform/tween/TweenConfig.h"
+
+#include <array>
+#include <cmath>
+#include <sstream>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+namespace platform {
+
+namespace {
+
+using Json = nlohmann::json;
+
+struct Problem {
+    std::string path;
+    std::string what;
+};
+
+[[noreturn]] void fail(const std::string& path, std::string what) {
+    throw Problem{path.empty() ? "/" : path, std::move(what)};
+}
+
+std::string kindOf(const Json& v) {
+    switch (v.type()) {
+        case Json::value_t::object:
+            return "an object";
+        case Json::value_t::array:
+            return "an array";
+        case Json::value_t::string:
+            return "a string";
+        case Json::value_t::boolean:
+            return "a boolean";
+        case Json::value_t::null:
+            return "null";
+        default:
+            return "a number";
+    }
+}
+
+std::string numberText(double d) {
+    std::ostringstream out;
+    out << d;
+    return out.str();
+}
+
+constexpr std::array<const char*, 11> kKeys{"kind",     "space",    "from",        "to",
+                                            "duration", "delay",    "ease",        "loop",
+                                            "loops",    "unscaled", "playOnEnable"};
+
+const Json* optional(const Json& object, const char* key) {
+    const auto it = object.find(key);
+    return it == object.end() ? nullptr : &*it;
+}
+
+const Json& required(const Json& object, const std::string& path, const char* key) {
+    const Json* v = optional(object, key);
+    if (!v) {
+        fail(path + "/" + key, "is missing");
+    }
+    return *v;
+}
+
+std::string text(const Json& v, const std::string& path) {
+    if (!v.is_string()) {
+        fail(path, "must be a string, not " + kindOf(v));
+    }
+    return v.get<std::string>();
+}
+
+/// One of `choices` by its name; a fault names the value and lists the choices.
+template <class T, std::size_t N>
+T choice(const Json& v, const std::string& path, const char* what,
+         const std::array<std::pair<const char*, T>, N>& choices) {
+    const std::string name = text(v, path);
+    std::string names;
+    for (const auto& [n, value] : choices) {
+        if (name == n) {
+            return value;
+        }
+        names += names.empty() ? n : std::string(", ") + n;
+    }
+    fail(path, "unknown " + std::string(what) + " \"" + name + "\" (" + names + ")");
+}
+
+double number(const Json& v, const std::string& path) {
+    if (!v.is_number()) {
+        fail(path, "must be a number, not " + kindOf(v));
+    }
+    const double d = v.get<double>();
+    if (!std::isfinite(d)) {
+        fail(path, "must be a finite number");
+    }
+    return d;
+}
+
+bool flag(const Json& v, const std::string& path) {
+    if (!v.is_boolean()) {
+        fail(path, "must be true or false, not " + kindOf(v));
+    }
+    return v.get<bool>();
+}
+
+glm::vec3 vector(const Json& v, const std::string& path) {
+    if (!v.is_array() || v.size() != 3) {
+        fail(path, "must be an array of 3 numbers [x, y, z], not " +
+                       (v.is_array() ? "one of " + std::to_string(v.size()) : kindOf(v)));
+    }
+    glm::vec3 out;
+    for (int i = 0; i < 3; ++i) {
+        out[i] = static_cast<float>(number(v[i], path + "/" + std::to_string(i)));
+    }
+    return out;
+}
+
+TweenConfig read(const Json& json, const std::string& path) {
+    if (!json.is_object()) {
+        fail(path, "must be an object, not " + kindOf(json));
+    }
+    for (const auto& item : json.items()) {
+        bool known = false;
+        for (const char* key : kKeys) {
+            known = known || item.key() == key;
+        }
+        if (!known) {
+            fail(path + "/" + item.key(), "unknown setting");
+        }
+    }
+
+    TweenConfig c;
+    c.kind = choice(required(json, path, "kind"), path + "/kind", "kind",
+                    std::array<std::pair<const char*, TweenKind>, 3>{{
+                        {"position", TweenKind::POSITION},
+                        {"rotation", TweenKind::ROTATION},
+                        {"scale", TweenKind::SCALE},
+                    }});
+    if (const Json* v = optional(json, "space")) {
+        c.space = choice(*v, path + "/space", "space",
+                         std::array<std::pair<const char*, TweenSpace>, 2>{{
+                             {"local", TweenSpace::LOCAL},
+                             {"world", TweenSpace::WORLD},
+                         }});
+        if (c.space == TweenSpace::WORLD && c.kind != TweenKind::POSITION) {
+            fail(path + "/space", "only a position tween can move in world space");
+        }
+    }
+    c.from = vector(required(json, path, "from"), path + "/from");
+    c.to = vector(required(json, path, "to"), path + "/to");
+
+    const double duration = number(required(json, path, "duration"), path + "/duration");
+    if (duration <= 0.0) {
+        fail(path + "/duration", "must be more than 0 s, not " + numberText(duration));
+    }
+    c.duration = static_cast<float>(duration);
+    if (const Json* v = optional(json, "delay")) {
+        const double delay = number(*v, path + "/delay");
+        if (delay < 0.0) {
+            fail(path + "/delay", "must be 0 s or more, not " + numberText(delay));
+        }
+        c.delay = static_cast<float>(delay);
+    }
+
+    if (const Json* v = optional(json, "ease")) {
+        const std::string name = text(*v, path + "/ease");
+        const std::optional<Ease> ease = easeFromName(name);
+        if (!ease) {
+            fail(path + "/ease", "unknown easing \"" + name + "\"");
+        }
+        c.ease = *ease;
+    }
+    if (const Json* v = optional(json, "loop")) {
+        c.loop = choice(*v, path + "/loop", "loop style",
+                        std::array<std::pair<const char*, TweenLoop>, 3>{{
+                            {"once", TweenLoop::ONCE},
+                            {"loop", TweenLoop::LOOP},
+                            {"pingPong", TweenLoop::PING_PONG},
+                        }});
+    }
+    if (const Json* v = optional(json, "loops")) {
+        const double loops = number(*v, path + "/loops");
+        if (loops != std::floor(loops) || (loops != -1.0 && loops < 1.0) || loops > 1e6) {
+            fail(path + "/loops",
+                 "must be -1 (endless) or a whole number from 1, not " + numberText(loops));
+        }
+        c.loops = static_cast<int>(loops);
+        if (c.loop == TweenLoop::ONCE && c.loops != 1) {
+            fail(path + "/loops",
+                 "a \"once\" tween plays one leg; repeating needs \"loop\": "
+                 "\"loop\" or \"pingPong\"");
+        }
+    }
+    if (const Json* v = optional(json, "unscaled")) {
+        c.unscaled = flag(*v, path + "/unscaled");
+    }
+    if (const Json* v = optional(json, "playOnEnable")) {
+        c.playOnEnable = flag(*v, path + "/playOnEnable");
+    }
+    return c;
+}
+
+}  // namespace
+
+TweenConfigRead readTweenConfig(const nlohmann::json& json, std::string_view path) {
+    try {
+        return {read(json, std::string(path)), {}};
+    } catch (const Problem& p) {
+        return {std::nullopt, p.path + ": " + p.what};
+    }
+}
+
+TweenConfigListRead readTweenConfigs(const nlohmann::json& json, std::string_view path) {
+    const std::string at(path);
+    if (!json.is_array()) {
+        return {{}, (at.empty() ? "/" : at) + ": must be an array of tweens, not " + kindOf(json)};
+    }
+    TweenConfigListRead out;
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        TweenConfigRead one = readTweenConfig(json[i], at + "/" + std::to_string(i));
+        if (!one.config) {
+            return {{}, one.error};
+        }
+        out.configs.push_back(*one.config);
+    }
+    return out;
+}
+
+}  // namespace platform
