@@ -201,6 +201,19 @@ TEST(Tween, LoopStylesRepeatTheirLegsAndFinishOnTheLastOne) {
     }
 }
 
+TEST(Tween, APingPongLegBackRetracesTheLegOut) {
+    test::TestScene scene(kFrame);
+    TweenConfig config = lift(TweenLoop::PING_PONG, 2);
+    config.ease = platform::Ease::QUAD_IN;  // slow out of the bottom, fast into the top
+    Tween& tween = addTween(scene, config);
+    tween.playForward();
+    scene.advance(0.75);
+    const float goingUp = height(tween);
+    scene.advance(0.5);  // as far past the top as that was before it
+    EXPECT_NEAR(goingUp, 1.125f, 1e-4f);
+    EXPECT_NEAR(height(tween), goingUp, 1e-4f) << "fast out of the top, slow into the bottom";
+}
+
 TEST(Tween, EndlessPlaysFinishBackwardWithinOneCycle) {
     test::TestScene scene(kFrame);
     Tween& tween = addTween(scene, lift(TweenLoop::PING_PONG, -1));
