@@ -8,37 +8,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonCheck.h"
+
 namespace platform {
 
 namespace {
 
 using Json = nlohmann::json;
-
-struct Problem {
-    std::string path;
-    std::string what;
-};
-
-[[noreturn]] void fail(const std::string& path, std::string what) {
-    throw Problem{path.empty() ? "/" : path, std::move(what)};
-}
-
-std::string kindOf(const Json& v) {
-    switch (v.type()) {
-        case Json::value_t::object:
-            return "an object";
-        case Json::value_t::array:
-            return "an array";
-        case Json::value_t::string:
-            return "a string";
-        case Json::value_t::boolean:
-            return "a boolean";
-        case Json::value_t::null:
-            return "null";
-        default:
-            return "a number";
-    }
-}
+using engine::jsoncheck::fail;
+using engine::jsoncheck::kindOf;
+using engine::jsoncheck::member;
+using engine::jsoncheck::optionalMember;
 
 std::string numberText(double d) {
     std::ostringstream out;
@@ -49,19 +29,6 @@ std::string numberText(double d) {
 constexpr std::array<const char*, 11> kKeys{"kind",     "space",    "from",        "to",
                                             "duration", "delay",    "ease",        "loop",
                                             "loops",    "unscaled", "playOnEnable"};
-
-const Json* optional(const Json& object, const char* key) {
-    const auto it = object.find(key);
-    return it == object.end() ? nullptr : &*it;
-}
-
-const Json& required(const Json& object, const std::string& path, const char* key) {
-    const Json* v = optional(object, key);
-    if (!v) {
-        fail(path + "/" + key, "is missing");
-    }
-    return *v;
-}
 
 std::string text(const Json& v, const std::string& path) {
     if (!v.is_string()) {
@@ -130,13 +97,13 @@ TweenConfig read(const Json& json, const std::string& path) {
     }
 
     TweenConfig c;
-    c.kind = choice(required(json, path, "kind"), path + "/kind", "kind",
+    c.kind = choice(member(json, path, "kind"), path + "/kind", "kind",
                     std::array<std::pair<const char*, TweenKind>, 3>{{
                         {"position", TweenKind::POSITION},
                         {"rotation", TweenKind::ROTATION},
                         {"scale", TweenKind::SCALE},
                     }});
-    if (const Json* v = optional(json, "space")) {
+    if (const Json* v = optionalMember(json, "space")) {
         c.space = choice(*v, path + "/space", "space",
                          std::array<std::pair<const char*, TweenSpace>, 2>{{
                              {"local", TweenSpace::LOCAL},
@@ -146,15 +113,15 @@ TweenConfig read(const Json& json, const std::string& path) {
             fail(path + "/space", "only a position tween can move in world space");
         }
     }
-    c.from = vector(required(json, path, "from"), path + "/from");
-    c.to = vector(required(json, path, "to"), path + "/to");
+    c.from = vector(member(json, path, "from"), path + "/from");
+    c.to = vector(member(json, path, "to"), path + "/to");
 
-    const double duration = number(required(json, path, "duration"), path + "/duration");
+    const double duration = number(member(json, path, "duration"), path + "/duration");
     if (duration <= 0.0) {
         fail(path + "/duration", "must be more than 0 s, not " + numberText(duration));
     }
     c.duration = static_cast<float>(duration);
-    if (const Json* v = optional(json, "delay")) {
+    if (const Json* v = optionalMember(json, "delay")) {
         const double delay = number(*v, path + "/delay");
         if (delay < 0.0) {
             fail(path + "/delay", "must be 0 s or more, not " + numberText(delay));
@@ -162,7 +129,7 @@ TweenConfig read(const Json& json, const std::string& path) {
         c.delay = static_cast<float>(delay);
     }
 
-    if (const Json* v = optional(json, "ease")) {
+    if (const Json* v = optionalMember(json, "ease")) {
         const std::string name = text(*v, path + "/ease");
         const std::optional<Ease> ease = easeFromName(name);
         if (!ease) {
@@ -170,7 +137,7 @@ TweenConfig read(const Json& json, const std::string& path) {
         }
         c.ease = *ease;
     }
-    if (const Json* v = optional(json, "loop")) {
+    if (const Json* v = optionalMember(json, "loop")) {
         c.loop = choice(*v, path + "/loop", "loop style",
                         std::array<std::pair<const char*, TweenLoop>, 3>{{
                             {"once", TweenLoop::ONCE},
@@ -178,7 +145,7 @@ TweenConfig read(const Json& json, const std::string& path) {
                             {"pingPong", TweenLoop::PING_PONG},
                         }});
     }
-    if (const Json* v = optional(json, "loops")) {
+    if (const Json* v = optionalMember(json, "loops")) {
         const double loops = number(*v, path + "/loops");
         if (loops != std::floor(loops) || (loops != -1.0 && loops < 1.0) || loops > 1e6) {
             fail(path + "/loops",
@@ -191,10 +158,10 @@ TweenConfig read(const Json& json, const std::string& path) {
                  "\"loop\" or \"pingPong\"");
         }
     }
-    if (const Json* v = optional(json, "unscaled")) {
+    if (const Json* v = optionalMember(json, "unscaled")) {
         c.unscaled = flag(*v, path + "/unscaled");
     }
-    if (const Json* v = optional(json, "playOnEnable")) {
+    if (const Json* v = optionalMember(json, "playOnEnable")) {
         c.playOnEnable = flag(*v, path + "/playOnEnable");
     }
     return c;
@@ -205,7 +172,7 @@ TweenConfig read(const Json& json, const std::string& path) {
 TweenConfigRead readTweenConfig(const nlohmann::json& json, std::string_view path) {
     try {
         return {read(json, std::string(path)), {}};
-    } catch (const Problem& p) {
+    } catch (const engine::jsoncheck::JsonProblem& p) {
         return {std::nullopt, p.path + ": " + p.what};
     }
 }

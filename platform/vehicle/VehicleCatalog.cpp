@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonCheck.h"
 #include "engine/core/Log.h"
 
 namespace platform {
@@ -17,43 +18,9 @@ namespace platform {
 namespace {
 
 using Json = nlohmann::json;
-
-struct Problem {
-    std::string path;
-    std::string what;
-};
-
-[[noreturn]] void fail(const std::string& path, std::string what) {
-    throw Problem{path.empty() ? "/" : path, std::move(what)};
-}
-
-std::string kindOf(const Json& v) {
-    switch (v.type()) {
-        case Json::value_t::object:
-            return "an object";
-        case Json::value_t::array:
-            return "an array";
-        case Json::value_t::string:
-            return "a string";
-        case Json::value_t::boolean:
-            return "a boolean";
-        case Json::value_t::null:
-            return "null";
-        default:
-            return "a number";
-    }
-}
-
-const Json& member(const Json& object, const std::string& path, const char* key) {
-    if (!object.is_object()) {
-        fail(path, "must be an object, not " + kindOf(object));
-    }
-    const auto it = object.find(key);
-    if (it == object.end()) {
-        fail(path + "/" + key, "is missing");
-    }
-    return *it;
-}
+using engine::jsoncheck::fail;
+using engine::jsoncheck::kindOf;
+using engine::jsoncheck::member;
 
 const Json& array(const Json& object, const std::string& path, const char* key) {
     const Json& v = member(object, path, key);
@@ -283,7 +250,7 @@ VehicleCatalogLoad VehicleCatalog::parse(std::string_view json, std::string_view
             catalog.m_vehicles.push_back(std::move(vehicleData));
         }
         return {std::move(catalog), {}};
-    } catch (const Problem& p) {
+    } catch (const engine::jsoncheck::JsonProblem& p) {
         return failed(file + ": " + p.path + ": " + p.what);
     }
 }

@@ -1,0 +1,61 @@
+// engine/core/JsonCheck.h
+// The common ground of the checked readers of data files (vehicles, tweens, levels): a fault
+// names its JSON path and what is wrong ("/vehicles/2/mass: is missing"). Readers throw
+// JsonProblem inside their own file and turn it into an error result at their boundary.
+// Works with either JSON type (plain or key-ordered objects).
+#pragma once
+
+#include <string>
+#include <utility>
+
+namespace engine::jsoncheck {
+
+struct JsonProblem {
+    std::string path;  ///< JSON pointer; "/" for the document itself
+    std::string what;
+};
+
+[[noreturn]] inline void fail(const std::string& path, std::string what) {
+    throw JsonProblem{path.empty() ? "/" : path, std::move(what)};
+}
+
+/// The kind of a value, for messages ("a string", "an array", ...).
+template <class Json>
+std::string kindOf(const Json& v) {
+    switch (v.type()) {
+        case Json::value_t::object:
+            return "an object";
+        case Json::value_t::array:
+            return "an array";
+        case Json::value_t::string:
+            return "a string";
+        case Json::value_t::boolean:
+            return "a boolean";
+        case Json::value_t::null:
+            return "null";
+        default:
+            return "a number";
+    }
+}
+
+/// The value at `key`, or nullptr when the object has none.
+template <class Json>
+const Json* optionalMember(const Json& object, const char* key) {
+    const auto it = object.find(key);
+    return it == object.end() ? nullptr : &*it;
+}
+
+/// The value at `key` of the object at `path`; not an object, or no such key, is a fault.
+template <class Json>
+const Json& member(const Json& object, const std::string& path, const char* key) {
+    if (!object.is_object()) {
+        fail(path, "must be an object, not " + kindOf(object));
+    }
+    const Json* v = optionalMember(object, key);
+    if (!v) {
+        fail(path + "/" + key, "is missing");
+    }
+    return *v;
+}
+
+}  // namespace engine::jsoncheck
