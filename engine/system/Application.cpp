@@ -103,6 +103,19 @@ std::optional<std::string> readText(const char* path) {
 
 // -- Persistent data folder ----------------------------------------------------------------
 
+fs::path Application::gameDataPath() {
+    if (std::optional<std::string> dir = environment("CARPARK_GAME_DATA")) {
+        return fs::path(*dir);
+    }
+#ifdef CARPARK_BUILT_GAME_DATA
+    std::error_code ec;
+    if (fs::is_directory(CARPARK_BUILT_GAME_DATA, ec)) {
+        return fs::path(CARPARK_BUILT_GAME_DATA);
+    }
+#endif
+    return fs::path("data");
+}
+
 fs::path Application::persistentDataPath() {
     const fs::path folder = resolveDataPath();
     std::error_code error;

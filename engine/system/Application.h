@@ -24,6 +24,13 @@ public:
     /// From `--data-dir`; an empty path removes the override.
     static void setPersistentDataPath(const std::filesystem::path& folder);
 
+    // -- Game data (read only) -------------------------------------------------------------
+
+    /// The folder of the game's own data files (defaults.json, vehicles.json, levels/):
+    /// $CARPARK_GAME_DATA if set, else the data folder of the source tree the game was built
+    /// from, else "data" in the working folder.
+    [[nodiscard]] static std::filesystem::path gameDataPath();
+
     // -- Web and store pages ---------------------------------------------------------------
 
     /// Returns the launcher's success; it has logged any failure itself.

@@ -27,6 +27,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/VehicleModel.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/system/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -78,22 +79,7 @@ SceneObject& shape(const char* name, std::shared_ptr<engine::Mesh> mesh,
 }
 
 std::filesystem::path vehiclesFile() {
-    namespace fs = std::filesystem;
-    std::vector<fs::path> candidates;
-    if (const char* source = std::getenv("CARPARK_SOURCE_DIR"); source && *source) {
-        candidates.push_back(fs::path(source) / "data" / "vehicles.json");
-    }
-    candidates.push_back(fs::path("data") / "vehicles.json");
-#ifdef CARPARK_SHOWCASE_DATA_DIR
-    candidates.push_back(fs::path(CARPARK_SHOWCASE_DATA_DIR) / "vehicles.json");
-#endif
-    for (const fs::path& p : candidates) {
-        std::error_code ec;
-        if (fs::is_regular_file(p, ec)) {
-            return p;
-        }
-    }
-    return candidates.back();
+    return engine::Application::gameDataPath() / "vehicles.json";
 }
 
 engine::VehicleShape shapeOf(const platform::VehicleData& v) {
