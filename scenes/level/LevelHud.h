@@ -1,0 +1,58 @@
+// scenes/level/LevelHud.h
+// Builds the in-level interface of a level scene: the heads-up display with its counters, the
+// picture-in-picture frame, the in-level popups, the level-end screen and the pause screen, each
+// wired to the component that holds its logic (HudMenuManager, GameOverMenuManager,
+// PauseMenuManager), plus the keyboard and gamepad control of those screens.
+#pragma once
+
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Camera;
+class Canvas;
+class SceneObject;
+}  // namespace engine
+
+namespace game {
+class GameOverMenuManager;
+class HudMenuManager;
+class PauseMenuManager;
+class PictureInPicture;
+}  // namespace game
+
+namespace scenes {
+
+struct LevelHudOptions {
+    /// The level timer's clock label is built and a game::Timer attached to it. The timer object
+    /// is HudMenuManager::timer; the HUD hides it in draw-and-play.
+    bool withTimer = true;
+    /// Level music on BgSound, looping from the start.
+    bool withMusic = true;
+    /// The HUD's settings button and its small in-level sound popup (SettingMenu).
+    bool withSettings = true;
+};
+
+/// What the scene builder may need after the HUD is built. Every object is a child of the
+/// `sceneRoot` given to buildLevelHud.
+struct LevelHud {
+    engine::Ref<engine::SceneObject> canvas;  ///< "LevelCanvas", the root of every widget
+    engine::Ref<game::HudMenuManager> hud;
+    engine::Ref<game::GameOverMenuManager> gameOverMenu;  ///< on the inactive "GameOverMenu"
+    engine::Ref<game::PauseMenuManager> pauseMenu;        ///< on the inactive "PauseMenu"
+    /// The corner camera of the picture-in-picture view; it follows the object tagged
+    /// "PlayerMain" by itself, so the builder need not wire it.
+    engine::Ref<game::PictureInPicture> pictureInPicture;
+    engine::Ref<engine::SceneObject> timer;  ///< the clock object, or absent without a timer
+};
+
+/// Builds the whole in-level interface under `sceneRoot` (a plain object of the level scene)
+/// before the scene wakes: the HudMenuManager's settings are all set, so its awake finds them.
+/// Object paths, for scripts and tests (all below "<sceneRoot>/LevelCanvas"):
+///   Hud/TopBar/PauseButton, Hud/TopBar/SoundButton, Hud/TopBar/SettingsButton,
+///   Hud/TopBar/Level, Hud/TopBar/Coins/Amount, Hud/HitPanel/Count, Hud/Clock/Time,
+///   GameOverMenu/GameOverMenu/CompleteUI/Buttons/Next|Retry|Home,
+///   GameOverMenu/GameOverMenu/FailUI/Buttons/Retry|Home|Skip,
+///   PauseMenu/Panel/Buttons/Resume|Retry|Home.
+LevelHud buildLevelHud(engine::SceneObject& sceneRoot, const LevelHudOptions& options = {});
+
+}  // namespace scenes
