@@ -1,0 +1,167 @@
+// game/level/HurdleCollider.cpp
+#include "game/level/HurdleCollider.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/anim/Animation.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/system/Application.h"
+#include "engine/ui/Text.h"
+#include "game/camera/OrbitCameraMenu.h"
+#include "game/core/MConstants.h"
+#include "game/core/PlayerDataController.h"
+#include "game/fx/MaterialBlinkFx.h"
+#include "game/level/VehicleSpawner.h"
+#include "game/ui/HudMenuManager.h"
+#include "platform/vehicle/ChaseCamera.h"
+#include "platform/vehicle/VehicleController.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kGracePeriod = 3.0f;   // s of scaled time in which further hits do not count
+constexpr float kWreckDelay = 2.0f;    // s of scaled time from the fatal hit to the level end
+constexpr float kBlinkWait = 0.5f;     // s of scaled time per half of a blink
+constexpr const char* kEmission = "_EMISSION";
+
+}  // namespace
+
+void HurdleCollider::onCollisionEnter(const engine::Collision& contact) {
+    if (!contact.collider) {
+        return;
+    }
+    // Any car the vehicle controller runs counts, whoever drives it; props and the computer
+    // cars, which carry no controller on their root, do not.
+    engine::SceneObject& root = contact.collider->transform().root().owner();
+    if (!root.getComponent<platform::VehicleController>()) {
+        return;
+    }
+    if (MConstants::isGameOver || !MConstants::allowCollision) {
+        return;
+    }
+    DoOnCollision();
+}
+
+void HurdleCollider::DoOnCollision() {
+    MConstants::allowCollision = false;
+
+    HudMenuManager* hud = HudMenuManager::instance;
+    if (hud) {
+        // The hit sound is set to play when enabled: switching it off and on replays it.
+        if (hud->hurdleSound) {
+            hud->hurdleSound->setEnabled(false);
+        }
+        hud->ShowWarning(transform());
+        if (hud->hurdleSound) {
+            hud->hurdleSound->setEnabled(true);
+        }
+    }
+    engine::Application::vibrate();
+
+    if (auto* renderer = getComponent<engine::MeshRenderer>()) {
+        meshRenderer = renderer;
+        renderer->material();  // its own copy, so the blink leaves hurdles sharing it alone
+        mat = renderer->sharedMaterial();
+    }
+    if (killedMat) {
+        if (MaterialBlinkFx) {
+            MaterialBlinkFx->MaterialFx();
+        }
+        if (meshRenderer) {
+            startRoutine(materialBlink());
+        }
+    } else if (meshRenderer && mat) {
+        startRoutine(emissionBlink());
+    }
+
+    MConstants::collisionCount += 1;
+
+    const bool countsDown = PlayerDataController::Instance &&
+                            PlayerDataController::Instance->playerData.AllowDoubleHit;
+    if (countsDown) {
+        if (hud && hud->collisionCountText) {
+            hud->collisionCountText->text = std::to_string(
+                std::max(MConstants::maxCollisions - MConstants::collisionCount, 0));
+        }
+        if (hud && hud->hitPanelAnim) {
+            hud->hitPanelAnim->play("zoom");
+        }
+        if (MConstants::collisionCount < MConstants::maxCollisions) {
+            invoke("AllowNextCollision", kGracePeriod, [this] { AllowNextCollision(); });
+            return;
+        }
+    } else {
+        if (hud && hud->hitPanelAnim) {
+            hud->hitPanelAnim->play("zoom");
+        }
+        if (MConstants::collisionCount != 1) {
+            invoke("AllowNextCollision", kGracePeriod, [this] { AllowNextCollision(); });
+            return;
+        }
+    }
+
+    if (!MConstants::isGameOver) {
+        VehicleSpawner* spawner = VehicleSpawner::instance;
+        if (spawner && spawner->killedCam) {
+            if (engine::SceneObject* mainCamera = engine::SceneObject::findWithTag("MainCamera")) {
+                if (platform::ChaseCamera::instance) {
+                    platform::ChaseCamera::instance->cameraMode = platform::CameraMode::TPS;
+                }
+                mainCamera->setActive(false);
+            }
+            if (auto* orbit = spawner->killedCam->getComponent<OrbitCameraMenu>()) {
+                orbit->target = &owner();
+            }
+            spawner->killedCam->setActive(true);
+        }
+        invoke("gameOver", kWreckDelay, [this] { gameOver(); });
+    }
+    invoke("AllowNextCollision", kGracePeriod, [this] { AllowNextCollision(); });
+}
+
+void HurdleCollider::AllowNextCollision() {
+    MConstants::allowCollision = true;
+}
+
+void HurdleCollider::gameOver() {
+    MConstants::isPlayerWin = false;
+    if (HudMenuManager::instance) {
+        HudMenuManager::instance->GameOver();
+    }
+}
+
+// Both blinks run for as long as the hurdle stays active; every counted hit starts one more.
+engine::Routine HurdleCollider::emissionBlink() {
+    while (mat) {
+        mat->enableKeyword(kEmission);
+        co_await engine::WaitForSeconds{kBlinkWait};
+        if (!mat) {
+            break;
+        }
+        mat->disableKeyword(kEmission);
+        co_await engine::WaitForSeconds{kBlinkWait};
+    }
+}
+
+// Reads `mat` at every swap: a later hit taken while killedMat shows remembers killedMat.
+engine::Routine HurdleCollider::materialBlink() {
+    while (meshRenderer) {
+        meshRenderer->setMaterial(killedMat);
+        co_await engine::WaitForSeconds{kBlinkWait};
+        if (!meshRenderer) {
+            break;
+        }
+        meshRenderer->setMaterial(mat);
+        co_await engine::WaitForSeconds{kBlinkWait};
+    }
+}
+
+}  // namespace game
