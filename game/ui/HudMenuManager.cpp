@@ -1,0 +1,258 @@
+// game/ui/HudMenuManager.cpp
+// [SECTION] Lifecycle
+// [SECTION] Ending a level
+// [SECTION] Picture in picture and warnings
+// [SECTION] Coins and popups
+// [SECTION] Buttons
+#include "game/ui/HudMenuManager.h"
+
+#include <cstddef>
+#include <string>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/anim/Animation.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/MConstants.h"
+#include "game/core/PlayerDataController.h"
+#include "game/level/Level.h"
+#include "game/level/LevelsManager.h"
+#include "game/level/VehicleSpawner.h"
+#include "platform/vehicle/PlayerVehicles.h"
+#include "platform/vehicle/VehicleController.h"
+
+namespace game {
+
+namespace {
+
+using Mode = MConstants::GAME_MODES;
+
+constexpr float kVehicleSettingsDelay = 0.1f;  // s of scaled time after the scene starts
+constexpr float kFreezeDelay = 1.0f;           // s of scaled time
+constexpr float kGameOverDelay = 2.0f;         // s of scaled time after completion
+constexpr float kDrawAndPlayGameOverDelay = 1.0f;
+constexpr float kResetCarBrakeTorque = 50000.0f;  // N·m: the amusement car stands still unpushed
+constexpr std::int32_t kFpsSwitchTaps = 20;       // taps that still do nothing
+
+PlayerDataSerializeable* profile() {
+    auto* owner = PlayerDataController::Instance;
+    return owner ? &owner->playerData : nullptr;
+}
+
+void setShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
+    if (object) {
+        object->setActive(shown);
+    }
+}
+
+}  // namespace
+
+// [SECTION] Lifecycle
+
+void HudMenuManager::awake() {
+    instance = this;
+    MConstants::isGameOver = false;
+    MConstants::allowCollision = true;
+    MConstants::collisionCount = 0;
+    if (collisionCountText) {
+        collisionCountText->text = std::to_string(MConstants::maxCollisions);
+    }
+    if (MConstants::CurrentGameMode == Mode::DRAW_N_PLAY) {
+        setShown(timer, false);
+        setShown(levelInfo, false);
+    }
+    if (soundImage && soundSprite[0] && soundSprite[1]) {
+        soundImage->sprite = soundSprite[0];
+        engine::AudioListener::setVolume(1.0f);  // every level starts with sound on
+    }
+    setShown(customizationBtn, true);
+}
+
+void HudMenuManager::start() {
+    invoke("SetVehicleSettings", kVehicleSettingsDelay, [this] { SetVehicleSettings(); });
+    setCoins();
+    if (levelNumber) {
+        levelNumber->text = "Level " + std::to_string(MConstants::CurrentLevelNumber);
+    }
+    // The level-start analytics events wait for the analytics forwarder.
+    PlayerDataSerializeable* data = profile();
+    if (fpsText && data) {
+        fpsText->setActive(data->isFpsOn);
+    }
+    if (hitPanelAnim) {
+        hitPanelAnim->owner().setActive(data && data->AllowDoubleHit);
+    }
+}
+
+void HudMenuManager::onDestroy() {
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+void HudMenuManager::onApplicationPause(bool paused) {
+    if (paused) {
+        return;
+    }
+    // On resume an app-open ad is requested from the ad facade, which this game does not have
+    // yet: nothing to ask.
+}
+
+void HudMenuManager::SetVehicleSettings() {
+    if (MConstants::CurrentGameMode != Mode::AMUSEMENTPARKING || !resetCar) {
+        return;
+    }
+    resetCar->setActive(true);
+    if (auto* spawner = VehicleSpawner::instance; spawner && spawner->playerCar) {
+        spawner->playerCar->brakeTorque = kResetCarBrakeTorque;
+    }
+}
+
+// [SECTION] Ending a level
+
+void HudMenuManager::GameOver() {
+    MConstants::isGameOver = true;
+    setShown(gameOverMenu, true);
+    invoke("FreezVehicle", kFreezeDelay, [this] { FreezVehicle(); });
+}
+
+void HudMenuManager::GameComplete() {
+    if (MConstants::CurrentGameMode == Mode::DRAW_N_PLAY) {
+        MConstants::isPlayerWin = true;
+        invoke("GameOver", kDrawAndPlayGameOverDelay, [this] { GameOver(); });
+    } else {
+        bool reverse = false;
+        if (auto* levels = LevelsManager::instance) {
+            const auto index = static_cast<std::size_t>(MConstants::CurrentLevelNumber - 1);
+            if (MConstants::CurrentLevelNumber >= 1 && index < levels->Levels.size() &&
+                levels->Levels[index]) {
+                reverse = levels->Levels[index]->isReversLevel;
+            }
+        }
+        MConstants::isPlayerWin = !reverse;  // parking forwards in a reverse level is no win
+    }
+    setShown(fireWorks, true);
+    invoke("FreezVehicle", kFreezeDelay, [this] { FreezVehicle(); });
+    invoke("GameOver", kGameOverDelay, [this] { GameOver(); });
+    if (auto* vehicle = platform::PlayerVehicles::active()) {
+        vehicle->stopEngine();
+    }
+}
+
+void HudMenuManager::FreezVehicle() {
+    engine::SceneObject* player = engine::SceneObject::findWithTag("PlayerMain");
+    if (BgSound) {
+        BgSound->stop();
+    }
+    if (player) {
+        if (auto* body = player->getComponent<engine::RigidBody>()) {
+            body->isKinematic = true;  // physics no longer moves the car behind the end screen
+        }
+    }
+}
+
+// [SECTION] Picture in picture and warnings
+
+void HudMenuManager::ShowWarning(engine::Transform& target) {
+    if (!warningMarkerTemplate) {
+        engine::Log::warn("HudMenuManager: no warning marker template");
+        return;
+    }
+    const glm::quat turn = glm::normalize(glm::quat(90.0f, 0.0f, 90.0f, 0.0f));  // w, x, y, z
+    engine::SceneObject& marker = engine::World::current().instantiate(
+        warningMarkerTemplate, target.position() + glm::vec3(0.0f, 1.0f, 0.0f), turn);
+    marker.transform().setParent(&target, true);
+    marker.transform().translate(glm::vec3(0.0f, 1.0f, 0.0f), engine::Space::WORLD);
+}
+
+void HudMenuManager::ShowRenderCamera(float rearSale) {
+    if (renderCamera && !renderCamera->activeInHierarchy()) {
+        renderCamera->setActive(true);
+    }
+    if (mirror) {
+        mirror->transform().setLocalScale(glm::vec3(rearSale, 1.0f, 1.0f));
+    }
+}
+
+void HudMenuManager::HideRenderCamera() {
+    if (renderCamera && renderCamera->activeInHierarchy()) {
+        renderCamera->setActive(false);
+    }
+}
+
+// [SECTION] Coins and popups
+
+void HudMenuManager::setCoins() {
+    PlayerDataSerializeable* data = profile();
+    if (coinsAmount && data) {
+        coinsAmount->text = std::to_string(data->PlayerGold);
+    }
+}
+
+void HudMenuManager::RewardCoins(std::int32_t desiredNumber) {
+    if (auto* owner = PlayerDataController::Instance) {
+        owner->playerData.PlayerGold += desiredNumber;
+        owner->Save();
+    }
+    setCoins();
+}
+
+void HudMenuManager::showCongratsPopup() { setShown(congratsPopup, true); }
+
+void HudMenuManager::showNeedMoreCoinsPopup() { setShown(needMoreCoinsPopup, true); }
+
+void HudMenuManager::showNoVideoPopup() { setShown(noVideoPopup, true); }
+
+void HudMenuManager::showRewardedForCoins() {
+    // Without the ad facade no rewarded video is ever loaded, so the player is told so.
+    showNoVideoPopup();
+}
+
+void HudMenuManager::showGoldStorePopup() { setShown(goldStore, true); }
+
+// [SECTION] Buttons
+
+void HudMenuManager::PauseGame() { setShown(PauseMenu, true); }
+
+void HudMenuManager::GameSetting() { setShown(SettingMenu, true); }
+
+void HudMenuManager::soundChange() {
+    if (!soundImage) {
+        return;
+    }
+    if (soundImage->sprite == soundSprite[0]) {
+        soundImage->sprite = soundSprite[1];
+        engine::AudioListener::setVolume(0.0f);
+    } else {
+        soundImage->sprite = soundSprite[0];
+        engine::AudioListener::setVolume(1.0f);
+    }
+}
+
+void HudMenuManager::openCustomization() {
+    // Ends the tutorial's customize step; the tutorial does not exist in this game yet.
+}
+
+void HudMenuManager::OnTestFpsEnable() {
+    ++clickCount;
+    engine::Log::debug(" Click " + std::to_string(clickCount));
+    if (clickCount <= kFpsSwitchTaps) {
+        return;
+    }
+    if (auto* owner = PlayerDataController::Instance) {
+        owner->playerData.isFpsOn = true;
+        owner->Save();
+        setShown(fpsText, true);
+    }
+}
+
+}  // namespace game
