@@ -1,0 +1,935 @@
+// scenes/level/LevelData.cpp
+// [SECTION] Values
+// [SECTION] Environment
+// [SECTION] Level content
+// [SECTION] Links between a level's objects
+// [SECTION] Document
+#include "scenes/level/LevelData.h"
+
+#include <array>
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/JsonCheck.h"
+#include "engine/core/Log.h"
+#include "engine/system/Application.h"
+
+namespace scenes {
+
+namespace {
+
+using Json = nlohmann::json;
+using engine::jsoncheck::fail;
+using engine::jsoncheck::kindOf;
+using engine::jsoncheck::member;
+using engine::jsoncheck::optionalMember;
+using game::MConstants;
+
+// [SECTION] Values
+
+std::string numberText(double d) {
+    std::ostringstream out;
+    out << d;
+    return out.str();
+}
+
+/// The object at `path` must be an object with no keys but these: a misspelt setting would
+/// otherwise be ignored without a word.
+void onlyKeys(const Json& object, const std::string& path,
+              std::initializer_list<std::string_view> keys) {
+    if (!object.is_object()) {
+        fail(path, "must be an object, not " + kindOf(object));
+    }
+    for (const auto& item : object.items()) {
+        bool known = false;
+        for (std::string_view key : keys) {
+            known = known || item.key() == key;
+        }
+        if (!known) {
+            fail(path + "/" + item.key(), "unknown setting");
+        }
+    }
+}
+
+std::string text(const Json& v, const std::string& path) {
+    if (!v.is_string()) {
+        fail(path, "must be a string, not " + kindOf(v));
+    }
+    return v.get<std::string>();
+}
+
+double number(const Json& v, const std::string& path) {
+    if (!v.is_number()) {
+        fail(path, "must be a number, not " + kindOf(v));
+    }
+    const double d = v.get<double>();
+    if (!std::isfinite(d)) {
+        fail(path, "must be a finite number");
+    }
+    return d;
+}
+
+float positive(const Json& v, const std::string& path, const char* unit) {
+    const double d = number(v, path);
+    if (d <= 0.0) {
+        fail(path, std::string("must be more than 0 ") + unit + ", not " + numberText(d));
+    }
+    return static_cast<float>(d);
+}
+
+float atLeastZero(const Json& v, const std::string& path, const char* unit) {
+    const double d = number(v, path);
+    if (d < 0.0) {
+        fail(path, std::string("must be 0 ") + unit + " or more, not " + numberText(d));
+    }
+    return static_cast<float>(d);
+}
+
+std::int32_t wholeNumber(const Json& v, const std::string& path, std::int32_t min,
+                         std::int32_t max) {
+    const double d = number(v, path);
+    if (d != std::floor(d) || d < min || d > max) {
+        fail(path, "must be a whole number from " + std::to_string(min) + " to " +
+                       std::to_string(max) + ", not " + numberText(d));
+    }
+    return static_cast<std::int32_t>(d);
+}
+
+bool flag(const Json& v, const std::string& path) {
+    if (!v.is_boolean()) {
+        fail(path, "must be true or false, not " + kindOf(v));
+    }
+    return v.get<bool>();
+}
+
+template <int N>
+glm::vec<N, float> vector(const Json& v, const std::string& path, const char* shape) {
+    if (!v.is_array() || v.size() != N) {
+        fail(path, "must be an array of " + std::to_string(N) + " numbers " + shape + ", not " +
+                       (v.is_array() ? "one of " + std::to_string(v.size()) : kindOf(v)));
+    }
+    glm::vec<N, float> out;
+    for (int i = 0; i < N; ++i) {
+        out[i] = static_cast<float>(number(v[i], path + "/" + std::to_string(i)));
+    }
+    return out;
+}
+
+glm::vec3 point(const Json& v, const std::string& path) { return vector<3>(v, path, "[x, y, z]"); }
+glm::vec2 groundPoint(const Json& v, const std::string& path) {
+    return vector<2>(v, path, "[x, z]");
+}
+
+glm::vec3 positiveSize(const Json& v, const std::string& path) {
+    const glm::vec3 s = vector<3>(v, path, "[x, y, z]");
+    for (int i = 0; i < 3; ++i) {
+        if (s[i] <= 0.0f) {
+            fail(path + "/" + std::to_string(i), "must be more than 0 m, not " + numberText(s[i]));
+        }
+    }
+    return s;
+}
+
+/// "#RRGGBB", sRGB.
+glm::vec3 colour(const Json& v, const std::string& path) {
+    const std::string s = text(v, path);
+    auto hex = [](char c) -> int {
+        if (c >= '0' && c <= '9') {
+            return c - '0';
+        }
+        if (c >= 'a' && c <= 'f') {
+            return c - 'a' + 10;
+        }
+        if (c >= 'A' && c <= 'F') {
+            return c - 'A' + 10;
+        }
+        return -1;
+    };
+    bool ok = s.size() == 7 && s[0] == '#';
+    glm::vec3 out(0.0f);
+    for (int i = 0; ok && i < 3; ++i) {
+        const int hi = hex(s[1 + 2 * i]);
+        const int lo = hex(s[2 + 2 * i]);
+        ok = hi >= 0 && lo >= 0;
+        out[i] = static_cast<float>(hi * 16 + lo) / 255.0f;
+    }
+    if (!ok) {
+        fail(path, "must be a colour \"#RRGGBB\", not \"" + s + "\"");
+    }
+    return out;
+}
+
+/// One of `choices` by its name; a fault names the value and lists the choices.
+template <class T, std::size_t N>
+T choice(const Json& v, const std::string& path, const char* what,
+         const std::array<std::pair<const char*, T>, N>& choices) {
+    const std::string name = text(v, path);
+    std::string names;
+    for (const auto& [n, value] : choices) {
+        if (name == n) {
+            return value;
+        }
+        names += names.empty() ? n : std::string(", ") + n;
+    }
+    fail(path, "unknown " + std::string(what) + " \"" + name + "\" (" + names + ")");
+}
+
+/// The array at `key` of `object`, each element read by `readOne(element, path)`; absent: none.
+template <class T, class Read>
+std::vector<T> list(const Json& object, const std::string& path, const char* key, Read readOne) {
+    std::vector<T> out;
+    const Json* v = optionalMember(object, key);
+    if (!v) {
+        return out;
+    }
+    const std::string at = path + "/" + key;
+    if (!v->is_array()) {
+        fail(at, "must be an array, not " + kindOf(*v));
+    }
+    for (std::size_t i = 0; i < v->size(); ++i) {
+        out.push_back(readOne((*v)[i], at + "/" + std::to_string(i)));
+    }
+    return out;
+}
+
+template <class Apply>
+void ifPresent(const Json& object, const std::string& path, const char* key, Apply apply) {
+    if (const Json* v = optionalMember(object, key)) {
+        apply(*v, path + "/" + key);
+    }
+}
+
+Pose pose(const Json& object, const std::string& path) {
+    Pose p;
+    p.position = point(member(object, path, "position"), path + "/position");
+    ifPresent(object, path, "heading", [&](const Json& v, const std::string& at) {
+        p.heading = static_cast<float>(number(v, at));
+    });
+    return p;
+}
+
+std::string identifier(const Json& v, const std::string& path) {
+    std::string id = text(v, path);
+    if (id.empty()) {
+        fail(path, "must not be empty");
+    }
+    return id;
+}
+
+// [SECTION] Environment
+
+LightingData lighting(const Json& j, const std::string& path) {
+    onlyKeys(j, path,
+             {"sunDirection", "sunColor", "sunIntensity", "skyTop", "skyHorizon", "ambientSky",
+              "ambientGround", "fogColor", "fogStart", "fogEnd"});
+    LightingData l;
+    ifPresent(j, path, "sunDirection", [&](const Json& v, const std::string& at) {
+        l.sunDirection = point(v, at);
+        if (l.sunDirection.y >= 0.0f) {
+            fail(at, "must point down (a negative y), or the sun lights nothing from below");
+        }
+    });
+    auto col = [&](const char* key, glm::vec3& out) {
+        ifPresent(j, path, key, [&](const Json& v, const std::string& at) { out = colour(v, at); });
+    };
+    col("sunColor", l.sunColor);
+    col("skyTop", l.skyTop);
+    col("skyHorizon", l.skyHorizon);
+    col("ambientSky", l.ambientSky);
+    col("ambientGround", l.ambientGround);
+    col("fogColor", l.fogColor);
+    ifPresent(j, path, "sunIntensity", [&](const Json& v, const std::string& at) {
+        l.sunIntensity = atLeastZero(v, at, "");
+    });
+    ifPresent(j, path, "fogStart", [&](const Json& v, const std::string& at) {
+        l.fogStart = atLeastZero(v, at, "m");
+    });
+    ifPresent(j, path, "fogEnd", [&](const Json& v, const std::string& at) {
+        l.fogEnd = positive(v, at, "m");
+        if (l.fogEnd <= l.fogStart) {
+            fail(at, "must lie beyond fogStart (" + numberText(l.fogStart) + " m)");
+        }
+    });
+    return l;
+}
+
+WallData wall(const Json& j, const std::string& path) {
+    onlyKeys(j, path, {"from", "to", "height", "thickness", "style", "color"});
+    WallData w;
+    w.from = groundPoint(member(j, path, "from"), path + "/from");
+    w.to = groundPoint(member(j, path, "to"), path + "/to");
+    if (glm::length(w.to - w.from) < 0.01f) {
+        fail(path + "/to", "must lie away from \"from\": a wall needs a length");
+    }
+    ifPresent(j, path, "style", [&](const Json& v, const std::string& at) {
+        w.style = choice(v, at, "wall style",
+                         std::array<std::pair<const char*, WallStyle>, 5>{{
+                             {"wall", WallStyle::WALL},
+                             {"kerb", WallStyle::KERB},
+                             {"fence", WallStyle::FENCE},
+                             {"hedge", WallStyle::HEDGE},
+                             {"barrier", WallStyle::BARRIER},
+                         }});
+    });
+    // Each style brings its own proportions; the file may override them.
+    switch (w.style) {
+        case WallStyle::KERB:
+            w.height = 0.18f;
+            w.thickness = 0.3f;
+            w.color = {0.74f, 0.74f, 0.72f};
+            break;
+        case WallStyle::FENCE:
+            w.height = 1.6f;
+            w.thickness = 0.12f;
+            w.color = {0.55f, 0.58f, 0.6f};
+            break;
+        case WallStyle::HEDGE:
+            w.height = 1.4f;
+            w.thickness = 1.0f;
+            w.color = {0.2f, 0.42f, 0.18f};
+            break;
+        case WallStyle::BARRIER:
+            w.height = 0.9f;
+            w.thickness = 0.5f;
+            w.color = {0.86f, 0.86f, 0.84f};
+            break;
+        case WallStyle::WALL:
+            break;
+    }
+    ifPresent(j, path, "height",
+              [&](const Json& v, const std::string& at) { w.height = positive(v, at, "m"); });
+    ifPresent(j, path, "thickness",
+              [&](const Json& v, const std::string& at) { w.thickness = positive(v, at, "m"); });
+    ifPresent(j, path, "color",
+              [&](const Json& v, const std::string& at) { w.color = colour(v, at); });
+    return w;
+}
+
+RoadData road(const Json& j, const std::string& path) {
+    onlyKeys(j, path, {"from", "to", "width", "centreLine"});
+    RoadData r;
+    r.from = groundPoint(member(j, path, "from"), path + "/from");
+    r.to = groundPoint(member(j, path, "to"), path + "/to");
+    if (glm::length(r.to - r.from) < 0.01f) {
+        fail(path + "/to", "must lie away from \"from\": a road needs a length");
+    }
+    ifPresent(j, path, "width",
+              [&](const Json& v, const std::string& at) { r.width = positive(v, at, "m"); });
+    ifPresent(j, path, "centreLine",
+              [&](const Json& v, const std::string& at) { r.centreLine = flag(v, at); });
+    return r;
+}
+
+DecorData decor(const Json& j, const std::string& path) {
+    onlyKeys(j, path, {"kind", "position", "heading", "size", "color"});
+    DecorData d;
+    d.kind = choice(member(j, path, "kind"), path + "/kind", "decoration",
+                    std::array<std::pair<const char*, DecorKind>, 5>{{
+                        {"tree", DecorKind::TREE},
+                        {"lamp", DecorKind::LAMP},
+                        {"building", DecorKind::BUILDING},
+                        {"bench", DecorKind::BENCH},
+                        {"planter", DecorKind::PLANTER},
+                    }});
+    const Pose p = pose(j, path);
+    d.position = p.position;
+    d.heading = p.heading;
+    ifPresent(j, path, "size",
+              [&](const Json& v, const std::string& at) { d.size = positiveSize(v, at); });
+    if (d.kind == DecorKind::BUILDING && d.size == glm::vec3(0.0f)) {
+        fail(path + "/size", "is missing: a building needs its size");
+    }
+    ifPresent(j, path, "color",
+              [&](const Json& v, const std::string& at) { d.color = colour(v, at); });
+    return d;
+}
+
+DashboardPropData dashboardProp(const Json& j, const std::string& path) {
+    onlyKeys(j, path, {"kind", "color"});
+    DashboardPropData p;
+    p.kind = choice(member(j, path, "kind"), path + "/kind", "dashboard prop",
+                    std::array<std::pair<const char*, PropKind>, 6>{{
+                        {"dice", PropKind::DICE},
+                        {"airFreshener", PropKind::AIR_FRESHENER},
+                        {"bobbleHead", PropKind::BOBBLE_HEAD},
+                        {"flower", PropKind::FLOWER},
+                        {"cube", PropKind::CUBE},
+                        {"compass", PropKind::COMPASS},
+                    }});
+    ifPresent(j, path, "color",
+              [&](const Json& v, const std::string& at) { p.color = colour(v, at); });
+    return p;
+}
+
+engine::FloorKind floorKind(const Json& v, const std::string& path) {
+    const std::string name = text(v, path);
+    std::string names;
+    for (int k = 0; k < static_cast<int>(engine::FloorKind::COUNT); ++k) {
+        const auto kind = static_cast<engine::FloorKind>(k);
+        const std::string known(engine::ProceduralTextures::name(kind));
+        if (name == known) {
+            return kind;
+        }
+        names += names.empty() ? known : ", " + known;
+    }
+    fail(path, "unknown floor \"" + name + "\" (" + names + ")");
+}
+
+EnvironmentData environment(const Json& j, const std::string& path) {
+    onlyKeys(j, path,
+             {"groundSize", "grassSize", "floorTextures", "floorTile", "lighting", "walls",
+              "roads", "decor", "dashboardProps"});
+    EnvironmentData e;
+    ifPresent(j, path, "groundSize", [&](const Json& v, const std::string& at) {
+        e.groundSize = groundPoint(v, at);
+        if (e.groundSize.x < 10.0f || e.groundSize.y < 10.0f) {
+            fail(at, "must be at least 10 m each way");
+        }
+    });
+    ifPresent(j, path, "grassSize",
+              [&](const Json& v, const std::string& at) { e.grassSize = positive(v, at, "m"); });
+    e.floorTextures = list<engine::FloorKind>(j, path, "floorTextures", floorKind);
+    if (e.floorTextures.size() < 6) {
+        fail(path + "/floorTextures",
+             "needs at least 6 floors (the first six levels use one each), not " +
+                 std::to_string(e.floorTextures.size()));
+    }
+    ifPresent(j, path, "floorTile",
+              [&](const Json& v, const std::string& at) { e.floorTile = positive(v, at, "m"); });
+    ifPresent(j, path, "lighting",
+              [&](const Json& v, const std::string& at) { e.lighting = lighting(v, at); });
+    e.walls = list<WallData>(j, path, "walls", wall);
+    e.roads = list<RoadData>(j, path, "roads", road);
+    e.decor = list<DecorData>(j, path, "decor", decor);
+    e.dashboardProps = list<DashboardPropData>(j, path, "dashboardProps", dashboardProp);
+    if (e.dashboardProps.size() < 6) {
+        fail(path + "/dashboardProps",
+             "needs at least 6 props (the first six levels use one each), not " +
+                 std::to_string(e.dashboardProps.size()));
+    }
+    return e;
+}
+
+// [SECTION] Level content
+
+CheckPointData checkPoint(const Json& j, const std::string& path) {
+    onlyKeys(j, path,
+             {"id", "position", "heading", "shape", "radius", "size", "nextPoint", "start",
+              "finish", "target"});
+    CheckPointData c;
+    c.id = identifier(member(j, path, "id"), path + "/id");
+    c.pose = pose(j, path);
+    c.shape.kind = choice(member(j, path, "shape"), path + "/shape", "shape",
+                          std::array<std::pair<const char*, ShapeKind>, 2>{{
+                              {"sphere", ShapeKind::SPHERE},
+                              {"box", ShapeKind::BOX},
+                          }});
+    if (c.shape.kind == ShapeKind::SPHERE) {
+        if (optionalMember(j, "size")) {
+            fail(path + "/size", "belongs to a box; a sphere takes \"radius\"");
+        }
+        c.shape.radius = positive(member(j, path, "radius"), path + "/radius", "m");
+    } else {
+        if (optionalMember(j, "radius")) {
+            fail(path + "/radius", "belongs to a sphere; a box takes \"size\"");
+        }
+        c.shape.size = positiveSize(member(j, path, "size"), path + "/size");
+    }
+    ifPresent(j, path, "nextPoint",
+              [&](const Json& v, const std::string& at) { c.nextPoint = identifier(v, at); });
+    ifPresent(j, path, "start",
+              [&](const Json& v, const std::string& at) { c.isStartPoint = flag(v, at); });
+    ifPresent(j, path, "finish",
+              [&](const Json& v, const std::string& at) { c.isFinishPoint = flag(v, at); });
+    ifPresent(j, path, "target",
+              [&](const Json& v, const std::string& at) { c.target = identifier(v, at); });
+    if (c.isFinishPoint && !c.nextPoint.empty()) {
+        fail(path + "/nextPoint",
+             "a finish point reveals no checkpoint: the finish activates its own effect");
+    }
+    return c;
+}
+
+HurdleModel hurdleModel(const Json& v, const std::string& path) {
+    return choice(v, path, "hurdle model",
+                  std::array<std::pair<const char*, HurdleModel>, 7>{{
+                      {"cone", HurdleModel::CONE},
+                      {"barrier", HurdleModel::BARRIER},
+                      {"block", HurdleModel::BLOCK},
+                      {"pole", HurdleModel::POLE},
+                      {"tyres", HurdleModel::TYRES},
+                      {"car", HurdleModel::CAR},
+                      {"wall", HurdleModel::WALL},
+                  }});
+}
+
+/// The settings a hurdle and a row of hurdles share.
+void hurdleLook(const Json& j, const std::string& path, HurdleData& h) {
+    h.model = hurdleModel(member(j, path, "model"), path + "/model");
+    ifPresent(j, path, "heading", [&](const Json& v, const std::string& at) {
+        h.pose.heading = static_cast<float>(number(v, at));
+    });
+    ifPresent(j, path, "size",
+              [&](const Json& v, const std::string& at) { h.size = positiveSize(v, at); });
+    ifPresent(j, path, "color",
+              [&](const Json& v, const std::string& at) { h.color = colour(v, at); });
+    ifPresent(j, path, "counting",
+              [&](const Json& v, const std::string& at) { h.counting = flag(v, at); });
+    ifPresent(j, path, "modern",
+              [&](const Json& v, const std::string& at) { h.modern = flag(v, at); });
+    if (!h.counting && !h.modern) {
+        fail(path, "is neither counting nor modern: an obstacle without either is decoration");
+    }
+}
+
+HurdleData hurdle(const Json& j, const std::string& path, bool modernByDefault) {
+    onlyKeys(j, path,
+             {"id", "model", "position", "heading", "size", "color", "counting", "modern"});
+    HurdleData h;
+    h.modern = modernByDefault;
+    ifPresent(j, path, "id", [&](const Json& v, const std::string& at) { h.id = identifier(v, at); });
+    h.pose.position = point(member(j, path, "position"), path + "/position");
+    hurdleLook(j, path, h);
+    return h;
+}
+
+/// A row of equal hurdles from one point to another, both ends included.
+std::vector<HurdleData> hurdleRow(const Json& j, const std::string& path, bool modernByDefault) {
+    onlyKeys(j, path,
+             {"model", "from", "to", "count", "heading", "size", "color", "counting", "modern"});
+    HurdleData h;
+    h.modern = modernByDefault;
+    hurdleLook(j, path, h);
+    const glm::vec3 from = point(member(j, path, "from"), path + "/from");
+    const glm::vec3 to = point(member(j, path, "to"), path + "/to");
+    const std::int32_t count = wholeNumber(member(j, path, "count"), path + "/count", 2, 200);
+    std::vector<HurdleData> out;
+    for (std::int32_t i = 0; i < count; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(count - 1);
+        h.pose.position = from + (to - from) * t;
+        out.push_back(h);
+    }
+    return out;
+}
+
+BayData bay(const Json& j, const std::string& path) {
+    onlyKeys(j, path, {"id", "position", "heading", "size", "blink"});
+    BayData b;
+    b.id = identifier(member(j, path, "id"), path + "/id");
+    b.pose = pose(j, path);
+    ifPresent(j, path, "size", [&](const Json& v, const std::string& at) {
+        b.size = groundPoint(v, at);
+        // The sensors sit 0.6 m either side of the centre line and near the far end: a bay
+        // narrower or shorter than a small car cannot be parked in.
+        if (b.size.x < 2.2f || b.size.x > 6.0f) {
+            fail(at + "/0", "must be from 2.2 to 6 m wide, not " + numberText(b.size.x));
+        }
+        if (b.size.y < 4.5f || b.size.y > 12.0f) {
+            fail(at + "/1", "must be from 4.5 to 12 m long, not " + numberText(b.size.y));
+        }
+    });
+    ifPresent(j, path, "blink", [&](const Json& v, const std::string& at) { b.blink = flag(v, at); });
+    return b;
+}
+
+RaceLineData raceLine(const Json& j, const std::string& path) {
+    onlyKeys(j, path, {"id", "position", "heading", "width", "checkerDistance", "laps", "barrier"});
+    RaceLineData r;
+    r.id = identifier(member(j, path, "id"), path + "/id");
+    r.pose = pose(j, path);
+    ifPresent(j, path, "width",
+              [&](const Json& v, const std::string& at) { r.width = positive(v, at, "m"); });
+    ifPresent(j, path, "checkerDistance", [&](const Json& v, const std::string& at) {
+        r.checkerDistance = positive(v, at, "m");
+    });
+    ifPresent(j, path, "laps",
+              [&](const Json& v, const std::string& at) { r.laps = wholeNumber(v, at, 1, 20); });
+    ifPresent(j, path, "barrier",
+              [&](const Json& v, const std::string& at) { r.barrier = flag(v, at); });
+    return r;
+}
+
+CoinData coin(const Json& j, const std::string& path) {
+    onlyKeys(j, path, {"position", "heading"});
+    return CoinData{pose(j, path)};
+}
+
+/// A row of coins from one point to another, both ends included.
+std::vector<CoinData> coinRow(const Json& j, const std::string& path) {
+    onlyKeys(j, path, {"from", "to", "count"});
+    const glm::vec3 from = point(member(j, path, "from"), path + "/from");
+    const glm::vec3 to = point(member(j, path, "to"), path + "/to");
+    const std::int32_t count = wholeNumber(member(j, path, "count"), path + "/count", 2, 100);
+    std::vector<CoinData> out;
+    for (std::int32_t i = 0; i < count; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(count - 1);
+        out.push_back(CoinData{Pose{from + (to - from) * t, 0.0f}});
+    }
+    return out;
+}
+
+CrateData crate(const Json& j, const std::string& path) {
+    onlyKeys(j, path, {"position", "heading", "size", "mass"});
+    CrateData c;
+    c.pose = pose(j, path);
+    ifPresent(j, path, "size",
+              [&](const Json& v, const std::string& at) { c.size = positiveSize(v, at); });
+    ifPresent(j, path, "mass",
+              [&](const Json& v, const std::string& at) { c.mass = positive(v, at, "kg"); });
+    return c;
+}
+
+CarLiftData carLift(const Json& j, const std::string& path) {
+    onlyKeys(j, path, {"id", "position", "heading", "size", "tween"});
+    CarLiftData l;
+    l.id = identifier(member(j, path, "id"), path + "/id");
+    l.pose = pose(j, path);
+    ifPresent(j, path, "size", [&](const Json& v, const std::string& at) {
+        l.size = groundPoint(v, at);
+        if (l.size.x < 2.5f || l.size.y < 5.0f) {
+            fail(at, "must be at least 2.5 m across and 5 m along: the car must fit on it");
+        }
+    });
+    const platform::TweenConfigRead tween =
+        platform::readTweenConfig(member(j, path, "tween"), path + "/tween");
+    if (!tween.config) {
+        // The tween reader names its own path already: "<path>: <what>".
+        const std::size_t colon = tween.error.find(": ");
+        fail(tween.error.substr(0, colon),
+             colon == std::string::npos ? tween.error : tween.error.substr(colon + 2));
+    }
+    if (tween.config->loops == -1) {
+        fail(path + "/tween/loops", "must end: the car is released when the lift's tween completes");
+    }
+    l.tween = *tween.config;
+    return l;
+}
+
+ShuttleData shuttle(const Json& j, const std::string& path) {
+    onlyKeys(j, path,
+             {"id", "position", "heading", "target", "size", "wait", "moveSpeed", "hurdle",
+              "color"});
+    ShuttleData s;
+    ifPresent(j, path, "id", [&](const Json& v, const std::string& at) { s.id = identifier(v, at); });
+    s.pose = pose(j, path);
+    s.target = point(member(j, path, "target"), path + "/target");
+    ifPresent(j, path, "size",
+              [&](const Json& v, const std::string& at) { s.size = positiveSize(v, at); });
+    ifPresent(j, path, "wait",
+              [&](const Json& v, const std::string& at) { s.waitTime = atLeastZero(v, at, "s"); });
+    ifPresent(j, path, "moveSpeed",
+              [&](const Json& v, const std::string& at) { s.moveSpeed = positive(v, at, "s"); });
+    ifPresent(j, path, "hurdle",
+              [&](const Json& v, const std::string& at) { s.hurdle = flag(v, at); });
+    ifPresent(j, path, "color",
+              [&](const Json& v, const std::string& at) { s.color = colour(v, at); });
+    return s;
+}
+
+ExplosiveData explosive(const Json& j, const std::string& path) {
+    onlyKeys(j, path, {"id", "position", "heading", "parts"});
+    ExplosiveData e;
+    e.id = identifier(member(j, path, "id"), path + "/id");
+    e.pose = pose(j, path);
+    ifPresent(j, path, "parts",
+              [&](const Json& v, const std::string& at) { e.parts = wholeNumber(v, at, 1, 40); });
+    return e;
+}
+
+AreaData area(const Json& j, const std::string& path) {
+    onlyKeys(j, path, {"id", "position", "heading", "size"});
+    AreaData a;
+    ifPresent(j, path, "id", [&](const Json& v, const std::string& at) { a.id = identifier(v, at); });
+    a.pose = pose(j, path);
+    ifPresent(j, path, "size",
+              [&](const Json& v, const std::string& at) { a.size = positiveSize(v, at); });
+    return a;
+}
+
+TriggerData trigger(const Json& j, const std::string& path) {
+    onlyKeys(j, path, {"id", "position", "heading", "size", "tag", "action", "object"});
+    TriggerData t;
+    ifPresent(j, path, "id", [&](const Json& v, const std::string& at) { t.id = identifier(v, at); });
+    t.pose = pose(j, path);
+    ifPresent(j, path, "size",
+              [&](const Json& v, const std::string& at) { t.size = positiveSize(v, at); });
+    ifPresent(j, path, "tag", [&](const Json& v, const std::string& at) { t.tag = text(v, at); });
+    t.action = choice(member(j, path, "action"), path + "/action", "trigger action",
+                      std::array<std::pair<const char*, TriggerActionKind>, 3>{{
+                          {"explode", TriggerActionKind::EXPLODE},
+                          {"activate", TriggerActionKind::ACTIVATE},
+                          {"deactivate", TriggerActionKind::DEACTIVATE},
+                      }});
+    t.objectId = identifier(member(j, path, "object"), path + "/object");
+    return t;
+}
+
+game::RoutePoint routePoint(const Json& j, const std::string& path) {
+    onlyKeys(j, path, {"at", "speed"});
+    game::RoutePoint p;
+    p.position = point(member(j, path, "at"), path + "/at");
+    const double speed = number(member(j, path, "speed"), path + "/speed");
+    if (speed == 0.0 || std::abs(speed) > 80.0) {
+        fail(path + "/speed", "must be from -80 to 80 km/h and not 0 (negative: reverse), not " +
+                                  numberText(speed));
+    }
+    p.speed = static_cast<float>(speed);
+    return p;
+}
+
+game::TutorialState tutorial(const Json& v, const std::string& path) {
+    return choice(v, path, "tutorial step",
+                  std::array<std::pair<const char*, game::TutorialState>, 5>{{
+                      {"NONE", game::TutorialState::NONE},
+                      {"DRIVE", game::TutorialState::DRIVE},
+                      {"STEERING", game::TutorialState::STEERING},
+                      {"GEAR_SWITCH", game::TutorialState::GEAR_SWITCH},
+                      {"CUSTOMIZE", game::TutorialState::CUSTOMIZE},
+                  }});
+}
+
+// [SECTION] Links between a level's objects
+
+/// Every id of a level in one namespace, each with the path where it was given and its kind.
+struct Named {
+    std::string path;
+    const char* kind;
+};
+
+class Names {
+public:
+    void add(const std::string& id, const std::string& idPath, const char* kind) {
+        if (id.empty()) {
+            return;
+        }
+        const auto [it, fresh] = m_names.emplace(id, Named{idPath, kind});
+        if (!fresh) {
+            fail(idPath, "\"" + id + "\" is already the id of the " + it->second.kind + " at " +
+                             it->second.path);
+        }
+    }
+    const Named* find(const std::string& id) const {
+        const auto it = m_names.find(id);
+        return it == m_names.end() ? nullptr : &it->second;
+    }
+
+private:
+    std::map<std::string, Named> m_names;
+};
+
+void checkLinks(const LevelData& l, const std::string& path) {
+    Names names;
+    auto addAll = [&names, &path](const auto& items, const char* key, const char* kind) {
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            names.add(items[i].id, path + "/" + key + "/" + std::to_string(i) + "/id", kind);
+        }
+    };
+    addAll(l.checkpoints, "checkpoints", "checkpoint");
+    addAll(l.bays, "bays", "bay");
+    addAll(l.raceLines, "raceLines", "race line");
+    addAll(l.carLifts, "carLifts", "car lift");
+    addAll(l.shuttles, "shuttles", "shuttle");
+    addAll(l.explosives, "explosives", "explosive");
+    addAll(l.resetTriggers, "resetTriggers", "reset trigger");
+    addAll(l.startHiders, "startHiders", "start hider");
+    addAll(l.reverseHints, "reverseHints", "reverse hint");
+    addAll(l.triggers, "triggers", "trigger");
+    // Hurdle rows carry no ids, so only single hurdles may be named; their paths are those of
+    // the expanded list and are only used in messages.
+    addAll(l.hurdles, "hurdles", "hurdle");
+
+    int starts = 0;
+    bool finish = false;
+    for (std::size_t i = 0; i < l.checkpoints.size(); ++i) {
+        const CheckPointData& c = l.checkpoints[i];
+        const std::string at = path + "/checkpoints/" + std::to_string(i);
+        if (!c.nextPoint.empty()) {
+            const Named* n = names.find(c.nextPoint);
+            if (!n || std::string_view(n->kind) != "checkpoint") {
+                fail(at + "/nextPoint", "\"" + c.nextPoint + "\" names no checkpoint of this level");
+            }
+            if (c.nextPoint == c.id) {
+                fail(at + "/nextPoint", "a checkpoint cannot reveal itself");
+            }
+        }
+        if (!c.target.empty()) {
+            const Named* n = names.find(c.target);
+            if (!n || (std::string_view(n->kind) != "checkpoint" &&
+                       std::string_view(n->kind) != "bay")) {
+                fail(at + "/target", "\"" + c.target + "\" names no checkpoint or bay of this level");
+            }
+        }
+        if (c.isStartPoint && ++starts > 1) {
+            fail(at + "/start", "a second start point: a chain has one start");
+        }
+        finish = finish || c.isFinishPoint;
+    }
+    if (!l.checkpoints.empty() && starts == 0) {
+        fail(path + "/checkpoints", "has no start point (\"start\": true)");
+    }
+    if (!finish && l.bays.empty() && l.raceLines.empty()) {
+        fail(path, "has no way to be won: needs a finish checkpoint, a parking bay or a race line");
+    }
+    if (l.raceLines.size() > 1) {
+        fail(path + "/raceLines/1", "a level races over one line");
+    }
+    for (std::size_t i = 0; i < l.triggers.size(); ++i) {
+        const TriggerData& t = l.triggers[i];
+        const std::string at = path + "/triggers/" + std::to_string(i) + "/object";
+        const Named* n = names.find(t.objectId);
+        if (!n) {
+            fail(at, "\"" + t.objectId + "\" names nothing in this level");
+        }
+        if (t.action == TriggerActionKind::EXPLODE && std::string_view(n->kind) != "explosive") {
+            fail(at, "\"" + t.objectId + "\" is a " + n->kind + ", and only explosives explode");
+        }
+    }
+}
+
+LevelData level(const Json& j, const std::string& path, bool modernHurdles) {
+    onlyKeys(j, path,
+             {"title", "start", "timed", "survival", "time", "reverse", "tutorial", "checkpoints",
+              "hurdles", "hurdleRows", "bays", "raceLines", "coins", "coinRows", "crates",
+              "carLifts", "shuttles", "explosives", "resetTriggers", "startHiders",
+              "reverseHints", "triggers", "route"});
+    LevelData l;
+    ifPresent(j, path, "title", [&](const Json& v, const std::string& at) { l.title = text(v, at); });
+    const Json& start = member(j, path, "start");
+    onlyKeys(start, path + "/start", {"position", "heading"});
+    l.start = pose(start, path + "/start");
+    ifPresent(j, path, "timed",
+              [&](const Json& v, const std::string& at) { l.isTimedMission = flag(v, at); });
+    ifPresent(j, path, "survival",
+              [&](const Json& v, const std::string& at) { l.isSurvivalMission = flag(v, at); });
+    ifPresent(j, path, "time",
+              [&](const Json& v, const std::string& at) { l.time = positive(v, at, "s"); });
+    if (l.isTimedMission && l.time <= 0.0f) {
+        fail(path + "/time", "is missing: a timed level needs its time limit");
+    }
+    if (l.isSurvivalMission && !l.isTimedMission) {
+        fail(path + "/survival", "needs \"timed\": true: a survival level is won when time runs out");
+    }
+    ifPresent(j, path, "reverse",
+              [&](const Json& v, const std::string& at) { l.isReversLevel = flag(v, at); });
+    ifPresent(j, path, "tutorial", [&](const Json& v, const std::string& at) {
+        l.levelTutorialState = tutorial(v, at);
+    });
+
+    l.checkpoints = list<CheckPointData>(j, path, "checkpoints", checkPoint);
+    l.hurdles = list<HurdleData>(j, path, "hurdles", [modernHurdles](const Json& v, const std::string& at) {
+        return hurdle(v, at, modernHurdles);
+    });
+    for (std::vector<HurdleData>& row : list<std::vector<HurdleData>>(
+             j, path, "hurdleRows",
+             [modernHurdles](const Json& v, const std::string& at) {
+                 return hurdleRow(v, at, modernHurdles);
+             })) {
+        l.hurdles.insert(l.hurdles.end(), row.begin(), row.end());
+    }
+    l.bays = list<BayData>(j, path, "bays", bay);
+    l.raceLines = list<RaceLineData>(j, path, "raceLines", raceLine);
+    l.coins = list<CoinData>(j, path, "coins", coin);
+    for (std::vector<CoinData>& row : list<std::vector<CoinData>>(j, path, "coinRows", coinRow)) {
+        l.coins.insert(l.coins.end(), row.begin(), row.end());
+    }
+    l.crates = list<CrateData>(j, path, "crates", crate);
+    l.carLifts = list<CarLiftData>(j, path, "carLifts", carLift);
+    l.shuttles = list<ShuttleData>(j, path, "shuttles", shuttle);
+    l.explosives = list<ExplosiveData>(j, path, "explosives", explosive);
+    l.resetTriggers = list<AreaData>(j, path, "resetTriggers", area);
+    l.startHiders = list<AreaData>(j, path, "startHiders", area);
+    l.reverseHints = list<AreaData>(j, path, "reverseHints", area);
+    l.triggers = list<TriggerData>(j, path, "triggers", trigger);
+
+    const std::string routePath = path + "/route";
+    const Json& route = member(j, path, "route");
+    onlyKeys(route, routePath, {"points", "arriveRadius"});
+    ifPresent(route, routePath, "arriveRadius", [&](const Json& v, const std::string& at) {
+        l.routeArriveRadius = positive(v, at, "m");
+    });
+    l.route = list<game::RoutePoint>(route, routePath, "points", routePoint);
+    if (l.route.empty()) {
+        fail(routePath + "/points", "is missing or empty: every level carries the line that wins it");
+    }
+    checkLinks(l, path);
+    return l;
+}
+
+// [SECTION] Document
+
+LevelFile document(const Json& j, std::string_view sceneName) {
+    onlyKeys(j, "", {"scene", "mode", "environment", "levels"});
+    LevelFile f;
+    f.scene = text(member(j, "", "scene"), "/scene");
+    if (f.scene != sceneName) {
+        fail("/scene", "is \"" + f.scene + "\", but this is the file of \"" +
+                           std::string(sceneName) + "\"");
+    }
+    const std::string modeName = text(member(j, "", "mode"), "/mode");
+    const std::optional<MConstants::GAME_MODES> mode = MConstants::gameModeFromName(modeName);
+    if (!mode) {
+        fail("/mode", "unknown game mode \"" + modeName +
+                          "\" (MODERN, AMU, CLIMBING, AMUSEMENTPARKING, DRAW_N_PLAY)");
+    }
+    f.mode = *mode;
+    f.environment = environment(member(j, "", "environment"), "/environment");
+    const bool modernHurdles = f.mode == MConstants::GAME_MODES::MODERN;
+    f.levels = list<LevelData>(j, "", "levels", [modernHurdles](const Json& v, const std::string& at) {
+        return level(v, at, modernHurdles);
+    });
+    if (!optionalMember(j, "levels")) {
+        fail("/levels", "is missing");
+    }
+    if (f.levels.empty() || f.levels.size() > static_cast<std::size_t>(MConstants::MAX_LEVELS)) {
+        fail("/levels", "must hold from 1 to " + std::to_string(MConstants::MAX_LEVELS) +
+                            " levels, not " + std::to_string(f.levels.size()));
+    }
+    return f;
+}
+
+}  // namespace
+
+std::filesystem::path levelFilePath(std::string_view sceneName) {
+    return engine::Application::gameDataPath() / "levels" / (std::string(sceneName) + ".json");
+}
+
+LevelFileLoad parseLevelFile(std::string_view json, std::string_view fileName,
+                             std::string_view sceneName) {
+    const std::string name(fileName);
+    Json j;
+    try {
+        j = Json::parse(json.begin(), json.end());
+    } catch (const Json::parse_error& e) {
+        return {std::nullopt, name + ": /: is not valid JSON (byte " + std::to_string(e.byte) + ")"};
+    }
+    try {
+        return {document(j, sceneName), {}};
+    } catch (const engine::jsoncheck::JsonProblem& p) {
+        return {std::nullopt, name + ": " + p.path + ": " + p.what};
+    } catch (const Json::exception& e) {  // a library surprise still names the file
+        return {std::nullopt, name + ": /: " + e.what()};
+    }
+}
+
+LevelFileLoad loadLevelFile(const std::filesystem::path& file, std::string_view sceneName) {
+    std::ifstream in(file, std::ios::binary);
+    LevelFileLoad load;
+    if (!in) {
+        load.error = file.string() + ": /: cannot be read";
+    } else {
+        std::ostringstream text;
+        text << in.rdbuf();
+        load = parseLevelFile(text.str(), file.string(), sceneName);
+    }
+    if (!load.file) {
+        engine::Log::error(load.error);
+    }
+    return load;
+}
+
+}  // namespace scenes

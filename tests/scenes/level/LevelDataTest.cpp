@@ -1,0 +1,179 @@
+// tests/scenes/level/LevelDataTest.cpp
+// The level files: the shipped ones read whole and every level in them can end; a broken file is
+// refused with its name, the JSON path of the fault and what is wrong.
+#include "scenes/level/LevelData.h"
+
+#include <cstdlib>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+std::string sourceDir() {
+    const char* dir = std::getenv("CARPARK_SOURCE_DIR");
+    return dir ? dir : ".";
+}
+
+/// The smallest good file: one level driven through two checkpoints to a finish.
+Json goodFile() {
+    return Json::parse(R"({
+      "scene": "Test_Lot",
+      "mode": "AMU",
+      "environment": {
+        "floorTextures": ["Asphalt", "Concrete", "Tiles", "Cobblestone", "Gravel", "Sand"],
+        "dashboardProps": [{"kind": "dice"}, {"kind": "cube"}, {"kind": "flower"},
+                           {"kind": "compass"}, {"kind": "bobbleHead"}, {"kind": "airFreshener"}]
+      },
+      "levels": [{
+        "start": {"position": [0, 0, 0], "heading": 0},
+        "checkpoints": [
+          {"id": "a", "position": [0, 0, 20], "shape": "sphere", "radius": 2,
+           "start": true, "nextPoint": "b", "target": "b"},
+          {"id": "b", "position": [0, 0, 40], "shape": "box", "size": [4, 2, 4], "finish": true}
+        ],
+        "carLifts": [{"id": "lift", "position": [10, 0, 0],
+                      "tween": {"kind": "position", "from": [0, 0, 0], "to": [0, 4, 0],
+                                "duration": 3}}],
+        "explosives": [{"id": "boom", "position": [5, 0, 30]}],
+        "triggers": [{"position": [3, 0, 30], "action": "explode", "object": "boom"}],
+        "route": {"points": [{"at": [0, 0, 20], "speed": 15}, {"at": [0, 0, 40], "speed": 10}]}
+      }]
+    })");
+}
+
+struct BrokenCase {
+    const char* why;
+    const char* pointer;  ///< where the change is made
+    const char* value;    ///< JSON put there; nullptr removes the member
+    const char* path;     ///< JSON path the error must name
+    const char* what;     ///< and a fragment of what it says
+};
+
+const BrokenCase kBroken[] = {
+    {"a misspelt setting is not ignored", "/levels/0/tiemd", "true", "/levels/0/tiemd",
+     "unknown setting"},
+    {"the file of another scene", "/scene", R"("Car_Parking")", "/scene", "Test_Lot"},
+    {"an unknown mode", "/mode", R"("RALLY")", "/mode", "unknown game mode \"RALLY\""},
+    {"fewer than six floors", "/environment/floorTextures", R"(["Asphalt"])",
+     "/environment/floorTextures", "at least 6"},
+    {"an unknown floor", "/environment/floorTextures/2", R"("Lava")",
+     "/environment/floorTextures/2", "unknown floor \"Lava\""},
+    {"a colour that is no colour", "/environment/dashboardProps/0/color", R"("red")",
+     "/environment/dashboardProps/0/color", "#RRGGBB"},
+    {"a link to a checkpoint that is not there", "/levels/0/checkpoints/0/nextPoint", R"("c")",
+     "/levels/0/checkpoints/0/nextPoint", "names no checkpoint"},
+    {"an arrow target that is not there", "/levels/0/checkpoints/0/target", R"("bay9")",
+     "/levels/0/checkpoints/0/target", "names no checkpoint or bay"},
+    {"two objects of a level with one id", "/levels/0/checkpoints/1/id", R"("a")",
+     "/levels/0/checkpoints/1/id", "already the id of the checkpoint at /levels/0/checkpoints/0/id"},
+    {"a chain without a start", "/levels/0/checkpoints/0/start", "false", "/levels/0/checkpoints",
+     "no start point"},
+    {"a level that cannot be won", "/levels/0/checkpoints/1/finish", "false", "/levels/0",
+     "no way to be won"},
+    {"a sphere measured as a box", "/levels/0/checkpoints/0/size", "[1, 1, 1]",
+     "/levels/0/checkpoints/0/size", "sphere takes \"radius\""},
+    {"a box without its size", "/levels/0/checkpoints/1/size", nullptr,
+     "/levels/0/checkpoints/1/size", "is missing"},
+    {"a position of two numbers", "/levels/0/start/position", "[1, 2]", "/levels/0/start/position",
+     "array of 3 numbers"},
+    {"a timed level without its limit", "/levels/0/timed", "true", "/levels/0/time", "is missing"},
+    {"survival without the clock", "/levels/0/survival", "true", "/levels/0/survival",
+     "needs \"timed\": true"},
+    {"an unknown tutorial step", "/levels/0/tutorial", R"("FLY")", "/levels/0/tutorial",
+     "unknown tutorial step"},
+    {"a level without its drive line", "/levels/0/route", nullptr, "/levels/0/route", "is missing"},
+    {"a standing route point", "/levels/0/route/points/1/speed", "0",
+     "/levels/0/route/points/1/speed", "not 0"},
+    {"a lift's tween fault keeps its own path", "/levels/0/carLifts/0/tween/duration", "-1",
+     "/levels/0/carLifts/0/tween/duration", "more than 0 s"},
+    {"a lift that never arrives", "/levels/0/carLifts/0/tween",
+     R"({"kind": "position", "from": [0, 0, 0], "to": [0, 4, 0], "duration": 3,
+         "loop": "pingPong", "loops": -1})",
+     "/levels/0/carLifts/0/tween/loops", "must end"},
+    {"a trigger blowing up what cannot explode", "/levels/0/triggers/0/object", R"("lift")",
+     "/levels/0/triggers/0/object", "only explosives explode"},
+    {"a bay too narrow for any car", "/levels/0/bays", R"([{"id": "p", "position": [0, 0, 9],
+     "size": [1.5, 5]}])", "/levels/0/bays/0/size/0", "from 2.2 to 6 m wide"},
+    {"a hurdle that is neither kind", "/levels/0/hurdles",
+     R"([{"model": "cone", "position": [0, 0, 9], "counting": false}])", "/levels/0/hurdles/0",
+     "neither counting nor modern"},
+    {"a finish that would reveal a checkpoint", "/levels/0/checkpoints/1/nextPoint", R"("a")",
+     "/levels/0/checkpoints/1/nextPoint", "reveals no checkpoint"},
+    {"no levels at all", "/levels", "[]", "/levels", "from 1 to 100 levels"},
+};
+
+TEST(LevelData, BrokenFilesAreRefusedNamingFilePathAndFault) {
+    for (const BrokenCase& c : kBroken) {
+        SCOPED_TRACE(c.why);
+        Json j = goodFile();
+        const Json::json_pointer at(c.pointer);
+        if (c.value) {
+            j[at] = Json::parse(c.value);
+        } else {
+            j[at.parent_pointer()].erase(at.back());
+        }
+        const scenes::LevelFileLoad load = scenes::parseLevelFile(j.dump(), "lot.json", "Test_Lot");
+        EXPECT_FALSE(load.file);
+        const std::string prefix = std::string("lot.json: ") + c.path + ": ";
+        EXPECT_EQ(load.error.rfind(prefix, 0), 0u) << load.error;
+        if (c.what) {
+            EXPECT_NE(load.error.find(c.what), std::string::npos) << load.error;
+        }
+    }
+}
+
+TEST(LevelData, TextThatIsNotJsonIsRefusedNamingTheFile) {
+    const scenes::LevelFileLoad load = scenes::parseLevelFile("{\"scene\": ", "lot.json", "Test_Lot");
+    EXPECT_FALSE(load.file);
+    EXPECT_EQ(load.error.rfind("lot.json: /: is not valid JSON", 0), 0u) << load.error;
+}
+
+TEST(LevelData, AMissingFileIsReportedAndLogged) {
+    engine::LogCapture log;
+    const scenes::LevelFileLoad load = scenes::loadLevelFile("/nonexistent/x.json", "x");
+    EXPECT_FALSE(load.file);
+    EXPECT_EQ(load.error, "/nonexistent/x.json: /: cannot be read");
+    EXPECT_EQ(log.count(load.error), 1);
+}
+
+TEST(LevelData, RowsExpandIntoEvenlySpacedObjects) {
+    Json j = goodFile();
+    j["levels"][0]["hurdleRows"] = Json::parse(
+        R"([{"model": "cone", "from": [0, 0, 0], "to": [0, 0, 9], "count": 4}])");
+    j["levels"][0]["coinRows"] = Json::parse(R"([{"from": [2, 1, 0], "to": [2, 1, 4], "count": 3}])");
+    const scenes::LevelFileLoad load = scenes::parseLevelFile(j.dump(), "lot.json", "Test_Lot");
+    ASSERT_TRUE(load.file) << load.error;
+    const scenes::LevelData& l = load.file->levels[0];
+    ASSERT_EQ(l.hurdles.size(), 4u);
+    EXPECT_FLOAT_EQ(l.hurdles[1].pose.position.z, 3.0f);
+    EXPECT_FLOAT_EQ(l.hurdles[3].pose.position.z, 9.0f);
+    EXPECT_TRUE(l.hurdles[0].counting);
+    EXPECT_FALSE(l.hurdles[0].modern);  // the AMU file's hurdles count and do not flash
+    ASSERT_EQ(l.coins.size(), 3u);
+    EXPECT_FLOAT_EQ(l.coins[1].pose.position.z, 2.0f);
+}
+
+struct ShippedCase {
+    const char* scene;
+    game::MConstants::GAME_MODES mode;
+};
+
+TEST(LevelData, ShippedFilesReadWhole) {
+    const ShippedCase cases[] = {{"Car_Parking", game::MConstants::GAME_MODES::AMU},
+                                 {"City_Car_Parking_Final", game::MConstants::GAME_MODES::MODERN}};
+    for (const ShippedCase& c : cases) {
+        SCOPED_TRACE(c.scene);
+        const scenes::LevelFileLoad load = scenes::loadLevelFile(
+            sourceDir() + "/data/levels/" + c.scene + ".json", c.scene);
+        ASSERT_TRUE(load.file) << load.error;
+        EXPECT_EQ(load.file->mode, c.mode);
+    }
+}
+
+}  // namespace
