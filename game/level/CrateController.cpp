@@ -1,0 +1,27 @@
+// game/level/CrateController.cpp
+#include "game/level/CrateController.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/physics/Collision.h"
+#include "game/core/MConstants.h"
+#include "game/ui/HudMenuManager.h"
+
+namespace game {
+
+void CrateController::start() {
+    transform().setParent(nullptr);
+    owner().setTag("Goods");
+}
+
+void CrateController::onCollisionEnter(const engine::Collision& contact) {
+    if (!contact.gameObject ||
+        !(contact.gameObject->compareTag("Land") || contact.gameObject->compareTag("Water"))) {
+        return;
+    }
+    MConstants::isPlayerWin = false;
+    if (HudMenuManager* hud = HudMenuManager::instance) {
+        hud->GameOver();
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,85 @@
+// game/level/FinishLineController.cpp
+#include "game/level/FinishLineController.h"
+
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/time/Time.h"
+#include "game/core/MConstants.h"
+#include "game/level/ExplosionController.h"
+#include "game/ui/HudMenuManager.h"
+
+namespace game {
+
+namespace {
+constexpr float kMarkerHideAfter = 2.0f;  // s of scaled time on the line
+constexpr float kGameOverAfterExplosion = 5.0f;  // s of scaled time: the blast plays out first
+
+engine::FrameClock& clock() { return engine::World::current().clock(); }
+}  // namespace
+
+void FinishLineController::awake() { instance = this; }
+
+void FinishLineController::onDestroy() {
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+void FinishLineController::IncreamentRoundLaps() { ++currentRountLaps; }
+
+void FinishLineController::gameOver() {
+    if (HudMenuManager* hud = HudMenuManager::instance) {
+        hud->GameOver();
+    }
+}
+
+void FinishLineController::consumeValidCrossing() {
+    isValidFinishLineCrossing = false;
+    m_spent = true;
+    m_spentFrame = clock().frameCount();
+    m_spentStep = clock().fixedStepCount();
+}
+
+bool FinishLineController::validCrossingThisStep() const {
+    if (isValidFinishLineCrossing) {
+        return true;
+    }
+    return m_spent && m_spentFrame == clock().frameCount() &&
+           m_spentStep == clock().fixedStepCount();
+}
+
+void FinishLineController::onTriggerEnter(engine::Collider& other) {
+    const bool valid = validCrossingThisStep();
+    if (other.hasTag("PlayerCollider") && valid) {
+        enterTime = static_cast<float>(engine::Time::time());
+        MConstants::isGameOver = true;
+        m_onLineAfterValidEntry = true;
+    } else if (other.hasTag("PlayerTrigger") && !valid) {
+        MConstants::isPlayerWin = false;
+        if (auto* explosion = engine::findObjectOfType<ExplosionController>()) {
+            explosion->Explode();
+            invoke("gameOver", kGameOverAfterExplosion, [this] { gameOver(); });
+        } else {
+            gameOver();
+        }
+    }
+}
+
+// The flag itself is spent by the lap on entry, so the stay asks whether the car came onto the
+// line on a valid crossing instead.
+void FinishLineController::onTriggerStay(engine::Collider& other) {
+    if (!other.hasTag("PlayerCollider") || !m_onLineAfterValidEntry || !cylinder) {
+        return;
+    }
+    if (engine::Time::time() > static_cast<double>(enterTime) + kMarkerHideAfter) {
+        cylinder->setActive(false);
+    }
+}
+
+void FinishLineController::onTriggerExit(engine::Collider& other) {
+    if (other.hasTag("PlayerCollider")) {
+        m_onLineAfterValidEntry = false;
+    }
+}
+
+}  // namespace game

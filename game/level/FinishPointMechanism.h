@@ -1,0 +1,25 @@
+// game/level/FinishPointMechanism.h
+// The two volumes of a lap race's start/finish line: the direction checker just before the line,
+// which makes the next crossing valid and lifts the start barrier, and the line itself, which
+// counts the player's lap on a valid crossing (ending the race after the last one) and every
+// computer car's lap.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace game {
+
+class FinishPointMechanism final : public engine::Component {
+public:
+    bool isfinishLineCorectChecker = false;   ///< this volume is the checker, not the line
+    engine::Ref<engine::SceneObject> hurdle;  ///< barrier removed when the checker is passed
+
+private:
+    void onTriggerEnter(engine::Collider& other) override;
+    void playerOnChecker();
+    void playerOnLine();
+    void computerCarOnLine(engine::Collider& other);
+};
+
+}  // namespace game
