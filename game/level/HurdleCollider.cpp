@@ -68,7 +68,9 @@ void HurdleCollider::DoOnCollision() {
 
     if (auto* renderer = getComponent<engine::MeshRenderer>()) {
         meshRenderer = renderer;
-        renderer->material();  // its own copy, so the blink leaves hurdles sharing it alone
+        if (!killedMat) {
+            renderer->material();  // the emission blinks its own copy, not every hurdle's
+        }
         mat = renderer->sharedMaterial();
     }
     if (killedMat) {
