@@ -27,9 +27,9 @@ namespace game {
 
 namespace {
 
-constexpr float kGracePeriod = 3.0f;   // s of scaled time in which further hits do not count
-constexpr float kWreckDelay = 2.0f;    // s of scaled time from the fatal hit to the level end
-constexpr float kBlinkWait = 0.5f;     // s of scaled time per half of a blink
+constexpr float kGracePeriod = 3.0f;  // s of scaled time in which further hits do not count
+constexpr float kWreckDelay = 2.0f;   // s of scaled time from the fatal hit to the level end
+constexpr float kBlinkWait = 0.5f;    // s of scaled time per half of a blink
 constexpr const char* kEmission = "_EMISSION";
 
 }  // namespace
@@ -86,12 +86,12 @@ void HurdleCollider::DoOnCollision() {
 
     MConstants::collisionCount += 1;
 
-    const bool countsDown = PlayerDataController::Instance &&
-                            PlayerDataController::Instance->playerData.AllowDoubleHit;
+    const bool countsDown =
+        PlayerDataController::Instance && PlayerDataController::Instance->playerData.AllowDoubleHit;
     if (countsDown) {
         if (hud && hud->collisionCountText) {
-            hud->collisionCountText->text = std::to_string(
-                std::max(MConstants::maxCollisions - MConstants::collisionCount, 0));
+            hud->collisionCountText->text =
+                std::to_string(std::max(MConstants::maxCollisions - MConstants::collisionCount, 0));
         }
         if (hud && hud->hitPanelAnim) {
             hud->hitPanelAnim->play("zoom");

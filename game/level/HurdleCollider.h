@@ -19,10 +19,10 @@ class MaterialBlinkFx;
 
 class HurdleCollider final : public engine::Component {
 public:
-    std::shared_ptr<engine::Material> killedMat;    ///< optional hit material
+    std::shared_ptr<engine::Material> killedMat;         ///< optional hit material
     engine::Ref<game::MaterialBlinkFx> MaterialBlinkFx;  ///< optional second blink
-    engine::Ref<engine::MeshRenderer> meshRenderer;  ///< taken again at every counted hit
-    std::shared_ptr<engine::Material> mat;           ///< its material at that hit
+    engine::Ref<engine::MeshRenderer> meshRenderer;      ///< taken again at every counted hit
+    std::shared_ptr<engine::Material> mat;               ///< its material at that hit
 
     void DoOnCollision();
     void AllowNextCollision();

@@ -13,7 +13,7 @@ namespace game {
 class NearCollider final : public engine::Component {
 public:
     static constexpr std::int32_t kLastSensedLevel = 19;  ///< from level 20 on it stays off
-    static constexpr float kHideDelay = 0.5f;  ///< s of scaled time after the last exit
+    static constexpr float kHideDelay = 0.5f;             ///< s of scaled time after the last exit
 
     engine::Ref<engine::SceneObject> rearViewCamera;
     engine::Ref<engine::SceneObject> topCamera;

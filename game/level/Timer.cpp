@@ -57,8 +57,8 @@ void Timer::start() {
     // One frame already counts, so a 60 s limit opens at "00 : 59".
     time = engine::Time::deltaTime();
     if (MConstants::CurrentGameMode != Mode::DRAW_N_PLAY) {
-        const Level* level = LevelsManager::instance ? LevelsManager::instance->levelInPlay()
-                                                     : nullptr;
+        const Level* level =
+            LevelsManager::instance ? LevelsManager::instance->levelInPlay() : nullptr;
         if (level) {
             tempTime = level->time - time;
         } else {

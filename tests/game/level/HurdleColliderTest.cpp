@@ -81,8 +81,8 @@ protected:
             controller.playerData.AllowDoubleHit = profile == Profile::DOUBLE_HIT;
         }
         counter = &scene.add<engine::Text>("Counter");
-        hitPanel = &scene.addObject("HitPanel").addComponent<engine::Animation>(
-            [](engine::Animation& a) {
+        hitPanel =
+            &scene.addObject("HitPanel").addComponent<engine::Animation>([](engine::Animation& a) {
                 engine::AnimationClip zoom;
                 zoom.name = "zoom";
                 zoom.scale = {{0.0f, glm::vec3(1.5f)}, {0.3f, glm::vec3(1.0f)}};
@@ -146,7 +146,8 @@ protected:
         car->setPositionAndRotation(kRunUp, glm::quat(1, 0, 0, 0));
         car->setVelocity({5.0f, 0.0f, 0.0f});
         const int before = MConstants::collisionCount;
-        ASSERT_TRUE(scene.runner().runUntil([&] { return MConstants::collisionCount > before; }, 50));
+        ASSERT_TRUE(
+            scene.runner().runUntil([&] { return MConstants::collisionCount > before; }, 50));
     }
     int warnings() const { return hurdle->transform().childCount(); }
 };
@@ -221,7 +222,9 @@ const RuleCase kRuleCases[] = {
     {"no profile controller: single-hit rule", Profile::NONE, "3", true},
 };
 
-void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.why; }
+void PrintTo(const RuleCase& c, std::ostream* os) {
+    *os << c.why;
+}
 
 class HurdleRules : public HurdleHits, public ::testing::WithParamInterface<RuleCase> {};
 

@@ -64,7 +64,7 @@ TEST(ModernHurdles, ATouchOfThePlayersBodyFlashesEachMaterialInTurn) {
         double after;  // s since the previous step
         bool left, right;
     };
-    const Step steps[] = {{0.15, true, false},  // first part, 0.3 s on
+    const Step steps[] = {{0.15, true, false},   // first part, 0.3 s on
                           {0.30, false, false},  // then 0.3 s off
                           {0.30, false, true},   // second part
                           {0.30, false, false},

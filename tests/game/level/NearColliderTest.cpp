@@ -108,7 +108,9 @@ struct EntryCase {
     bool topView, pictureInPicture;  // expected while the neighbour is inside the volume
 };
 
-void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.why; }
+void PrintTo(const EntryCase& c, std::ostream* os) {
+    *os << c.why;
+}
 
 const EntryCase kEntries[] = {
     {"a wall in an early level", Neighbour::WALL, 3, Mode::MODERN, false, true, true},

@@ -95,7 +95,9 @@ struct EndCase {
     bool win;
 };
 
-void PrintTo(const EndCase& c, std::ostream* os) { *os << c.why; }
+void PrintTo(const EndCase& c, std::ostream* os) {
+    *os << c.why;
+}
 
 const EndCase kEnds[] = {
     {"an ordinary timed level is lost when time runs out", false, false},
