@@ -8,12 +8,15 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/Random.h"
 #include "engine/ui/Text.h"
 #include "game/ui/HudMenuManager.h"
+#include "game/ui/WinStars.h"
+#include "game/ui/failedanim.h"
 #include "tests/game/ui/LevelScreenFixture.h"
 
 namespace {
@@ -318,6 +321,59 @@ TEST_F(LevelEnd, SkippingUnlocksTheNextAmuLevelAndLoadsIt) {
     EXPECT_FALSE(MConstants::isRetry);
     scene.advance(2.1f);
     EXPECT_EQ(activeSceneName(), "Car_Parking");
+}
+
+struct Panel {
+    std::vector<engine::SceneObject*> elements;
+    int shown() const {
+        int n = 0;
+        for (const auto* e : elements) {
+            n += e->activeSelf() ? 1 : 0;
+        }
+        return n;
+    }
+};
+
+Panel hiddenElements(test::TestScene& scene, int count) {
+    Panel panel;
+    for (int i = 0; i < count; ++i) {
+        panel.elements.push_back(&scene.addObject("Element" + std::to_string(i)));
+        panel.elements.back()->setActive(false);
+    }
+    return panel;
+}
+
+TEST_F(LevelEnd, WinStarsAppearOneEveryThreeTenthsEachTimeThePanelShows) {
+    Panel stars = hiddenElements(scene, 3);
+    engine::SceneObject& panel = scene.addObject("CompleteUI");
+    panel.setActive(false);
+    panel.addComponent<game::WinStars>([&stars](game::WinStars& w) {
+        w.stars.assign(stars.elements.begin(), stars.elements.end());
+    });
+    panel.setActive(true);
+    scene.advance(0.25f);
+    EXPECT_EQ(stars.shown(), 0);
+    scene.advance(0.1f);
+    EXPECT_EQ(stars.shown(), 1);
+    scene.advance(0.6f);
+    EXPECT_EQ(stars.shown(), 3) << "all of them, whatever the player did";
+    scene.advance(1.0f);
+    EXPECT_EQ(stars.shown(), 3);
+}
+
+TEST_F(LevelEnd, FailPanelElementsAppearTwoSecondsApartFromActivation) {
+    Panel elements = hiddenElements(scene, 3);
+    auto& anim = scene.add<game::failedanim>("FailUI");
+    anim.stars.assign(elements.elements.begin(), elements.elements.end());
+    anim.Activation();
+    EXPECT_EQ(elements.shown(), 1);
+    scene.advance(1.9f);
+    EXPECT_EQ(elements.shown(), 1);
+    scene.advance(0.2f);
+    EXPECT_EQ(elements.shown(), 2);
+    scene.advance(6.0f);
+    EXPECT_EQ(elements.shown(), 3);
+    EXPECT_EQ(anim.count, 2) << "stops at the last element";
 }
 
 }  // namespace

@@ -10,9 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "game/ui/ReadyToGO.h"
 #include "tests/game/ui/LevelScreenFixture.h"
 
 namespace {
@@ -173,6 +177,41 @@ TEST_F(Hud, RewardedCoinsArePaidSavedAndShown) {
     hud.RewardCoins(250);
     EXPECT_EQ(coinsText->text, "350");
     EXPECT_EQ(savedProfile().PlayerGold, 350);
+}
+
+TEST_F(Hud, EveryLevelStartsWithSoundOnAndTheButtonTogglesIt) {
+    engine::AudioListener::setVolume(0.0f);  // muted in the previous level
+    auto& face = scene.addObject("SoundButton").addComponent<engine::Image>();
+    auto on = std::make_shared<engine::Sprite>();
+    auto off = std::make_shared<engine::Sprite>();
+    HudMenuManager& hud =
+        scene.addObject("Hud").addComponent<HudMenuManager>([&](HudMenuManager& h) {
+            h.soundImage = &face;
+            h.soundSprite = {on, off};
+        });
+    EXPECT_EQ(face.sprite, on);
+    EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 1.0f);
+    hud.soundChange();
+    EXPECT_EQ(face.sprite, off);
+    EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 0.0f);
+    hud.soundChange();
+    EXPECT_EQ(face.sprite, on);
+    EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 1.0f);
+}
+
+TEST_F(Hud, TheRunCountsAsStartedBeforeTheFirstFrameAndTheStartButtonHidesTheMission) {
+    auto& black = scene.addObject("Black");
+    black.setActive(false);
+    auto& mission = scene.addObject("MissionInfo");
+    auto& ready = scene.addObject("Ready").addComponent<game::ReadyToGO>([&](game::ReadyToGO& r) {
+        r.blackImage = &black;
+        r.MissionInfo = &mission;
+    });
+    scene.runFrames(1);
+    EXPECT_TRUE(MConstants::isGameStarted);
+    EXPECT_TRUE(black.activeSelf());
+    ready.StartGame();
+    EXPECT_FALSE(mission.activeSelf());
 }
 
 }  // namespace
