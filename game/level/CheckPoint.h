@@ -40,6 +40,10 @@ private:
     void onTriggerExit(engine::Collider& other) override;
     engine::Routine Picked();
     engine::Routine FinishCamDelay(engine::Ref<engine::SceneObject> entering);
+
+    // Each of the car's body colliders reports its own entry: only the first one counts.
+    bool m_consumed = false;   // an ordinary checkpoint was reached
+    bool m_finishing = false;  // the finish step has begun
 };
 
 }  // namespace game

@@ -172,6 +172,9 @@ void VehicleController::fixedUpdate() {
     const bool pedalsSwapped = m_gear < 0 && gearMode == GearMode::AUTOMATIC;
     m_throttle = pedalsSwapped ? brakePedal : throttlePedal;
     m_brake = pedalsSwapped ? throttlePedal : brakePedal;
+    if (!canControl) {
+        m_brake = std::clamp(brakeHold, 0.0f, 1.0f);  // after the swap: holds in reverse too
+    }
 
     // Engine speed from the driven wheels.
     const bool front = vehicleData.drive != DriveType::RWD;

@@ -42,6 +42,9 @@ public:
 
     // [SECTION] Control
     bool canControl = true;  ///< false: the driver's input is ignored (pedals and steering 0)
+    /// 0 to 1: brake applied while canControl is false, whatever the gear; a finish holds the
+    /// car with it. Ignored while the driver has control.
+    float brakeHold = 0.0f;
     /// Read the keyboard, pad and on-screen controls; false: `commands` is set from outside
     /// (tests, a computer driver), still subject to `canControl`.
     bool useDriverInput = true;
