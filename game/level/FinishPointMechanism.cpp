@@ -1,6 +1,8 @@
 // game/level/FinishPointMechanism.cpp
 #include "game/level/FinishPointMechanism.h"
 
+#include <algorithm>
+
 #include "engine/physics/Collider.h"
 #include "engine/time/Time.h"
 #include "game/level/FinishLineController.h"
@@ -17,8 +19,36 @@ void FinishPointMechanism::onTriggerEnter(engine::Collider& other) {
         } else {
             playerOnLine();
         }
-    } else if (other.hasTag("AICarCollider") && !isfinishLineCorectChecker) {
-        computerCarOnLine(other);
+        return;
+    }
+    if (!other.hasTag("AICarCollider") || isfinishLineCorectChecker) {
+        return;
+    }
+    auto* car = other.owner().getComponentInParent<ComputerCarController>(true);
+    if (!car) {
+        return;
+    }
+    std::erase_if(m_carsOnLine, [](const auto& entry) { return !entry.first; });  // gone cars
+    auto it = std::find_if(m_carsOnLine.begin(), m_carsOnLine.end(),
+                           [car](const auto& entry) { return entry.first == car; });
+    if (it != m_carsOnLine.end()) {
+        ++it->second;  // another collider of a car already on the line
+        return;
+    }
+    m_carsOnLine.emplace_back(car, 1);
+    computerCarOnLine(*car);
+}
+
+// Also heard for the colliders of a car switched off or destroyed inside the line.
+void FinishPointMechanism::onTriggerExit(engine::Collider& other) {
+    if (!other.hasTag("AICarCollider")) {
+        return;
+    }
+    auto* car = other.owner().getComponentInParent<ComputerCarController>(true);
+    auto it = std::find_if(m_carsOnLine.begin(), m_carsOnLine.end(),
+                           [car](const auto& entry) { return entry.first == car; });
+    if (car && it != m_carsOnLine.end() && --it->second <= 0) {
+        m_carsOnLine.erase(it);
     }
 }
 
@@ -51,16 +81,12 @@ void FinishPointMechanism::playerOnLine() {
     }
 }
 
-void FinishPointMechanism::computerCarOnLine(engine::Collider& other) {
-    auto* car = other.owner().getComponentInParent<ComputerCarController>();
-    if (!car) {
-        return;
-    }
-    ++car->currentLap;
+void FinishPointMechanism::computerCarOnLine(ComputerCarController& car) {
+    ++car.currentLap;
     const LevelsManager* levels = LevelsManager::instance;
-    if (levels && levels->currentLevelsNumbersOfLaps < car->currentLap) {
-        car->inBrakeZone = true;
-        car->endTime = static_cast<float>(engine::Time::time());
+    if (levels && levels->currentLevelsNumbersOfLaps < car.currentLap) {
+        car.inBrakeZone = true;
+        car.endTime = static_cast<float>(engine::Time::time());
     }
 }
 

@@ -5,10 +5,15 @@
 // computer car's lap.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
 namespace game {
+
+class ComputerCarController;
 
 class FinishPointMechanism final : public engine::Component {
 public:
@@ -17,9 +22,14 @@ public:
 
 private:
     void onTriggerEnter(engine::Collider& other) override;
+    void onTriggerExit(engine::Collider& other) override;
     void playerOnChecker();
     void playerOnLine();
-    void computerCarOnLine(engine::Collider& other);
+    void computerCarOnLine(ComputerCarController& car);
+
+    // Colliders of each computer car now inside the line: a car is several colliders, and
+    // coming onto the line counts one lap, not one per collider.
+    std::vector<std::pair<engine::Ref<ComputerCarController>, int>> m_carsOnLine;
 };
 
 }  // namespace game
