@@ -16,6 +16,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "game/level/Level.h"
+#include "game/level/LevelsManager.h"
 #include "game/ui/ReadyToGO.h"
 #include "tests/game/ui/LevelScreenFixture.h"
 
@@ -70,13 +72,15 @@ TEST_F(Hud, LevelStartsWithItsStateResetAndItsCountersShown) {
 struct CompletionCase {
     const char* why;
     Mode mode;
+    bool reverseLevel;  // the level in play, level 2 of the scene
     bool win;
     float opensAfter;  // s of scaled time after GameComplete
 };
 
 const CompletionCase kCompletionCases[] = {
-    {"an ordinary level is a win, its end screen after 2 s", Mode::MODERN, true, 2.0f},
-    {"draw-and-play always wins and ends after 1 s", Mode::DRAW_N_PLAY, true, 1.0f},
+    {"an ordinary level is a win, its end screen after 2 s", Mode::MODERN, false, true, 2.0f},
+    {"parking a reverse level is judged a loss", Mode::AMU, true, false, 2.0f},
+    {"draw-and-play always wins and ends after 1 s", Mode::DRAW_N_PLAY, true, true, 1.0f},
 };
 
 TEST_F(Hud, CompletionDecidesTheOutcomeAndOpensTheLevelEndScreenAfterItsDelay) {
@@ -85,6 +89,11 @@ TEST_F(Hud, CompletionDecidesTheOutcomeAndOpensTheLevelEndScreenAfterItsDelay) {
         MConstants::CurrentGameMode = c.mode;
         MConstants::CurrentLevelNumber = 2;
         MConstants::isPlayerWin = !c.win;
+        auto& level1 = scene.addObject("Level1").addComponent<game::Level>();
+        auto& level2 = scene.addObject("Level2").addComponent<game::Level>();
+        level2.isReversLevel = c.reverseLevel;
+        auto& levels = scene.addObject("Levels").addComponent<game::LevelsManager>(
+            [&](game::LevelsManager& m) { m.Levels = {&level1, &level2}; });
         HudMenuManager& hud = addHud();
         scene.runFrames(1);
 
@@ -97,6 +106,7 @@ TEST_F(Hud, CompletionDecidesTheOutcomeAndOpensTheLevelEndScreenAfterItsDelay) {
         EXPECT_TRUE(gameOverMenu->activeSelf());
         EXPECT_TRUE(MConstants::isGameOver);
 
+        scene.world().destroy(levels.owner());
         scene.world().destroy(hud.owner());
         scene.runFrames(1);
     }
