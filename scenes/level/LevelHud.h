@@ -8,8 +8,7 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
-class Camera;
-class Canvas;
+class Button;
 class SceneObject;
 }  // namespace engine
 
@@ -43,16 +42,23 @@ struct LevelHud {
     /// "PlayerMain" by itself, so the builder need not wire it.
     engine::Ref<game::PictureInPicture> pictureInPicture;
     engine::Ref<engine::SceneObject> timer;  ///< the clock object, or absent without a timer
+    /// The reset-car buttons (HudMenuManager::resetCar and its animated animResetbtn): they
+    /// click, and the level scene adds what a reset does to their onClick.
+    engine::Ref<engine::Button> resetCarButton;
+    engine::Ref<engine::Button> animResetButton;
 };
 
 /// Builds the whole in-level interface under `sceneRoot` (a plain object of the level scene)
 /// before the scene wakes: the HudMenuManager's settings are all set, so its awake finds them.
 /// Object paths, for scripts and tests (all below "<sceneRoot>/LevelCanvas"):
 ///   Hud/TopBar/PauseButton, Hud/TopBar/SoundButton, Hud/TopBar/SettingsButton,
-///   Hud/TopBar/Level, Hud/TopBar/Coins/Amount, Hud/HitPanel/Count, Hud/Clock/Time,
-///   GameOverMenu/GameOverMenu/CompleteUI/Buttons/Next|Retry|Home,
-///   GameOverMenu/GameOverMenu/FailUI/Buttons/Retry|Home|Skip,
+///   Hud/TopBar/Level/Text, Hud/TopBar/Coins/Amount, Hud/HitPanel/Count, Hud/Clock/Time,
+///   GameOverMenu/GameOverMenu/CompleteUI/Panel/Buttons/Next|Retry|Home,
+///   GameOverMenu/GameOverMenu/FailUI/Panel/Buttons/Retry|Home|Skip,
 ///   PauseMenu/Panel/Buttons/Resume|Retry|Home.
+/// Keys: Escape, P or the pad's Start pause and resume; on the level-end screen Enter (pad A)
+/// presses Next after a win and Retry after a loss, R (pad X) retries, H or Backspace (pad B)
+/// goes home; on the pause screen Enter (pad A, pad B) resumes, R restarts, H goes home.
 LevelHud buildLevelHud(engine::SceneObject& sceneRoot, const LevelHudOptions& options = {});
 
 }  // namespace scenes
