@@ -1,0 +1,142 @@
+// scenes/level/PlayerCars.cpp
+#include "scenes/level/PlayerCars.h"
+
+#include <algorithm>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/WheelCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "game/level/NearCollider.h"
+#include "platform/vehicle/PlayerVehicles.h"
+#include "platform/vehicle/VehicleCatalog.h"
+#include "platform/vehicle/VehicleController.h"
+#include "platform/vehicle/VehicleTemplates.h"
+
+namespace scenes {
+
+namespace {
+
+engine::VehicleShape shapeOf(const platform::VehicleData& v) {
+    engine::VehicleShape s;
+    s.length = v.body.length;
+    s.width = v.body.width;
+    s.height = v.body.height;
+    s.groundClearance = v.body.groundClearance;
+    s.cabinLength = v.cabin.length;
+    s.cabinHeight = v.cabin.height;
+    s.cabinOffset = v.cabin.offset;
+    s.cabinTopTaper = v.cabin.topTaper;
+    s.wheelbase = v.wheels.wheelbase;
+    s.track = v.wheels.track;
+    s.wheelRadius = v.wheels.radius;
+    s.wheelWidth = v.wheels.width;
+    s.bodyColor = v.colours.body;
+    s.cabinColor = v.colours.cabin;
+    s.trimColor = v.colours.trim;
+    return s;
+}
+
+/// m above the ground of the car's roof.
+float roofOf(const platform::VehicleData& v) {
+    return v.body.groundClearance + v.body.height + v.cabin.height;
+}
+
+void addNearSensor(engine::SceneObject& root, const platform::VehicleData& v) {
+    engine::SceneObject& sensor = engine::SceneObject::create("NearSensor", &root);
+    const float top = roofOf(v);
+    // 0.8 m of margin at the sides and 1.2 m at either end: close enough to mean "careful".
+    sensor.addComponent<engine::BoxCollider>([&](engine::BoxCollider& b) {
+        b.isTrigger = true;
+        b.size = {v.body.width + 1.6f, top - v.body.groundClearance, v.body.length + 2.4f};
+        b.center = {0.0f, (top + v.body.groundClearance) * 0.5f, 0.0f};
+    });
+
+    // Rear view: a mirror strip at the top of the screen, looking back from above the boot.
+    engine::SceneObject& rear = engine::SceneObject::create("RearViewCamera", &sensor);
+    rear.transform().setLocalPosition({0.0f, top + 0.15f, -v.body.length * 0.5f});
+    rear.transform().setLocalEulerAngles({12.0f, 180.0f, 0.0f});
+    rear.addComponent<engine::Camera>([](engine::Camera& c) {
+        c.fieldOfView = 40.0f;
+        c.depth = 3.0f;
+        c.rect = engine::ViewportRect{0.36f, 0.84f, 0.28f, 0.13f};
+        c.farClipPlane = 150.0f;
+    });
+    // Top view: straight down on the car, in the lower left corner.
+    engine::SceneObject& topView = engine::SceneObject::create("TopCamera", &sensor);
+    topView.transform().setLocalPosition({0.0f, 11.0f, 0.0f});
+    topView.transform().setLocalEulerAngles({90.0f, 0.0f, 0.0f});
+    topView.addComponent<engine::Camera>([](engine::Camera& c) {
+        c.fieldOfView = 40.0f;
+        c.depth = 3.0f;
+        c.rect = engine::ViewportRect{0.015f, 0.03f, 0.17f, 0.3f};
+        c.farClipPlane = 60.0f;
+    });
+    sensor.addComponent<game::NearCollider>([&](game::NearCollider& n) {
+        n.rearViewCamera = rear;
+        n.topCamera = topView;
+    });
+}
+
+}  // namespace
+
+std::vector<engine::Template> playerCarTemplates(const platform::VehicleCatalog& catalog) {
+    std::vector<engine::Template> out;
+    for (const platform::VehicleData& v : catalog.vehicles()) {
+        engine::Template base = platform::VehicleTemplates::fromData(v);
+        out.push_back(engine::Template{v.id, [base, v](engine::SceneObject& root) {
+                                           base.build(root);
+                                           engine::SceneObject& model =
+                                               engine::SceneObject::create("Model", &root);
+                                           const engine::VehicleModel parts =
+                                               engine::buildVehicleModel(model, shapeOf(v));
+                                           root.addComponent<CarLook>([&](CarLook& look) {
+                                               look.vehicle =
+                                                   root.getComponent<platform::VehicleController>();
+                                               look.model = parts;
+                                           });
+                                           addNearSensor(root, v);
+                                       }});
+    }
+    return out;
+}
+
+void CarLook::lateUpdate() {
+    if (!vehicle) {
+        return;
+    }
+    const engine::WheelCollider* wheels[4] = {vehicle->frontLeft.get(), vehicle->frontRight.get(),
+                                              vehicle->rearLeft.get(), vehicle->rearRight.get()};
+    for (int i = 0; i < 4; ++i) {
+        if (wheels[i] && model.wheelPivots[i]) {
+            const engine::WheelCollider::Pose pose = wheels[i]->getWorldPose();
+            model.wheelPivots[i]->transform().setPositionAndRotation(pose.position, pose.rotation);
+        }
+    }
+    const bool braking = vehicle->brakeInput() > 0.05f && vehicle->currentGear() >= 0;
+    if (braking != m_braking && model.brakeLightMaterial) {
+        m_braking = braking;
+        if (braking) {
+            model.brakeLightMaterial->enableKeyword("_EMISSION");
+        } else {
+            model.brakeLightMaterial->disableKeyword("_EMISSION");
+        }
+    }
+}
+
+void DashboardMount::lateUpdate() {
+    const platform::VehicleController* car = platform::PlayerVehicles::active();
+    if (!car) {
+        return;
+    }
+    const platform::VehicleData& v = car->vehicleData;
+    // On the dashboard top, left of the middle, just behind the windscreen's foot.
+    const glm::vec3 local(-0.25f * v.body.width, v.body.groundClearance + v.body.height + 0.01f,
+                          v.cabin.offset + v.cabin.length * 0.5f - 0.2f);
+    transform().setPositionAndRotation(car->transform().transformPoint(local),
+                                       car->transform().rotation());
+}
+
+}  // namespace scenes
