@@ -93,7 +93,12 @@ ParseResult parseCommandLine(int argc, const char* const* argv) {
 
     CLI::App* screenshot = app.add_subcommand("screenshot", "Render a scene to a PNG file");
     std::string size;
-    screenshot->add_option("--scene", cl.scene, "Scene name")->required();
+    CLI::Option* shotScene = screenshot->add_option("--scene", cl.scene, "Scene name");
+    CLI::Option* shotMode =
+        screenshot->add_option("--mode", cl.mode, "Game mode: its level scene, instead of --scene")
+            ->check(CLI::IsMember(gameModeNames()));
+    screenshot->add_option("--level", cl.level, "Level to show in a level scene (default 1)")
+        ->check(CLI::Range(1, static_cast<int>(game::MConstants::MAX_LEVELS)));
     screenshot->add_option("--out", cl.out, "PNG file to write")->required();
     screenshot->add_option("--size", size, "Picture size")->check(SizeValidator());
     screenshot->add_option("--frames", cl.frames, "Frames to run before the capture")
@@ -146,6 +151,25 @@ ParseResult parseCommandLine(int argc, const char* const* argv) {
         cl.command = Command::SCRIPT;
     } else if (*screenshot) {
         cl.command = Command::SCREENSHOT;
+        if (shotScene->count() == 0 && shotMode->count() == 0) {
+            result.exitCode = kWrongUsage;
+            result.error = "carpark: screenshot: --scene or --mode is required\n"
+                           "Run 'carpark --help' for usage.\n";
+            return result;
+        }
+        if (shotMode->count() != 0) {
+            const auto mode = game::MConstants::gameModeFromName(cl.mode);
+            const std::string modeScene = game::MConstants::sceneForEnvironment(
+                                              game::MConstants::environmentForMode(*mode))
+                                              .value_or("");
+            if (shotScene->count() != 0 && cl.scene != modeScene) {
+                result.exitCode = kWrongUsage;
+                result.error = "carpark: screenshot: --mode " + cl.mode + " plays in scene \"" +
+                               modeScene + "\", not --scene \"" + cl.scene + "\"\n";
+                return result;
+            }
+            cl.scene = modeScene;
+        }
         if (!size.empty()) {
             const auto x = size.find('x');
             cl.width = std::stoi(size.substr(0, x));

@@ -28,9 +28,9 @@ struct CommandLine {
     std::optional<std::uint64_t> seed;
     bool headless = false;
 
-    // play
+    // play; screenshot of a level scene (the mode names its scene; the level defaults to 1)
     std::string mode;  ///< a game-mode member name, e.g. "MODERN"
-    int level = 0;     ///< 1-based
+    int level = 0;     ///< 1-based; 0 when not given
     bool autopilot = false;
     bool retry = false;
     std::optional<double> maxSeconds;  ///< s of game time
@@ -39,7 +39,7 @@ struct CommandLine {
     std::string inputFile;
     std::optional<std::string> file;
 
-    // screenshot
+    // screenshot: --scene, or --mode for that mode's level scene
     std::string scene;
     std::string out;
     int width = 1280;

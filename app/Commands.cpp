@@ -4,6 +4,7 @@
 #include <iostream>
 #include <string_view>
 
+#include "app/PlayCommand.h"
 #include "app/ProfileCommands.h"
 #include "app/ScreenshotCommand.h"
 #include "engine/core/Random.h"
@@ -33,7 +34,7 @@ int runCommand(const CommandLine& cl) {
         case Command::PLAY_GAME:
             return notAvailable("the game window");
         case Command::PLAY_LEVEL:
-            return notAvailable("playing a single level");
+            return runPlay(cl);
         case Command::SCRIPT:
             return notAvailable("scripted play");
         case Command::SCREENSHOT:
@@ -45,7 +46,7 @@ int runCommand(const CommandLine& cl) {
         case Command::PROMO_SHOW:
             return showPromo(cl);
         case Command::LEVELS_VERIFY:
-            return notAvailable("the level verifier");
+            return runLevelsVerify(cl);
     }
     return kNotAvailable;
 }

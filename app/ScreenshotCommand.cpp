@@ -9,11 +9,14 @@
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Window.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiSystem.h"
+#include "game/core/MConstants.h"
+#include "scenes/level/LevelSceneBuilder.h"
 #include "scenes/showcase/MaterialsScene.h"
 #include "scenes/showcase/ShowcaseScene.h"
 
@@ -42,18 +45,27 @@ int runScreenshot(const CommandLine& cl) {
     engine::World world;
     engine::InputSystem input;
     engine::UiSystem ui(world);
+    engine::PhysicsSystem physics(world);
     engine::RenderSystem render(world, window.get());
     world.addSystem(input);
     world.addSystem(ui);
+    world.addSystem(physics);
     world.addSystem(render);
     scenes::registerShowcaseScene(world.scenes());
     scenes::registerMaterialsScene(world.scenes());
+    scenes::registerLevelScenes(world.scenes());
     if (!world.scenes().hasScene(cl.scene)) {
-        std::cerr << "carpark: no scene named \"" << cl.scene
-                  << "\" (known: " << scenes::kShowcaseSceneName << ", "
-                  << scenes::kMaterialsSceneName << ")\n";
+        std::cerr << "carpark: no scene named \"" << cl.scene << "\" (known: "
+                  << scenes::kShowcaseSceneName << ", " << scenes::kMaterialsSceneName << ", "
+                  << scenes::kCarParkingSceneName << ", " << scenes::kCityParkingSceneName
+                  << ")\n";
         return kFailed;
     }
+    // A level scene shows the level the menus would have chosen: the mode's, level 1 unless given.
+    if (const auto mode = game::MConstants::gameModeFromName(cl.mode)) {
+        game::MConstants::CurrentGameMode = *mode;
+    }
+    game::MConstants::CurrentLevelNumber = cl.level > 0 ? cl.level : 1;
     world.scenes().loadScene(cl.scene);
 
     // A fixed step per frame, so the picture does not depend on how fast this machine draws.
