@@ -1,0 +1,285 @@
+// tests/game/level/LapRaceTest.cpp
+// A lap race on its start/finish line: the direction checker makes the next crossing of the line
+// count, the player's laps end the race after the level's number of laps, the line reached the
+// wrong way round blows up and ends the level, and computer cars are counted once per crossing
+// though each is several colliders. The line's two components hear the same entries in an order
+// the engine chooses; every scenario runs with both orders.
+#include "game/level/FinishLineController.h"
+
+#include <memory>
+#include <ostream>
+
+#include <gtest/gtest.h>
+
+#include "engine/time/Time.h"
+#include "game/level/ExplosionController.h"
+#include "game/level/FinishPointMechanism.h"
+#include "game/level/LevelsManager.h"
+#include "game/vehicle/ComputerCarController.h"
+#include "tests/game/level/PlayerCarProbe.h"
+
+namespace {
+
+using game::MConstants;
+
+constexpr float kCheckerZ = 10.0f;  // m along the track
+constexpr float kLineZ = 20.0f;
+constexpr float kPastZ = 30.0f;  // clear of the line, its far side
+const glm::vec3 kGateSize{12.0f, 4.0f, 1.0f};
+
+enum class Order { MECHANISM_FIRST, CONTROLLER_FIRST };
+
+void PrintTo(Order o, std::ostream* os) {
+    *os << (o == Order::MECHANISM_FIRST ? "mechanism first" : "controller first");
+}
+
+class LapRace : public ::testing::TestWithParam<Order> {
+protected:
+    test::PhysicsScene physics;
+    test::TestScene& scene = physics.scene;
+    test::ProbeHud hud{scene};
+    game::LevelsManager* levels = nullptr;
+    game::FinishLineController* line = nullptr;
+    game::FinishPointMechanism* lineMechanism = nullptr;
+    game::FinishPointMechanism* checker = nullptr;
+    engine::SceneObject* barrier = nullptr;
+    engine::SceneObject* cylinder = nullptr;
+    std::unique_ptr<test::PlayerCarProbe> car;
+
+    LapRace() {
+        MConstants::CurrentGameMode = MConstants::GAME_MODES::MODERN;
+        MConstants::CurrentLevelNumber = 1;
+        MConstants::isGameOver = false;
+        MConstants::isPlayerWin = true;  // the race end leaves it as it is
+        levels = &scene.add<game::LevelsManager>("Levels");
+        barrier = &scene.addObject("Barrier");
+        cylinder = &scene.addObject("Cylinder");
+
+        engine::BoxCollider& checkerVolume =
+            test::triggerVolume(scene, "Checker", {0.0f, 1.0f, kCheckerZ}, kGateSize);
+        checker = &checkerVolume.owner().addComponent<game::FinishPointMechanism>(
+            [this](game::FinishPointMechanism& m) {
+                m.isfinishLineCorectChecker = true;
+                m.hurdle = barrier;
+            });
+        engine::SceneObject& lineObject =
+            test::triggerVolume(scene, "Line", {0.0f, 1.0f, kLineZ}, kGateSize).owner();
+        const auto addMechanism = [&] {
+            lineMechanism = &lineObject.addComponent<game::FinishPointMechanism>();
+        };
+        const auto addController = [&] {
+            line = &lineObject.addComponent<game::FinishLineController>(
+                [this](game::FinishLineController& c) { c.cylinder = cylinder; });
+        };
+        if (GetParam() == Order::MECHANISM_FIRST) {
+            addMechanism();
+            addController();
+        } else {
+            addController();
+            addMechanism();
+        }
+        car = std::make_unique<test::PlayerCarProbe>(scene);
+        scene.runFrames(1);
+        EXPECT_EQ(game::FinishLineController::instance, line);
+    }
+
+    /// Drives `who` along +Z at 20 m/s from z `from` to z `to` and stops it there.
+    void drive(test::PlayerCarProbe& who, float from, float to) {
+        who.moveTo({0.0f, 0.0f, from});
+        scene.runFrames(1);
+        who.body->setVelocity({0.0f, 0.0f, 20.0f});
+        ASSERT_TRUE(scene.runner().runUntil(
+            [&] { return who.root->transform().position().z >= to; }, 200));
+        who.body->setVelocity(glm::vec3(0.0f));
+        scene.runFrames(1);
+    }
+    /// A whole lap: through the checker and over the line.
+    void lap(test::PlayerCarProbe& who) { drive(who, 0.0f, kPastZ); }
+    /// Onto the line from behind the checker: only the line.
+    void lineOnly(test::PlayerCarProbe& who) { drive(who, kCheckerZ + 3.0f, kPastZ); }
+};
+
+// [SECTION] The player's laps
+
+TEST_P(LapRace, CheckerThenLineCountsALapAndTheRaceEndsAfterTheLastLap) {
+    ASSERT_EQ(levels->currentLevelsNumbersOfLaps, 2);
+    drive(*car, 0.0f, kCheckerZ + 2.0f);
+    EXPECT_TRUE(line->isValidFinishLineCrossing) << "the checker validates the next crossing";
+    EXPECT_FALSE(barrier->activeSelf()) << "and lifts the start barrier";
+    EXPECT_EQ(levels->PlayerLaps, 0);
+
+    drive(*car, kCheckerZ + 2.0f, kPastZ);
+    EXPECT_EQ(levels->PlayerLaps, 1);
+    EXPECT_EQ(line->currentRountLaps, 1);
+    EXPECT_FALSE(line->isValidFinishLineCrossing) << "spent by the lap";
+    EXPECT_TRUE(MConstants::isGameOver) << "a valid entry sets the game-over flag";
+    EXPECT_FALSE(hud.ended()) << "not the last lap";
+
+    lap(*car);
+    EXPECT_EQ(levels->PlayerLaps, 2);
+    EXPECT_FALSE(hud.ended()) << "laps up to the limit do not end the race";
+    lap(*car);
+    EXPECT_EQ(levels->PlayerLaps, 3);
+    EXPECT_EQ(line->currentRountLaps, 3);
+    EXPECT_TRUE(hud.ended()) << "the lap after the limit ends it";
+    EXPECT_TRUE(MConstants::isPlayerWin) << "the race end leaves the outcome alone";
+}
+
+TEST_P(LapRace, TheLevelsNumberOfLapsDecides) {
+    levels->currentLevelsNumbersOfLaps = 1;
+    lap(*car);
+    EXPECT_FALSE(hud.ended());
+    lap(*car);
+    EXPECT_EQ(levels->PlayerLaps, 2);
+    EXPECT_TRUE(hud.ended());
+}
+
+TEST_P(LapRace, TheCheckerTwiceBeforeTheLineCountsOneLap) {
+    drive(*car, 0.0f, kCheckerZ + 3.0f);
+    drive(*car, 0.0f, kCheckerZ + 3.0f);
+    drive(*car, kCheckerZ + 3.0f, kPastZ);
+    EXPECT_EQ(levels->PlayerLaps, 1);
+    EXPECT_EQ(line->currentRountLaps, 1);
+    EXPECT_FALSE(hud.ended());
+}
+
+TEST_P(LapRace, TeleportedOntoTheLineAllCollidersInOneStepTheLapStillCountsOnce) {
+    car->moveTo({0.0f, 0.0f, kCheckerZ});
+    scene.runFrames(2);
+    car->moveTo({0.0f, 0.0f, kLineZ});  // both body boxes and the trigger enter in one step
+    scene.runFrames(2);
+    EXPECT_EQ(levels->PlayerLaps, 1);
+    EXPECT_TRUE(MConstants::isGameOver);
+    scene.advance(6.0);
+    EXPECT_FALSE(hud.ended()) << "no wrong-way crossing taken from the car's own trigger";
+}
+
+TEST_P(LapRace, TheMarkerHidesAfterTheCarHasStoodOnTheLineForTwoSeconds) {
+    drive(*car, 0.0f, kCheckerZ + 2.0f);
+    car->moveTo({0.0f, 0.0f, kLineZ});
+    scene.runFrames(1);
+    scene.advance(1.9);
+    EXPECT_TRUE(cylinder->activeSelf());
+    scene.advance(0.2);
+    EXPECT_FALSE(cylinder->activeSelf());
+}
+
+TEST_P(LapRace, PassingTheLineQuicklyLeavesTheMarker) {
+    lap(*car);
+    scene.advance(3.0);
+    EXPECT_TRUE(cylinder->activeSelf());
+}
+
+// [SECTION] The wrong way round
+
+TEST_P(LapRace, TheLineWithoutTheCheckerCountsNothingAndLosesTheLevelAtOnce) {
+    lineOnly(*car);
+    EXPECT_EQ(levels->PlayerLaps, 0);
+    EXPECT_EQ(line->currentRountLaps, 0);
+    EXPECT_FALSE(MConstants::isPlayerWin);
+    EXPECT_TRUE(hud.ended()) << "no explosion controller: the level ends at once";
+}
+
+TEST_P(LapRace, WithAnExplosiveTheWrongWayBlowsUpAndTheLevelEndsFiveSecondsLater) {
+    engine::SceneObject& blast = scene.addObject("Blast");
+    blast.setActive(false);
+    auto& explosive = scene.add<game::ExplosionController>("Explosive");
+    explosive.particle = blast;
+    car->moveTo({0.0f, 0.0f, kCheckerZ + 3.0f});
+    scene.runFrames(1);
+    car->body->setVelocity({0.0f, 0.0f, 20.0f});
+    ASSERT_TRUE(scene.runner().runUntil([&] { return blast.activeSelf(); }, 100)) << "it goes off";
+    EXPECT_FALSE(MConstants::isPlayerWin);
+    EXPECT_FALSE(hud.ended());
+    scene.advance(1.0);
+    EXPECT_EQ(levels->PlayerLaps, 0) << "and counts no lap";
+    scene.advance(3.8);
+    EXPECT_FALSE(hud.ended()) << "4.8 s after the blast";
+    scene.advance(0.3);
+    EXPECT_TRUE(hud.ended());
+}
+
+TEST_P(LapRace, AfterACountedLapCrossingTheLineAgainWithoutTheCheckerIsTheWrongWay) {
+    lap(*car);
+    ASSERT_EQ(levels->PlayerLaps, 1);
+    ASSERT_FALSE(hud.ended());
+    lineOnly(*car);
+    EXPECT_EQ(levels->PlayerLaps, 1);
+    EXPECT_TRUE(hud.ended());
+    EXPECT_FALSE(MConstants::isPlayerWin);
+}
+
+// [SECTION] Computer cars
+
+struct ComputerCar {
+    test::PlayerCarProbe probe;
+    game::ComputerCarController* driver = nullptr;
+    ComputerCar(test::TestScene& scene, glm::vec3 parkedAt)
+        : probe(scene, false, "AICarCollider", parkedAt) {
+        driver = &probe.root->addComponent<game::ComputerCarController>();
+    }
+};
+
+TEST_P(LapRace, AComputerCarCountsOneLapPerCrossingAndBrakesAfterTheLast) {
+    ComputerCar rival(scene, {20.0f, 0.0f, -50.0f});
+    scene.runFrames(1);
+    for (int crossing = 1; crossing <= 2; ++crossing) {
+        SCOPED_TRACE(crossing);
+        lap(rival.probe);
+        EXPECT_EQ(rival.driver->currentLap, crossing) << "one lap for its three colliders";
+        EXPECT_FALSE(rival.driver->inBrakeZone);
+    }
+    EXPECT_FALSE(line->isValidFinishLineCrossing) << "its checker passes count for nothing";
+    EXPECT_TRUE(barrier->activeSelf());
+    const double before = engine::Time::time();
+    lap(rival.probe);
+    EXPECT_EQ(rival.driver->currentLap, 3);
+    EXPECT_TRUE(rival.driver->inBrakeZone);
+    EXPECT_GT(rival.driver->endTime, before) << "the time it came onto the line";
+    EXPECT_LT(rival.driver->endTime, engine::Time::time());
+    EXPECT_FALSE(hud.ended()) << "only the player's laps end the race";
+    EXPECT_EQ(levels->PlayerLaps, 0);
+}
+
+TEST_P(LapRace, AComputerCarTeleportedOntoTheLineCountsOnce) {
+    ComputerCar rival(scene, {20.0f, 0.0f, -50.0f});
+    scene.runFrames(1);
+    rival.probe.moveTo({0.0f, 0.0f, kLineZ});
+    scene.runFrames(3);
+    EXPECT_EQ(rival.driver->currentLap, 1);
+    rival.probe.park();
+    scene.runFrames(2);
+    rival.probe.moveTo({0.0f, 0.0f, kLineZ});
+    scene.runFrames(2);
+    EXPECT_EQ(rival.driver->currentLap, 2) << "leaving and coming back is another crossing";
+}
+
+TEST_P(LapRace, TwoComputerCarsOnTheLineTogetherCountOneLapEach) {
+    ComputerCar a(scene, {20.0f, 0.0f, -50.0f});
+    ComputerCar b(scene, {-20.0f, 0.0f, -50.0f});
+    scene.runFrames(1);
+    a.probe.moveTo({-3.0f, 0.0f, kLineZ});
+    b.probe.moveTo({3.0f, 0.0f, kLineZ});
+    scene.runFrames(2);
+    EXPECT_EQ(a.driver->currentLap, 1);
+    EXPECT_EQ(b.driver->currentLap, 1);
+    EXPECT_FALSE(hud.ended());
+}
+
+TEST_P(LapRace, TheRaceEndsOnThePlayersLapsWhateverTheComputerCarsDid) {
+    ComputerCar rival(scene, {20.0f, 0.0f, -50.0f});
+    scene.runFrames(1);
+    for (int i = 0; i < 4; ++i) {
+        lap(rival.probe);
+    }
+    EXPECT_FALSE(hud.ended());
+    for (int i = 0; i < 3; ++i) {
+        lap(*car);
+    }
+    EXPECT_TRUE(hud.ended());
+}
+
+INSTANTIATE_TEST_SUITE_P(ComponentOrder, LapRace,
+                         ::testing::Values(Order::MECHANISM_FIRST, Order::CONTROLLER_FIRST));
+
+}  // namespace
