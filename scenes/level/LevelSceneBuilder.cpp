@@ -81,7 +81,8 @@ namespace primitives = engine::primitives;
 // [SECTION] Helpers
 
 constexpr float kTriggerHeight = 3.0f;     // m: volumes reach this high above the ground
-constexpr float kArrowHeight = 2.6f;       // m above the car's origin
+constexpr float kArrowHeight = 2.4f;       // m above the car's origin
+constexpr float kArrowLean = 35.0f;        // degrees the arrow's face leans back
 constexpr float kArrowHideDistance = 8.0f;  // m from its target
 constexpr float kCoinHeight = 0.8f;        // m: a coin floats this high
 constexpr float kCoinTurnSpeed = 120.0f;   // degrees/s
@@ -665,7 +666,10 @@ SceneObject& buildCameras() {
         c.fieldOfView = 55.0f;
         c.farClipPlane = 600.0f;
     });
-    main.addComponent<platform::ChaseCamera>();
+    main.addComponent<platform::ChaseCamera>([](platform::ChaseCamera& c) {
+        c.distance = 7.2f;
+        c.height = 3.0f;
+    });
     main.addComponent<engine::AudioListener>();
     return main;
 }
@@ -693,15 +697,17 @@ SceneObject& buildKilledCam() {
 SceneObject& buildArrow() {
     SceneObject& arrow = SceneObject::create("DirectionArrow");
     auto mat = look::paint({0.2f, 0.9f, 0.35f}, 0.6f, 0.4f);
-    mat->emissionColor = glm::vec3(0.1f, 0.5f, 0.15f);
+    mat->emissionColor = glm::vec3(0.12f, 0.55f, 0.18f);
     mat->enableKeyword("_EMISSION");
-    // Built pointing along +Z: a shaft and a head.
-    SceneObject& shaft = look::shape("Shaft", primitives::box({0.22f, 0.12f, 0.8f}), mat,
-                                     {0.0f, 0.0f, -0.25f}, &arrow);
-    (void)shaft;
-    SceneObject& head = look::shape("Head", primitives::cone(0.38f, 0.0f, 0.6f, 4), mat,
-                                    {0.0f, 0.0f, 0.45f}, &arrow);
-    head.transform().setLocalEulerAngles({90.0f, 45.0f, 0.0f});
+    // A flat arrow pointing along +Z, leaning back so that the camera behind the car sees its
+    // face; the arrow's own object keeps level, turned towards the target.
+    SceneObject& model = SceneObject::create("Model", &arrow);
+    model.transform().setLocalEulerAngles({-kArrowLean, 0.0f, 0.0f});
+    look::shape("Shaft", primitives::box({0.3f, 0.06f, 0.7f}), mat, {0.0f, 0.0f, -0.35f}, &model);
+    SceneObject& head = look::shape("Head", primitives::cone(0.55f, 0.0f, 0.75f, 4), mat,
+                                    {0.0f, 0.0f, 0.0f}, &model);
+    head.transform().setLocalEulerAngles({90.0f, 0.0f, 0.0f});
+    head.transform().setLocalScale({1.0f, 1.0f, 0.12f});  // flattened to a triangle
     arrow.addComponent<ArrowMount>();
     arrow.addComponent<game::Helper>([](game::Helper& h) { h.DistanceToHide = kArrowHideDistance; });
     return arrow;
