@@ -285,6 +285,9 @@ LevelRun playLevel(const LevelRunOptions& options) {
     outcome.gold = after.gold - before.gold;
     outcome.cash = after.cash - before.cash;
     outcome.xp = after.xp - before.xp;
+    if (options.onOutcome) {
+        options.onOutcome(outcome);
+    }
 
     // In the window the level-end screen stays up until the player leaves it (next level, retry
     // or home) or closes the window; the line tells of the level played.
@@ -305,12 +308,14 @@ int runPlay(const CommandLine& cl) {
     options.retry = cl.retry;
     options.maxSeconds = cl.maxSeconds;
     options.headless = cl.headless;
+    options.onOutcome = [](const LevelOutcome& outcome) {
+        std::cout << outcomeJson(outcome).dump() << std::endl;
+    };
     const LevelRun run = playLevel(options);
     if (!run.outcome) {
         std::cerr << "carpark: " << run.error << "\n";
         return kFailed;
     }
-    std::cout << outcomeJson(*run.outcome).dump() << std::endl;
     return 0;
 }
 

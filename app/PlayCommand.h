@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -44,6 +45,9 @@ struct LevelRunOptions {
     bool headless = true;
     /// Restarts the random sequence when the level scene loads, for a repeatable run.
     std::optional<std::uint64_t> seed;
+    /// Told how the level went as soon as it has ended (or run out of time), before a window
+    /// waits for the player to leave the level-end screen.
+    std::function<void(const LevelOutcome&)> onOutcome;
 };
 
 /// A played level, or why it could not be played (exit status 1 with `error`).
