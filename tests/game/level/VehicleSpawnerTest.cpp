@@ -25,6 +25,7 @@
 #include "platform/vehicle/PlayerVehicles.h"
 #include "platform/vehicle/VehicleController.h"
 #include "tests/game/ui/LevelScreenFixture.h"
+#include "tests/platform/vehicle/VehicleTestSupport.h"
 
 namespace {
 
@@ -319,6 +320,57 @@ TEST_F(LevelStart, WithoutALevelHolderNoCarIsSpawned) {
         [](game::VehicleSpawner& v) { v.selectableVehicles.push_back(carTemplate(1)); });
     scene.runFrames(1);
     EXPECT_EQ(spawner.playerCar.get(), nullptr);
+}
+
+TEST_F(LevelStart, AShippedCarSpawnedOnATiltedMarkerSettlesOnItsWheels) {
+    engine::PhysicsSystem physics{scene.world()};
+    engine::SceneObject& ground = scene.addObject("Ground");
+    ground.transform().setPosition({0.0f, -0.5f, 0.0f});
+    ground.addComponent<engine::BoxCollider>().size = {200.0f, 1.0f, 200.0f};
+    game::PlayerDataSerializeable& profile = addProfile();
+    MConstants::CurrentLevelNumber = 9;
+    engine::Random::seed(3);
+
+    // The scene's vehicles are the shipped catalog; the marker is turned to face +X and rolled
+    // 15 degrees about its forward axis.
+    const glm::quat heading = glm::angleAxis(glm::radians(90.0f), glm::vec3(0.0f, 1.0f, 0.0f));
+    const glm::quat rolled =
+        heading * glm::angleAxis(glm::radians(15.0f), glm::vec3(0.0f, 0.0f, 1.0f));
+    engine::SceneObject& o = scene.addObject("Level9");
+    o.setActive(false);
+    engine::SceneObject& marker = scene.addObject("Start", &o);
+    marker.transform().setPosition({5.0f, 0.3f, -3.0f});
+    marker.transform().setRotation(rolled);
+    std::vector<engine::Ref<game::Level>> levels(9);
+    levels[8] = &o.addComponent<game::Level>([&](game::Level& l) { l.LastKnownPosition = marker; });
+    scene.addObject("Levels").addComponent<game::LevelsManager>(
+        [&](game::LevelsManager& m) { m.Levels = levels; });
+    auto& spawner = scene.addObject("Spawner").addComponent<game::VehicleSpawner>(
+        [&](game::VehicleSpawner& v) {
+            for (const platform::VehicleData& data : test::shippedVehicles().vehicles()) {
+                v.selectableVehicles.push_back(platform::VehicleTemplates::fromData(data));
+            }
+            v.floorMat = floor;
+            v.floorTextures = textures;
+            for (int i = 0; i < 6; ++i) {
+                v.dashboardProps.emplace_back(&scene.addObject("Prop" + std::to_string(i)));
+            }
+        });
+    scene.runFrames(1);
+    platform::VehicleController* car = spawner.playerCar.get();
+    ASSERT_NE(car, nullptr);
+    EXPECT_EQ(spawner.selectedCarIndex, profile.CurrentSelectedVehicle - 1);
+    car->useDriverInput = false;
+    scene.advance(2.0);
+    const glm::vec3 up = car->transform().rotation() * glm::vec3(0.0f, 1.0f, 0.0f);
+    EXPECT_GT(up.y, 0.99f) << "on its four wheels";
+    EXPECT_GT(glm::dot(car->transform().forward(), glm::vec3(1.0f, 0.0f, 0.0f)), 0.99f);
+    EXPECT_LT(glm::distance(glm::vec2(car->transform().position().x, car->transform().position().z),
+                            glm::vec2(5.0f, -3.0f)),
+              0.3f)
+        << "where the marker stands";
+    EXPECT_EQ(car->gearMode, platform::GearMode::SEMI_AUTOMATIC);
+    EXPECT_EQ(car->currentGear(), 0);
 }
 
 }  // namespace
