@@ -101,6 +101,8 @@ ParseResult parseCommandLine(int argc, const char* const* argv) {
         ->check(CLI::Range(1, static_cast<int>(game::MConstants::MAX_LEVELS)));
     screenshot->add_option("--out", cl.out, "PNG file to write")->required();
     screenshot->add_option("--size", size, "Picture size")->check(SizeValidator());
+    screenshot->add_flag("--autopilot", cl.autopilot,
+                         "In a level scene, let the autopilot drive until the capture");
     screenshot->add_option("--frames", cl.frames, "Frames to run before the capture")
         ->check(CLI::Range(1, 100000));
 

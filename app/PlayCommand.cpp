@@ -155,6 +155,19 @@ Wallet wallet() {
 
 }  // namespace
 
+void driveWithAutopilot(platform::VehicleController& car) {
+    const game::LevelsManager* holder = game::LevelsManager::instance;
+    const game::Level* level = holder ? holder->levelInPlay() : nullptr;
+    game::LevelRoute* route =
+        level ? level->owner().getComponentInChildren<game::LevelRoute>(true) : nullptr;
+    if (!route || route->points.empty()) {
+        std::cerr << "carpark: level " << MConstants::CurrentLevelNumber
+                  << " has no drive line: the autopilot keeps still\n";
+    }
+    car.owner().addComponent<game::Autopilot>(
+        [route](game::Autopilot& pilot) { pilot.route = route; });
+}
+
 LevelRun playLevel(const LevelRunOptions& options) {
     const std::string modeName(MConstants::gameModeName(options.mode));
     const std::string sceneName = sceneOfMode(options.mode);
@@ -244,16 +257,7 @@ LevelRun playLevel(const LevelRunOptions& options) {
                                   sceneName + "\" spawned no car"};
     }
     if (options.autopilot) {
-        const game::LevelsManager* holder = game::LevelsManager::instance;
-        const game::Level* level = holder ? holder->levelInPlay() : nullptr;
-        game::LevelRoute* route =
-            level ? level->owner().getComponentInChildren<game::LevelRoute>(true) : nullptr;
-        if (!route || route->points.empty()) {
-            std::cerr << "carpark: level " << options.level << " of scene \"" << sceneName
-                      << "\" has no drive line: the autopilot keeps still\n";
-        }
-        car->owner().addComponent<game::Autopilot>(
-            [route](game::Autopilot& pilot) { pilot.route = route; });
+        driveWithAutopilot(*car);
     } else if (options.headless) {
         car->useDriverInput = false;  // nobody at the wheel: the car stands
         car->commands = {};

@@ -16,6 +16,10 @@
 #include "app/CommandLine.h"
 #include "game/core/MConstants.h"
 
+namespace platform {
+class VehicleController;
+}
+
 namespace app {
 
 /// How one level went: what the JSON line of `play` and `levels verify` says.
@@ -49,6 +53,10 @@ struct LevelRunOptions {
     /// waits for the player to leave the level-end screen.
     std::function<void(const LevelOutcome&)> onOutcome;
 };
+
+/// Puts the autopilot at the wheel of `car`, on the drive line of the level in play; without one
+/// it says so on standard error and the car keeps still.
+void driveWithAutopilot(platform::VehicleController& car);
 
 /// A played level, or why it could not be played (exit status 1 with `error`).
 struct LevelRun {

@@ -15,7 +15,10 @@
 #include "engine/render/Window.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiSystem.h"
+#include "app/PlayCommand.h"
 #include "game/core/MConstants.h"
+#include "game/level/VehicleSpawner.h"
+#include "platform/vehicle/VehicleController.h"
 #include "scenes/level/LevelSceneBuilder.h"
 #include "scenes/showcase/MaterialsScene.h"
 #include "scenes/showcase/ShowcaseScene.h"
@@ -71,9 +74,17 @@ int runScreenshot(const CommandLine& cl) {
     // A fixed step per frame, so the picture does not depend on how fast this machine draws.
     // One frame more than asked: the first only switches to the scene.
     constexpr double kFrameDelta = engine::HeadlessRunner::kDefaultFrameDelta;
+    bool driving = false;
     for (int i = 0; i <= cl.frames; ++i) {
         window->pumpEvents();
         world.frame(kFrameDelta);
+        if (cl.autopilot && !driving) {
+            if (const game::VehicleSpawner* spawner = game::VehicleSpawner::instance;
+                spawner && spawner->playerCar) {
+                driveWithAutopilot(*spawner->playerCar);
+                driving = true;
+            }
+        }
     }
     if (!engine::ScreenCapture::captureScreenshot(cl.out)) {
         std::cerr << "carpark: could not write " << cl.out << "\n";

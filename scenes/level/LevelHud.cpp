@@ -295,11 +295,18 @@ Text& ribbon(SceneObject& cardObject, float cardWidth, std::string title, vec4 c
     RectTransform& band =
         placed("Title", cardObject, {0.5f, 1.0f}, {0.0f, 36.0f}, {cardWidth - 240.0f, 124.0f});
     fill(band, color, "Panel", 0.8f).raycastTarget = false;
+    Text& text = label("Text", band.owner(), std::move(title),
+                       {.size = iconSprite ? 56.0f : 64.0f, .color = kWhite, .bold = true, .shadow = true});
     if (iconSprite) {
         icon("Icon", band.owner(), iconSprite, {0.0f, 0.5f}, {36.0f, 0.0f}, 70.0f);
+        // The title keeps clear of the icon: it centres in the rest of the band.
+        constexpr float kIconRoom = 110.0f;  // px from the band's left edge
+        if (auto* rt = text.owner().getComponent<RectTransform>()) {
+            rt->sizeDelta.x -= kIconRoom;
+            rt->anchoredPosition.x += kIconRoom * 0.5f;
+        }
     }
-    return label("Text", band.owner(), std::move(title),
-                 {.size = 64.0f, .color = kWhite, .bold = true, .shadow = true});
+    return text;
 }
 
 // [SECTION] Heads-up display
@@ -470,7 +477,26 @@ void buildPictureFrame(HudParts& parts) {
     RectTransform& frame = placed("RenderCamera", parts.root->owner(), {1.0f, 1.0f},
                                   {-28.0f, -168.0f}, {360.0f, 400.0f});
     frame.pivot = {1.0f, 1.0f};
-    fill(frame, vec4(0.96f, 0.96f, 0.94f, 1.0f), "Panel", 1.5f).raycastTarget = false;
+    // Only the border is painted: the interface draws after the cameras, so anything inside
+    // would cover the picture.
+    struct Band {
+        const char* name;
+        vec2 anchorMin, anchorMax, size, position;
+    };
+    const Band bands[] = {
+        {"Top", {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, 12.0f}, {0.0f, -6.0f}},
+        {"Bottom", {0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 60.0f}, {0.0f, 30.0f}},
+        {"Left", {0.0f, 0.0f}, {0.0f, 1.0f}, {12.0f, 0.0f}, {6.0f, 0.0f}},
+        {"Right", {1.0f, 0.0f}, {1.0f, 1.0f}, {12.0f, 0.0f}, {-6.0f, 0.0f}},
+    };
+    for (const Band& b : bands) {
+        RectTransform& band = widget(b.name, frame.owner());
+        band.anchorMin = b.anchorMin;
+        band.anchorMax = b.anchorMax;
+        band.sizeDelta = b.size;
+        band.anchoredPosition = b.position;
+        fill(band, vec4(0.96f, 0.96f, 0.94f, 1.0f), nullptr).raycastTarget = false;
+    }
     RectTransform& caption =
         placed("Caption", frame.owner(), {0.5f, 0.0f}, {0.0f, 28.0f}, {340.0f, 40.0f});
     write(caption, "TOP VIEW", {.size = 28.0f, .color = kInk, .bold = true});
