@@ -293,9 +293,9 @@ LevelRun playLevel(const LevelRunOptions& options) {
         options.onOutcome(outcome);
     }
 
-    // In the window the level-end screen stays up until the player leaves it (next level, retry
-    // or home) or closes the window; the line tells of the level played.
-    while (window && ended && levelEndOpen() && !engine::Application::quitRequested()) {
+    // In the window the game goes on until the player closes it: the end screen's next and
+    // retry play on in the same scene. The line told of the first level only.
+    while (window && ended && !engine::Application::quitRequested()) {
         frame();
     }
     engine::Application::resetQuit();
