@@ -47,6 +47,7 @@
 #include "game/ui/LevelScreenKeys.h"
 #include "game/ui/PauseMenuManager.h"
 #include "game/ui/PictureInPicture.h"
+#include "game/ui/ReadyToGO.h"
 #include "game/ui/FpsCounter.h"
 #include "game/ui/WinStars.h"
 #include "game/ui/failedanim.h"
@@ -1127,6 +1128,77 @@ engine::Template warningMarker() {
 
 // [SECTION] Keys
 
+// [SECTION] Mission panel
+
+constexpr float kMissionShowTime = 6.0f;  // s of scaled time the mission panel stays by itself
+
+/// Switches its object off a while after it first shows.
+class HideAfter final : public engine::Component {
+public:
+    float seconds = kMissionShowTime;
+
+private:
+    void start() override {
+        invoke("Hide", seconds, [this] { owner().setActive(false); });
+    }
+};
+
+std::string missionGoal(const LevelHudOptions& options) {
+    if (options.timeLimit > 0.0f && options.survival) {
+        return "Stay in one piece for " + game::clockText(options.timeLimit);
+    }
+    if (options.timeLimit > 0.0f) {
+        return "Make it in " + game::clockText(options.timeLimit);
+    }
+    return "Follow the arrow and mind the hurdles";
+}
+
+struct MissionParts {
+    SceneObject* info = nullptr;      // ReadyToGO::MissionInfo
+    SceneObject* controls = nullptr;  // ReadyToGO::blackImage: the driving keys while driving
+    Button* start = nullptr;
+};
+
+MissionParts buildMission(SceneObject& canvas, const Clicks& clicks,
+                          const LevelHudOptions& options) {
+    MissionParts parts;
+    SceneObject& root = stretched("Mission", canvas).owner();
+    auto slot = std::make_shared<engine::Ref<game::ReadyToGO>>();
+
+    RectTransform& info = placed("MissionInfo", root, {0.5f, 0.5f}, {0.0f, 40.0f}, {900.0f, 380.0f});
+    fill(info, kPanel, "Panel", 0.7f);
+    labelAt("Title", info.owner(), {0.5f, 1.0f}, {0.0f, -58.0f}, {820.0f, 70.0f},
+            options.missionTitle.empty() ? "Your mission" : options.missionTitle,
+            {.size = 52.0f, .color = kWhite, .bold = true});
+    labelAt("Goal", info.owner(), {0.5f, 1.0f}, {0.0f, -128.0f}, {820.0f, 56.0f},
+            missionGoal(options), {.size = 36.0f, .color = kMuted});
+    parts.start = &textButton("Start", info.owner(), {0.5f, 0.0f}, {0.0f, 76.0f}, {360.0f, 96.0f},
+                              {.color = kGreen, .iconSprite = "Play", .caption = "GO!",
+                               .hint = "Enter", .captionSize = 44.0f},
+                              clicks, [slot] {
+                                  if (game::ReadyToGO* r = slot->get()) {
+                                      r->StartGame();
+                                  }
+                              });
+    info.owner().addComponent<HideAfter>();
+    parts.info = &info.owner();
+
+    RectTransform& controls =
+        placed("Controls", root, {0.5f, 0.0f}, {0.0f, 40.0f}, {1180.0f, 56.0f});
+    fill(controls, vec4(0.0f, 0.0f, 0.0f, 0.38f), "Panel", 2.0f).raycastTarget = false;
+    label("Keys", controls.owner(),
+          "W S drive    A D steer    Space handbrake    E Q gears    Esc pause",
+          {.size = 28.0f, .color = vec4(1.0f, 1.0f, 1.0f, 0.85f)});
+    controls.owner().setActive(false);  // shown as the run starts
+    parts.controls = &controls.owner();
+
+    *slot = root.addComponent<game::ReadyToGO>([&](game::ReadyToGO& r) {
+        r.MissionInfo = info.owner();
+        r.blackImage = controls.owner();
+    });
+    return parts;
+}
+
 game::KeyBinding keyFor(std::vector<Key> keys, std::vector<PadButton> pads, Button* button) {
     return {std::move(keys), std::move(pads), button};
 }
@@ -1203,6 +1275,7 @@ LevelHud buildLevelHud(SceneObject& sceneRoot, const LevelHudOptions& options) {
         settings = buildSettings(popups, clicks, hud);
     }
 
+    const MissionParts mission = buildMission(canvas, clicks, options);
     EndParts end = buildLevelEnd(canvas, clicks);
     PauseParts pause = buildPause(canvas, clicks);
     SceneObject& loading = buildLoading(canvas);
@@ -1265,6 +1338,7 @@ LevelHud buildLevelHud(SceneObject& sceneRoot, const LevelHudOptions& options) {
         screens.push_back({p->root->name(), *p->root,
                            {keyFor(enter, padA, p->primary), keyFor(back, padB, p->close)}});
     }
+    screens.push_back({"MissionInfo", *mission.info, {keyFor({Key::ENTER}, padA, mission.start)}});
     Button* pauseButton =
         widgets.root->owner().transform().find("TopBar/PauseButton")->owner().getComponent<Button>();
     screens.push_back({"Hud", widgets.root->owner(), {keyFor(pauseKeys, padStart, pauseButton)}});

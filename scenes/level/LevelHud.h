@@ -5,6 +5,8 @@
 // PauseMenuManager), plus the keyboard and gamepad control of those screens.
 #pragma once
 
+#include <string>
+
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -29,6 +31,10 @@ struct LevelHudOptions {
     bool withMusic = true;
     /// The HUD's settings button and its small in-level sound popup (SettingMenu).
     bool withSettings = true;
+    /// The mission panel shown as the level starts: the level's own line, and what ends it.
+    std::string missionTitle;
+    float timeLimit = 0.0f;  ///< s; 0: the level has no time limit
+    bool survival = false;   ///< the player must last `timeLimit` rather than beat it
 };
 
 /// What the scene builder may need after the HUD is built. Every object is a child of the
@@ -55,10 +61,11 @@ struct LevelHud {
 ///   Hud/TopBar/Level/Text, Hud/TopBar/Coins/Amount, Hud/HitPanel/Count, Hud/Clock/Time,
 ///   GameOverMenu/GameOverMenu/CompleteUI/Panel/Buttons/Next|Retry|Home,
 ///   GameOverMenu/GameOverMenu/FailUI/Panel/Buttons/Retry|Home|Skip,
-///   PauseMenu/Panel/Buttons/Resume|Retry|Home.
+///   PauseMenu/Panel/Buttons/Resume|Retry|Home, Mission/MissionInfo/Start, Mission/Controls.
 /// Keys: Escape, P or the pad's Start pause and resume; on the level-end screen Enter (pad A)
 /// presses Next after a win and Retry after a loss, R (pad X) retries, H or Backspace (pad B)
-/// goes home; on the pause screen Enter (pad A, pad B) resumes, R restarts, H goes home.
+/// goes home; on the pause screen Enter (pad A, pad B) resumes, R restarts, H goes home; Enter
+/// (pad A) closes the mission panel, which also goes by itself after a few seconds.
 LevelHud buildLevelHud(engine::SceneObject& sceneRoot, const LevelHudOptions& options = {});
 
 }  // namespace scenes

@@ -780,7 +780,15 @@ LevelScene buildLevelScene(const LevelFile& file) {
     SceneObject& coinsAnim = buildCoinsAnim();
 
     SceneObject& interface = SceneObject::create("Interface");
-    buildLevelHud(interface);
+    LevelHudOptions hud;
+    const int number = game::MConstants::CurrentLevelNumber;
+    if (number >= 1 && static_cast<std::size_t>(number) <= file.levels.size()) {
+        const LevelData& level = file.levels[static_cast<std::size_t>(number) - 1];
+        hud.missionTitle = level.title;
+        hud.timeLimit = level.isTimedMission ? level.time : 0.0f;
+        hud.survival = level.isSurvivalMission;
+    }
+    buildLevelHud(interface, hud);
 
     // The levels, then their holder: it wakes the level in play as the scene wakes.
     const Looks looks;
