@@ -420,17 +420,19 @@ void buildCrate(const CrateData& c, SceneObject& parent, const Looks& looks) {
 
 void buildCarLift(const CarLiftData& l, SceneObject& parent, const Looks& looks) {
     SceneObject& lift = child(l.id.empty() ? "CarLift" : l.id, parent, l.pose);
-    const glm::vec3 deck(l.size.x, 0.25f, l.size.y);
+    // A thin deck the car rolls onto and off again from standstill; it takes the car only once
+    // the body is well onto it.
+    const glm::vec3 deck(l.size.x, 0.1f, l.size.y);
     look::shape("Deck", primitives::box(deck, 1.0f), looks.steel, {0.0f, deck.y * 0.5f, 0.0f},
                 &lift);
     auto stripes = look::paint({0.95f, 0.75f, 0.1f}, 0.3f, 0.2f);
     for (float x : {-l.size.x * 0.5f, l.size.x * 0.5f}) {
-        look::shape("Rail", primitives::box({0.12f, 0.3f, l.size.y}), stripes,
-                    {x, deck.y + 0.15f, 0.0f}, &lift);
+        look::shape("Rail", primitives::box({0.12f, 0.12f, l.size.y}), stripes,
+                    {x, deck.y + 0.06f, 0.0f}, &lift);
     }
     kinematicBody(lift);
     solidBox(lift, deck, {0.0f, deck.y * 0.5f, 0.0f});
-    triggerBox(lift, {l.size.x - 0.6f, 1.5f, l.size.y - 1.0f}, {0.0f, deck.y + 0.75f, 0.0f});
+    triggerBox(lift, {l.size.x - 0.6f, 1.5f, l.size.y - 2.4f}, {0.0f, deck.y + 0.75f, 0.0f});
     auto& carLift = lift.addComponent<game::CarLift>();
     engine::Ref<game::CarLift> liftRef(&carLift);
     lift.addComponent<platform::Tween>([&](platform::Tween& t) {
