@@ -339,7 +339,7 @@ SceneObject& buildBay(const BayData& b, SceneObject& parent, const Looks& looks)
     return bay;
 }
 
-void buildRaceLine(const RaceLineData& r, SceneObject& parent, const Looks& looks) {
+SceneObject& buildRaceLine(const RaceLineData& r, SceneObject& parent, const Looks& looks) {
     SceneObject& race = child(r.id, parent, r.pose);
     // Painted chequers across the track and posts at both ends.
     auto white = look::paint({0.95f, 0.95f, 0.95f}, 0.2f, 0.1f);
@@ -390,6 +390,7 @@ void buildRaceLine(const RaceLineData& r, SceneObject& parent, const Looks& look
         m.isfinishLineCorectChecker = true;
         m.hurdle = barrier;
     });
+    return race;
 }
 
 // [SECTION] Props and mechanisms
@@ -418,7 +419,7 @@ void buildCrate(const CrateData& c, SceneObject& parent, const Looks& looks) {
     crate.addComponent<game::CrateController>();
 }
 
-void buildCarLift(const CarLiftData& l, SceneObject& parent, const Looks& looks) {
+SceneObject& buildCarLift(const CarLiftData& l, SceneObject& parent, const Looks& looks) {
     SceneObject& lift = child(l.id.empty() ? "CarLift" : l.id, parent, l.pose);
     // A thin deck the car rolls onto and off again from standstill; it takes the car only once
     // the body is well onto it.
@@ -443,6 +444,7 @@ void buildCarLift(const CarLiftData& l, SceneObject& parent, const Looks& looks)
             }
         });
     });
+    return lift;
 }
 
 SceneObject& buildShuttle(const ShuttleData& s, SceneObject& parent, const Looks& looks) {
@@ -519,9 +521,14 @@ SceneObject& buildArea(const AreaData& a, const char* fallbackName, SceneObject&
     return area;
 }
 
-void buildTrigger(const TriggerData& t, SceneObject& parent, const ObjectsById& objects) {
+SceneObject& buildTriggerArea(const TriggerData& t, SceneObject& parent) {
     SceneObject& area = child(t.id.empty() ? "Trigger" : t.id, parent, t.pose);
     triggerBox(area, t.size, {0.0f, t.size.y * 0.5f, 0.0f});
+    return area;
+}
+
+/// Wires a trigger's area to the object its data names (built by then, whatever its kind).
+void wireTrigger(const TriggerData& t, SceneObject& area, const ObjectsById& objects) {
     const auto found = objects.find(t.objectId);
     engine::Ref<SceneObject> target(found == objects.end() ? nullptr : found->second);
     const TriggerActionKind action = t.action;
@@ -553,7 +560,12 @@ void buildTrigger(const TriggerData& t, SceneObject& parent, const ObjectsById& 
 game::Level& buildLevel(const LevelData& data, int number, SceneObject& parent, const Looks& looks) {
     SceneObject& root = SceneObject::create("Level" + std::to_string(number), &parent);
     root.setActive(false);  // the level holder wakes the one in play
-    ObjectsById objects;
+    ObjectsById objects;  // every object of the level with an id
+    const auto named = [&objects](const std::string& id, SceneObject& object) {
+        if (!id.empty()) {
+            objects[id] = &object;
+        }
+    };
 
     SceneObject& start = child("StartPoint", root, data.start);
     // A painted start box where the car stands.
@@ -563,10 +575,12 @@ game::Level& buildLevel(const LevelData& data, int number, SceneObject& parent, 
     std::map<std::string, SceneObject*> points;
     for (const CheckPointData& c : data.checkpoints) {
         points[c.id] = &buildCheckPoint(c, checkpoints, looks);
+        named(c.id, *points[c.id]);
     }
     SceneObject& bays = SceneObject::create("Bays", &root);
     for (const BayData& b : data.bays) {
         points[b.id] = &buildBay(b, bays, looks);
+        named(b.id, *points[b.id]);
     }
     for (const CheckPointData& c : data.checkpoints) {
         auto* point = points[c.id]->getComponent<game::CheckPoint>();
@@ -582,13 +596,10 @@ game::Level& buildLevel(const LevelData& data, int number, SceneObject& parent, 
 
     SceneObject& hurdles = SceneObject::create("Hurdles", &root);
     for (const HurdleData& h : data.hurdles) {
-        SceneObject& hurdle = buildHurdle(h, hurdles);
-        if (!h.id.empty()) {
-            objects[h.id] = &hurdle;
-        }
+        named(h.id, buildHurdle(h, hurdles));
     }
     for (const RaceLineData& r : data.raceLines) {
-        buildRaceLine(r, root, looks);
+        named(r.id, buildRaceLine(r, root, looks));
     }
     SceneObject& props = SceneObject::create("Props", &root);
     for (const CoinData& c : data.coins) {
@@ -598,33 +609,38 @@ game::Level& buildLevel(const LevelData& data, int number, SceneObject& parent, 
         buildCrate(c, props, looks);
     }
     for (const CarLiftData& l : data.carLifts) {
-        buildCarLift(l, props, looks);
+        named(l.id, buildCarLift(l, props, looks));
     }
     for (const ShuttleData& s : data.shuttles) {
-        SceneObject& shuttle = buildShuttle(s, props, looks);
-        if (!s.id.empty()) {
-            objects[s.id] = &shuttle;
-        }
+        named(s.id, buildShuttle(s, props, looks));
     }
     for (const ExplosiveData& e : data.explosives) {
-        objects[e.id] = &buildExplosive(e, props, looks);
+        named(e.id, buildExplosive(e, props, looks));
     }
     for (const AreaData& a : data.resetTriggers) {
-        buildArea(a, "ResetSpot", props, nullptr).addComponent<game::ResetbuttonOntriger>();
+        SceneObject& spot = buildArea(a, "ResetSpot", props, nullptr);
+        spot.addComponent<game::ResetbuttonOntriger>();
+        named(a.id, spot);
     }
     for (const AreaData& a : data.startHiders) {
-        buildArea(a, "StartHint", props, looks.hint).addComponent<game::StartHider>();
+        SceneObject& hider = buildArea(a, "StartHint", props, looks.hint);
+        hider.addComponent<game::StartHider>();
+        named(a.id, hider);
     }
     for (const AreaData& a : data.reverseHints) {
         SceneObject& hint = buildArea(a, "ReverseHint", props, nullptr);
         hint.addComponent<game::ReverseParkInfo>();
         hint.setActive(false);  // a trigger switches it on
-        if (!a.id.empty()) {
-            objects[a.id] = &hint;
-        }
+        named(a.id, hint);
     }
+    // Every area first: a trigger may act on one listed after it.
+    std::vector<SceneObject*> areas;
     for (const TriggerData& t : data.triggers) {
-        buildTrigger(t, props, objects);
+        areas.push_back(&buildTriggerArea(t, props));
+        named(t.id, *areas.back());
+    }
+    for (std::size_t i = 0; i < data.triggers.size(); ++i) {
+        wireTrigger(data.triggers[i], *areas[i], objects);
     }
 
     root.addComponent<game::LevelRoute>([&](game::LevelRoute& r) {

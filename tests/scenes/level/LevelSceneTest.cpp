@@ -1,0 +1,523 @@
+// tests/scenes/level/LevelSceneTest.cpp
+// A level scene built from a small level file: the level in play wakes alone with the player's
+// car on its start marker and the spawner's set; the checkpoint chain, bays, triggers and race
+// laps are wired as the file says. The player's car is the catalog's own, moved by teleporting
+// its body, so the sensors are checked against the real car's colliders.
+#include "scenes/level/LevelSceneBuilder.h"
+
+#include <stdlib.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/system/Application.h"
+#include "game/camera/OrbitCameraMenu.h"
+#include "game/level/CheckPoint.h"
+#include "game/level/Helper.h"
+#include "game/level/Level.h"
+#include "game/level/LevelRoute.h"
+#include "game/level/LevelsManager.h"
+#include "game/level/ModernFinish.h"
+#include "game/level/VehicleSpawner.h"
+#include "game/ui/HudMenuManager.h"
+#include "platform/vehicle/ChaseCamera.h"
+#include "platform/vehicle/VehicleCatalog.h"
+#include "platform/vehicle/VehicleController.h"
+#include "scenes/level/LevelData.h"
+#include "tests/game/ui/LevelScreenFixture.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using engine::SceneObject;
+using game::MConstants;
+using Json = nlohmann::json;
+
+constexpr const char* kScene = "Test_Lot";
+constexpr int kFloors = 7;  // one more than the least, so all of them must reach the spawner
+constexpr int kProps = 6;
+
+Json environment() {
+    Json floors = Json::array({"Asphalt", "Concrete", "Tiles", "Cobblestone", "Gravel", "Sand"});
+    floors.push_back("Asphalt");
+    return {{"groundSize", {200, 200}},
+            {"floorTextures", floors},
+            {"dashboardProps", Json::parse(R"([{"kind": "dice"}, {"kind": "cube"},
+                {"kind": "flower"}, {"kind": "compass"}, {"kind": "bobbleHead"},
+                {"kind": "airFreshener"}])")}};
+}
+
+Json route(glm::vec3 at) {
+    return {{"points", Json::array({Json{{"at", {at.x, at.y, at.z}}, {"speed", 10}}})}};
+}
+
+/// A level with only a start pose and a bay far off, to fill the places of other levels.
+Json plainLevel(float startX) {
+    Json level = Json::parse(R"({"bays": [{"id": "far", "position": [0, 0, -80]}]})");
+    level["start"] = {{"position", {startX, 0, -60}}, {"heading", 0}};
+    level["route"] = route({0, 0, -80});
+    return level;
+}
+
+Json fileWith(const Json& levels) {
+    return {{"scene", kScene}, {"mode", "MODERN"}, {"environment", environment()},
+            {"levels", levels}};
+}
+
+scenes::LevelFile parse(const Json& file) {
+    const scenes::LevelFileLoad load = scenes::parseLevelFile(file.dump(), "Test_Lot.json", kScene);
+    EXPECT_TRUE(load.file) << load.error;
+    return load.file.value_or(scenes::LevelFile{});
+}
+
+glm::quat heading(float degrees) {
+    return glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 1.0f, 0.0f));
+}
+
+class LevelScene : public test::LevelScreenFixture {
+protected:
+    engine::PhysicsSystem physics{scene.world()};
+    scenes::LevelScene built;
+
+    /// Builds `file` with level `number` in play (the profile sets the level's car, floor and
+    /// prop); the first frame spawns the car.
+    void build(const Json& file, int number) {
+        if (!game::PlayerDataController::Instance) {
+            addProfile();  // stays through the scene loads of a test
+        }
+        MConstants::CurrentLevelNumber = number;
+        built = scenes::buildLevelScene(parse(file));
+        ASSERT_TRUE(built.levels && built.spawner && built.mainCamera);
+    }
+    void buildAndStart(const Json& file, int number) {
+        build(file, number);
+        scene.runFrames(1);
+        ASSERT_NE(car(), nullptr) << "the player's car is spawned";
+    }
+
+    platform::VehicleController* car() { return built.spawner->playerCar.get(); }
+    engine::RigidBody& body() { return *car()->owner().getComponent<engine::RigidBody>(); }
+
+    SceneObject& levelRoot(int number) {
+        return built.levels->Levels.at(static_cast<std::size_t>(number) - 1)->owner();
+    }
+    /// An object of the level in play by its path below the level's root.
+    SceneObject& inLevel(int number, const std::string& path) {
+        engine::Transform* found = levelRoot(number).transform().find(path);
+        EXPECT_NE(found, nullptr) << path;
+        return found ? found->owner() : levelRoot(number);
+    }
+
+    /// Teleports the car, floating, to `position` facing `headingDegrees`, and lets the physics
+    /// see it there.
+    void carTo(glm::vec3 position, float headingDegrees = 0.0f, double seconds = 0.1) {
+        engine::RigidBody& b = body();
+        b.useGravity = false;
+        b.setVelocity(glm::vec3(0.0f));
+        b.setAngularVelocity(glm::vec3(0.0f));
+        b.setPositionAndRotation(position, heading(headingDegrees));
+        scene.advance(seconds);
+    }
+
+    bool hudCompleted() const {
+        const game::HudMenuManager* hud = game::HudMenuManager::instance;
+        return hud && hud->fireWorks && hud->fireWorks->activeSelf();
+    }
+};
+
+// [SECTION] The level in play and the player's set
+
+TEST_F(LevelScene, OnlyTheLevelInPlayWakesWithTheCarOnItsStartAndTheSpawnersSet) {
+    Json levels = Json::array({plainLevel(-20), plainLevel(0), plainLevel(20)});
+    levels[1]["start"] = {{"position", {6, 0, -4}}, {"heading", 90}};
+    buildAndStart(fileWith(levels), 2);
+
+    ASSERT_EQ(built.levels->Levels.size(), 3u);
+    for (int n = 1; n <= 3; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(levelRoot(n).name(), "Level" + std::to_string(n));
+        EXPECT_EQ(levelRoot(n).activeSelf(), n == 2);
+    }
+    EXPECT_EQ(built.levels->currentLevel.get(), built.levels->Levels[1].get());
+
+    const glm::vec3 at = car()->transform().position();
+    EXPECT_LT(glm::distance(glm::vec2(at.x, at.z), glm::vec2(6.0f, -4.0f)), 0.05f);
+    EXPECT_GT(glm::dot(car()->transform().forward(), glm::vec3(1.0f, 0.0f, 0.0f)), 0.999f);
+
+    // The six cars of the catalog, in its order; level 2 drives the second of each.
+    const auto catalog =
+        platform::VehicleCatalog::load(engine::Application::gameDataPath() / "vehicles.json");
+    ASSERT_TRUE(catalog.catalog) << catalog.error;
+    game::VehicleSpawner& spawner = *built.spawner;
+    ASSERT_EQ(spawner.selectableVehicles.size(), 6u);
+    for (std::size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(spawner.selectableVehicles[i].name, catalog.catalog->vehicles()[i].id);
+    }
+    EXPECT_EQ(spawner.selectedCarIndex, 1);
+    EXPECT_EQ(car()->owner().name().rfind(catalog.catalog->vehicles()[1].id, 0), 0u)
+        << car()->owner().name();
+
+    ASSERT_EQ(spawner.floorTextures.size(), static_cast<std::size_t>(kFloors));
+    ASSERT_NE(spawner.floorMat, nullptr);
+    EXPECT_EQ(spawner.floorMat->texture, spawner.floorTextures[1]);
+    ASSERT_EQ(spawner.dashboardProps.size(), static_cast<std::size_t>(kProps));
+    int active = 0;
+    for (std::size_t i = 0; i < spawner.dashboardProps.size(); ++i) {
+        ASSERT_TRUE(spawner.dashboardProps[i]);
+        if (spawner.dashboardProps[i]->activeSelf()) {
+            ++active;
+            EXPECT_EQ(i, 1u) << "level 2's prop";
+        }
+    }
+    EXPECT_EQ(active, 1);
+
+    // The cameras and scene-wide objects the level's parts look for.
+    EXPECT_EQ(built.mainCamera->name(), "Main Camera");
+    EXPECT_EQ(built.mainCamera->tag(), "MainCamera");
+    EXPECT_NE(built.mainCamera->getComponent<platform::ChaseCamera>(), nullptr);
+    ASSERT_TRUE(spawner.killedCam);
+    EXPECT_EQ(spawner.killedCam->name(), "KilledCam");
+    EXPECT_FALSE(spawner.killedCam->activeSelf());
+    EXPECT_NE(spawner.killedCam->getComponent<game::OrbitCameraMenu>(), nullptr);
+    const SceneObject* arrow = SceneObject::find("/DirectionArrow");
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_NE(arrow->getComponent<game::Helper>(), nullptr);
+    ASSERT_TRUE(built.levels->coinsAnim);
+    EXPECT_EQ(built.levels->coinsAnim->name(), "CoinsAnim");
+    EXPECT_NE(SceneObject::find("/CheckPointController"), nullptr);
+    EXPECT_NE(levelRoot(2).getComponent<game::LevelRoute>(), nullptr);
+}
+
+// [SECTION] Checkpoints
+
+/// Level 1: start a (sphere) -> b (box) -> finish f (sphere); a's arrow shows the bay p.
+Json chainFile() {
+    return fileWith(Json::array({Json::parse(R"({
+      "start": {"position": [0, 0, 0], "heading": 0},
+      "checkpoints": [
+        {"id": "a", "position": [0, 0, 15], "shape": "sphere", "radius": 2.5,
+         "start": true, "nextPoint": "b", "target": "p"},
+        {"id": "b", "position": [20, 0, 15], "shape": "box", "size": [4, 2, 4],
+         "nextPoint": "f", "target": "f"},
+        {"id": "f", "position": [40, 0, 15], "shape": "sphere", "radius": 2.5, "finish": true}
+      ],
+      "bays": [{"id": "p", "position": [40, 0, 45], "heading": 90}],
+      "route": {"points": [{"at": [0, 0, 15], "speed": 10}]}
+    })"), plainLevel(0)}));
+}
+
+bool volumeOpen(const SceneObject& point) {
+    if (const auto* sphere = point.getComponent<engine::SphereCollider>()) {
+        return sphere->enabled();
+    }
+    const auto* box = point.getComponent<engine::BoxCollider>();
+    return box && box->enabled();
+}
+bool shown(const SceneObject& point) {
+    const auto* renderer = point.getComponent<engine::MeshRenderer>();
+    return renderer && renderer->enabled();
+}
+
+TEST_F(LevelScene, TheChainIsWiredByIdWithOnlyItsStartOpenAndShown) {
+    build(chainFile(), 1);  // as built, before the first frame
+    SceneObject& a = inLevel(1, "CheckPoints/a");
+    SceneObject& b = inLevel(1, "CheckPoints/b");
+    SceneObject& f = inLevel(1, "CheckPoints/f");
+    SceneObject& p = inLevel(1, "Bays/p");
+
+    struct Expected {
+        SceneObject* point;
+        bool start, finish;
+        SceneObject* next;    // nullptr: the finish effect
+        SceneObject* target;
+    };
+    const Expected expected[] = {{&a, true, false, &b, &p},
+                                 {&b, false, false, &f, &f},
+                                 {&f, false, true, nullptr, nullptr}};
+    for (const Expected& e : expected) {
+        SCOPED_TRACE(e.point->name());
+        const auto* c = e.point->getComponent<game::CheckPoint>();
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->isStartPoint, e.start);
+        EXPECT_EQ(c->isFinishPoint, e.finish);
+        EXPECT_EQ(volumeOpen(*e.point), e.start);
+        EXPECT_EQ(shown(*e.point), e.start);
+        EXPECT_TRUE(c->meshPick);
+        EXPECT_EQ(c->target.get(), e.target);
+        if (e.next) {
+            EXPECT_EQ(c->nextPoint.get(), e.next);
+        } else {
+            ASSERT_TRUE(c->nextPoint);
+            EXPECT_EQ(c->nextPoint->name(), "FinishEffect");
+            EXPECT_FALSE(c->nextPoint->activeSelf()) << "the finish effect waits for the finish";
+        }
+    }
+    EXPECT_NE(b.getComponent<engine::BoxCollider>(), nullptr) << "b is the box of the file";
+    EXPECT_NE(a.getComponent<engine::SphereCollider>(), nullptr);
+}
+
+TEST_F(LevelScene, DrivingTheChainRevealsEachNextPointAndTheFinishCompletesTheLevel) {
+    buildAndStart(chainFile(), 1);
+    SceneObject& a = inLevel(1, "CheckPoints/a");
+    SceneObject& b = inLevel(1, "CheckPoints/b");
+    SceneObject& f = inLevel(1, "CheckPoints/f");
+    engine::Ref<SceneObject> effect = f.getComponent<game::CheckPoint>()->nextPoint;
+    ASSERT_FALSE(shown(b));
+
+    carTo({0.0f, 0.0f, 15.0f});
+    EXPECT_FALSE(a.activeSelf()) << "a is consumed";
+    EXPECT_TRUE(shown(b));
+    EXPECT_TRUE(volumeOpen(b));
+    EXPECT_FALSE(shown(f));
+
+    carTo({20.0f, 0.0f, 15.0f});
+    EXPECT_FALSE(b.activeSelf());
+    EXPECT_TRUE(shown(f));
+    EXPECT_FALSE(hudCompleted());
+
+    carTo({40.0f, 0.0f, 15.0f}, 0.0f, 1.0);
+    ASSERT_TRUE(effect);
+    EXPECT_TRUE(effect->activeSelf()) << "the finish effect goes off";
+    EXPECT_TRUE(hudCompleted());
+    EXPECT_TRUE(MConstants::isPlayerWin);
+}
+
+// [SECTION] Parking bays
+
+/// Where the car stands relative to the bay: along its width, along its length, turned.
+struct Standing {
+    const char* why;
+    glm::vec2 offset;  ///< m, (across, along) in the bay's frame
+    float turn;        ///< degrees from the bay's heading
+    bool completes;
+};
+
+const Standing kStandings[] = {
+    {"across the bay's side line", {1.45f, 0.0f}, 0.0f, false},
+    {"half out of the entry", {0.0f, -2.8f}, 0.0f, false},
+    {"turned across the bay", {0.0f, 0.0f}, 90.0f, false},
+    {"off to one side by more than the sensors allow", {0.5f, 0.0f}, 0.0f, false},
+    {"centred", {0.0f, 0.0f}, 0.0f, true},
+};
+
+/// One bay per standing in every level, each on its own heading, far from the others.
+Json bayFile() {
+    Json level = Json::parse(R"({"start": {"position": [0, 0, -40], "heading": 0}})");
+    level["route"] = route({0, 0, 0});
+    level["bays"] = Json::array();
+    for (std::size_t i = 0; i < std::size(kStandings); ++i) {
+        level["bays"].push_back({{"id", "p" + std::to_string(i)},
+                                 {"position", {-40.0 + 20.0 * static_cast<double>(i), 0, 10}},
+                                 {"heading", 37.0 * static_cast<double>(i)}});
+    }
+    Json levels = Json::array();
+    for (int n = 0; n < 6; ++n) {
+        levels.push_back(level);
+    }
+    return fileWith(levels);
+}
+
+TEST_F(LevelScene, EveryCatalogCarCompletesABayCentredInItAndNoneAcrossOrHalfOut) {
+    const Json file = bayFile();
+    for (int number = 1; number <= 6; ++number) {  // level n drives the catalog's car n
+        SCOPED_TRACE("level " + std::to_string(number));
+        test::LevelScreenFixture::resetGameState();
+        buildAndStart(file, number);
+        SCOPED_TRACE(car()->owner().name());
+        for (std::size_t i = 0; i < std::size(kStandings); ++i) {
+            const Standing& s = kStandings[i];
+            SCOPED_TRACE(s.why);
+            const auto& bay = built.levels->Levels[static_cast<std::size_t>(number) - 1]
+                                  ->owner()
+                                  .transform()
+                                  .find("Bays/p" + std::to_string(i))
+                                  ->owner();
+            const float h = 37.0f * static_cast<float>(i);
+            const glm::vec3 centre = bay.transform().position() * glm::vec3(1.0f, 0.0f, 1.0f);
+            carTo(centre + heading(h) * glm::vec3(s.offset.x, 0.0f, s.offset.y), h + s.turn);
+            const auto* finish = bay.getComponent<game::ModernFinish>();
+            ASSERT_NE(finish, nullptr);
+            EXPECT_EQ(finish->_blink, s.completes);
+            EXPECT_EQ(hudCompleted(), s.completes) << "the HUD's completion";
+        }
+        // The next level's scene replaces this one.
+        scene.world().scenes().loadScene("Car_Parking");
+        scene.runFrames(1);
+    }
+}
+
+// [SECTION] Triggers and laps
+
+/// Level 1: a trigger per case, each acting on its own object; the car starts clear of all.
+struct TriggerCase {
+    const char* why;
+    const char* action;
+    const char* object;  ///< the id the trigger names
+    const char* path;    ///< the object below the level's root
+    bool activeAfter;    ///< for explode: the pile's hazard sign
+};
+
+const TriggerCase kTriggers[] = {
+    {"an explosive blown up", "explode", "boom", "Props/boom/HazardSign", false},
+    {"a reverse hint switched on", "activate", "hint", "Props/hint", true},
+    {"a hurdle taken away", "deactivate", "cone", "Hurdles/cone", false},
+    {"a shuttle taken away", "deactivate", "ferry", "Props/ferry", false},
+    {"a car lift taken away", "deactivate", "lift", "Props/lift", false},
+    {"a bay closed", "deactivate", "side", "Bays/side", false},
+    {"a start hider taken away", "deactivate", "hider", "Props/hider", false},
+    {"a checkpoint taken away", "deactivate", "a", "CheckPoints/a", false},
+    {"a race line taken away", "deactivate", "line", "line", false},
+    {"a reset spot taken away", "deactivate", "reset", "Props/reset", false},
+    {"a trigger listed after it taken away", "deactivate", "last", "Props/last", false},
+};
+
+Json triggerFile() {
+    Json level = Json::parse(R"({
+      "start": {"position": [0, 0, -40], "heading": 0},
+      "checkpoints": [{"id": "a", "position": [-60, 0, 60], "shape": "sphere", "radius": 2,
+                       "start": true,
+                       "finish": true}],
+      "bays": [{"id": "side", "position": [-60, 0, 30]}],
+      "hurdles": [{"id": "cone", "model": "cone", "position": [-60, 0, 0]}],
+      "shuttles": [{"id": "ferry", "position": [-60, 0, -20], "target": [-55, 0, -20]}],
+      "carLifts": [{"id": "lift", "position": [60, 0, 60],
+                    "tween": {"kind": "position", "from": [0, 0, 0], "to": [0, 4, 0],
+                              "duration": 3}}],
+      "explosives": [{"id": "boom", "position": [60, 0, 30]}],
+      "reverseHints": [{"id": "hint", "position": [60, 0, 0]}],
+      "startHiders": [{"id": "hider", "position": [60, 0, -20]}],
+      "resetTriggers": [{"id": "reset", "position": [60, 0, -40]}],
+      "raceLines": [{"id": "line", "position": [-60, 0, -45], "heading": 90}]
+    })");
+    level["route"] = route({0, 0, 0});
+    level["triggers"] = Json::array();
+    for (std::size_t i = 0; i < std::size(kTriggers); ++i) {
+        level["triggers"].push_back({{"position", {-35.0 + 10.0 * static_cast<double>(i), 0, 80}},
+                                     {"tag", "PlayerCollider"},
+                                     {"action", kTriggers[i].action},
+                                     {"object", kTriggers[i].object}});
+    }
+    level["triggers"].push_back(Json::parse(R"({"id": "last", "position": [0, 0, 110],
+                                                "action": "deactivate", "object": "cone"})"));
+    return fileWith(Json::array({level}));
+}
+
+TEST_F(LevelScene, EachTriggerActsOnTheObjectItsDataNames) {
+    buildAndStart(triggerFile(), 1);
+    for (std::size_t i = 0; i < std::size(kTriggers); ++i) {
+        const TriggerCase& c = kTriggers[i];
+        SCOPED_TRACE(c.why);
+        SceneObject& target = inLevel(1, c.path);
+        ASSERT_EQ(target.activeSelf(), !c.activeAfter) << "before the car arrives";
+        carTo({-35.0f + 10.0f * static_cast<float>(i), 0.0f, 80.0f});
+        EXPECT_EQ(target.activeSelf(), c.activeAfter) << "once the car is in the trigger";
+    }
+    EXPECT_FALSE(hudCompleted()) << "no trigger touched the level's end";
+}
+
+TEST_F(LevelScene, TheLevelInPlaysRaceLineSetsTheLaps) {
+    Json levels = Json::array({plainLevel(-20), plainLevel(0), plainLevel(20)});
+    levels[1]["raceLines"] = Json::parse(R"([{"id": "line", "position": [0, 0, 30], "laps": 4}])");
+    levels[2]["raceLines"] = Json::parse(R"([{"id": "line", "position": [0, 0, 30], "laps": 7}])");
+    struct Case {
+        int level;
+        int laps;
+    };
+    for (const Case c : {Case{1, 2}, Case{2, 4}, Case{3, 7}}) {
+        SCOPED_TRACE(c.level);
+        resetGameState();
+        build(fileWith(levels), c.level);
+        EXPECT_EQ(built.levels->currentLevelsNumbersOfLaps, c.laps);
+        scene.world().scenes().loadScene("Car_Parking");
+        scene.runFrames(1);
+    }
+}
+
+// [SECTION] A file that cannot be read
+
+/// Points the game's data folder at a folder of the test's own for as long as it lives.
+class GameDataFolder {
+public:
+    GameDataFolder() {
+        if (const char* before = ::getenv("CARPARK_GAME_DATA")) {
+            m_before = before;
+        }
+        std::filesystem::create_directories(m_folder / "levels");
+        ::setenv("CARPARK_GAME_DATA", m_folder.path().c_str(), 1);
+    }
+    ~GameDataFolder() {
+        if (m_before) {
+            ::setenv("CARPARK_GAME_DATA", m_before->c_str(), 1);
+        } else {
+            ::unsetenv("CARPARK_GAME_DATA");
+        }
+    }
+    void write(const std::string& name, const std::string& text) {
+        std::ofstream(m_folder / ("levels/" + name)) << text;
+    }
+
+private:
+    test::TempFolder m_folder;
+    std::optional<std::string> m_before;
+};
+
+TEST_F(LevelScene, ALevelFileThatFailsToReadBuildsNothing) {
+    struct Case {
+        const char* why;
+        std::optional<std::string> text;  ///< nullopt: no file at all
+        const char* logged;
+    };
+    Json broken = chainFile();
+    broken["levels"][0]["checkpoints"][0]["nextPoint"] = "zz";
+    Json otherScene = chainFile();
+    otherScene["scene"] = "Car_Parking";
+    const Case cases[] = {
+        {"no file", std::nullopt, "Test_Lot.json"},
+        {"not JSON", "{\"scene\": ", "Test_Lot.json"},
+        {"a broken link", broken.dump(), "/levels/0/checkpoints/0/nextPoint"},
+        {"another scene's file", otherScene.dump(), "/scene"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        GameDataFolder data;
+        if (c.text) {
+            data.write("Test_Lot.json", *c.text);
+        }
+        scene.log().clear();
+        const std::size_t before = scene.world().activeScene().rootObjects().size();
+        const scenes::LevelScene result = scenes::buildLevelScene(kScene);
+        EXPECT_FALSE(result.levels);
+        EXPECT_FALSE(result.spawner);
+        EXPECT_FALSE(result.mainCamera);
+        EXPECT_EQ(scene.world().activeScene().rootObjects().size(), before) << "nothing built";
+        EXPECT_TRUE(scene.log().contains(c.logged));
+    }
+}
+
+TEST(LevelScenes, BothEnvironmentsAreRegisteredByNameAndBuildIndex) {
+    test::TestScene scene;
+    scenes::registerLevelScenes(scene.world().scenes());
+    EXPECT_EQ(scene.world().scenes().sceneNameAt(scenes::kCarParkingBuildIndex), "Car_Parking");
+    EXPECT_EQ(scene.world().scenes().sceneNameAt(scenes::kCityParkingBuildIndex),
+              "City_Car_Parking_Final");
+}
+
+}  // namespace
