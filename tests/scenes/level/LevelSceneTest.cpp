@@ -29,6 +29,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/system/Application.h"
+#include "engine/ui/Text.h"
 #include "game/camera/OrbitCameraMenu.h"
 #include "game/level/CheckPoint.h"
 #include "game/level/Helper.h"
@@ -204,6 +205,55 @@ TEST_F(LevelScene, OnlyTheLevelInPlayWakesWithTheCarOnItsStartAndTheSpawnersSet)
     EXPECT_EQ(built.levels->coinsAnim->name(), "CoinsAnim");
     EXPECT_NE(SceneObject::find("/CheckPointController"), nullptr);
     EXPECT_NE(levelRoot(2).getComponent<game::LevelRoute>(), nullptr);
+}
+
+TEST_F(LevelScene, EachLevelKeepsItsOwnSettingsAndTheMissionPanelTellsThoseOfTheLevelInPlay) {
+    Json levels = Json::array({plainLevel(-20), plainLevel(0), plainLevel(20)});
+    levels[0].update({{"title", "Into the corner"}, {"reverse", true}, {"tutorial", "STEERING"}});
+    levels[1].update({{"title", "Beat the clock"}, {"timed", true}, {"time", 90}});
+    levels[2].update({{"timed", true}, {"survival", true}, {"time", 45}});
+    struct Case {
+        int level;
+        const char* title;
+        const char* goal;  ///< a fragment
+    };
+    const Case cases[] = {{1, "Into the corner", "Follow the arrow"},
+                          {2, "Beat the clock", "Make it in"},
+                          {3, "Your mission", "Stay in one piece"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        resetGameState();
+        build(fileWith(levels), c.level);
+        const game::Level& one = *built.levels->Levels[0];
+        const game::Level& two = *built.levels->Levels[1];
+        const game::Level& three = *built.levels->Levels[2];
+        EXPECT_TRUE(one.isReversLevel);
+        EXPECT_EQ(one.levelTutorialState, game::TutorialState::STEERING);
+        EXPECT_FALSE(one.isTimedMission);
+        EXPECT_TRUE(two.isTimedMission);
+        EXPECT_FALSE(two.isSurvivalMission);
+        EXPECT_FLOAT_EQ(two.time, 90.0f);
+        EXPECT_TRUE(three.isSurvivalMission);
+        EXPECT_FLOAT_EQ(three.time, 45.0f);
+        for (const auto& level : built.levels->Levels) {
+            ASSERT_TRUE(level->LastKnownPosition);
+            EXPECT_EQ(level->LastKnownPosition->name(), "StartPoint");
+            EXPECT_EQ(level->LastKnownPosition->transform().parent(), &level->transform());
+        }
+
+        const SceneObject* info = SceneObject::find("LevelCanvas/Mission/MissionInfo");
+        ASSERT_NE(info, nullptr);
+        const engine::Transform* title = info->transform().find("Title");
+        const engine::Transform* goal = info->transform().find("Goal");
+        ASSERT_TRUE(title && goal);
+        const auto* titleText = title->owner().getComponentInChildren<engine::Text>(true);
+        const auto* goalText = goal->owner().getComponentInChildren<engine::Text>(true);
+        ASSERT_TRUE(titleText && goalText);
+        EXPECT_EQ(titleText->text, c.title);
+        EXPECT_NE(goalText->text.find(c.goal), std::string::npos) << goalText->text;
+        scene.world().scenes().loadScene("Car_Parking");
+        scene.runFrames(1);
+    }
 }
 
 // [SECTION] Checkpoints
