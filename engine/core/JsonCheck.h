@@ -5,6 +5,10 @@
 // Works with either JSON type (plain or key-ordered objects).
 #pragma once
 
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <sstream>
 #include <string>
 #include <utility>
 
@@ -56,6 +60,57 @@ const Json& member(const Json& object, const std::string& path, const char* key)
         fail(path + "/" + key, "is missing");
     }
     return *v;
+}
+
+/// A number as a message shows it: 2.5, 100, 1e-05.
+inline std::string numberText(double d) {
+    std::ostringstream out;
+    out << d;
+    return out.str();
+}
+
+template <class Json>
+std::string text(const Json& v, const std::string& path) {
+    if (!v.is_string()) {
+        fail(path, "must be a string, not " + kindOf(v));
+    }
+    return v.template get<std::string>();
+}
+
+/// Any finite number.
+template <class Json>
+double number(const Json& v, const std::string& path) {
+    if (!v.is_number()) {
+        fail(path, "must be a number, not " + kindOf(v));
+    }
+    const double d = v.template get<double>();
+    if (!std::isfinite(d)) {
+        fail(path, "must be a finite number");
+    }
+    return d;
+}
+
+template <class Json>
+bool flag(const Json& v, const std::string& path) {
+    if (!v.is_boolean()) {
+        fail(path, "must be true or false, not " + kindOf(v));
+    }
+    return v.template get<bool>();
+}
+
+/// One of `choices` by its name; a fault names the value and lists the choices.
+template <class T, std::size_t N, class Json>
+T choice(const Json& v, const std::string& path, const char* what,
+         const std::array<std::pair<const char*, T>, N>& choices) {
+    const std::string name = text(v, path);
+    std::string names;
+    for (const auto& [n, value] : choices) {
+        if (name == n) {
+            return value;
+        }
+        names += names.empty() ? n : std::string(", ") + n;
+    }
+    fail(path, "unknown " + std::string(what) + " \"" + name + "\" (" + names + ")");
 }
 
 }  // namespace engine::jsoncheck

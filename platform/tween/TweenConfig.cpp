@@ -15,60 +15,19 @@ namespace platform {
 namespace {
 
 using Json = nlohmann::json;
+using engine::jsoncheck::choice;
 using engine::jsoncheck::fail;
+using engine::jsoncheck::flag;
 using engine::jsoncheck::kindOf;
 using engine::jsoncheck::member;
+using engine::jsoncheck::number;
+using engine::jsoncheck::numberText;
 using engine::jsoncheck::optionalMember;
-
-std::string numberText(double d) {
-    std::ostringstream out;
-    out << d;
-    return out.str();
-}
+using engine::jsoncheck::text;
 
 constexpr std::array<const char*, 11> kKeys{"kind",     "space",    "from",        "to",
                                             "duration", "delay",    "ease",        "loop",
                                             "loops",    "unscaled", "playOnEnable"};
-
-std::string text(const Json& v, const std::string& path) {
-    if (!v.is_string()) {
-        fail(path, "must be a string, not " + kindOf(v));
-    }
-    return v.get<std::string>();
-}
-
-/// One of `choices` by its name; a fault names the value and lists the choices.
-template <class T, std::size_t N>
-T choice(const Json& v, const std::string& path, const char* what,
-         const std::array<std::pair<const char*, T>, N>& choices) {
-    const std::string name = text(v, path);
-    std::string names;
-    for (const auto& [n, value] : choices) {
-        if (name == n) {
-            return value;
-        }
-        names += names.empty() ? n : std::string(", ") + n;
-    }
-    fail(path, "unknown " + std::string(what) + " \"" + name + "\" (" + names + ")");
-}
-
-double number(const Json& v, const std::string& path) {
-    if (!v.is_number()) {
-        fail(path, "must be a number, not " + kindOf(v));
-    }
-    const double d = v.get<double>();
-    if (!std::isfinite(d)) {
-        fail(path, "must be a finite number");
-    }
-    return d;
-}
-
-bool flag(const Json& v, const std::string& path) {
-    if (!v.is_boolean()) {
-        fail(path, "must be true or false, not " + kindOf(v));
-    }
-    return v.get<bool>();
-}
 
 glm::vec3 vector(const Json& v, const std::string& path) {
     if (!v.is_array() || v.size() != 3) {

@@ -24,19 +24,18 @@ namespace scenes {
 namespace {
 
 using Json = nlohmann::json;
+using engine::jsoncheck::choice;
 using engine::jsoncheck::fail;
+using engine::jsoncheck::flag;
 using engine::jsoncheck::kindOf;
 using engine::jsoncheck::member;
+using engine::jsoncheck::number;
+using engine::jsoncheck::numberText;
 using engine::jsoncheck::optionalMember;
+using engine::jsoncheck::text;
 using game::MConstants;
 
 // [SECTION] Values
-
-std::string numberText(double d) {
-    std::ostringstream out;
-    out << d;
-    return out.str();
-}
 
 /// The object at `path` must be an object with no keys but these: a misspelt setting would
 /// otherwise be ignored without a word.
@@ -54,24 +53,6 @@ void onlyKeys(const Json& object, const std::string& path,
             fail(path + "/" + item.key(), "unknown setting");
         }
     }
-}
-
-std::string text(const Json& v, const std::string& path) {
-    if (!v.is_string()) {
-        fail(path, "must be a string, not " + kindOf(v));
-    }
-    return v.get<std::string>();
-}
-
-double number(const Json& v, const std::string& path) {
-    if (!v.is_number()) {
-        fail(path, "must be a number, not " + kindOf(v));
-    }
-    const double d = v.get<double>();
-    if (!std::isfinite(d)) {
-        fail(path, "must be a finite number");
-    }
-    return d;
 }
 
 float positive(const Json& v, const std::string& path, const char* unit) {
@@ -98,13 +79,6 @@ std::int32_t wholeNumber(const Json& v, const std::string& path, std::int32_t mi
                        std::to_string(max) + ", not " + numberText(d));
     }
     return static_cast<std::int32_t>(d);
-}
-
-bool flag(const Json& v, const std::string& path) {
-    if (!v.is_boolean()) {
-        fail(path, "must be true or false, not " + kindOf(v));
-    }
-    return v.get<bool>();
 }
 
 template <int N>
@@ -162,21 +136,6 @@ glm::vec3 colour(const Json& v, const std::string& path) {
         fail(path, "must be a colour \"#RRGGBB\", not \"" + s + "\"");
     }
     return out;
-}
-
-/// One of `choices` by its name; a fault names the value and lists the choices.
-template <class T, std::size_t N>
-T choice(const Json& v, const std::string& path, const char* what,
-         const std::array<std::pair<const char*, T>, N>& choices) {
-    const std::string name = text(v, path);
-    std::string names;
-    for (const auto& [n, value] : choices) {
-        if (name == n) {
-            return value;
-        }
-        names += names.empty() ? n : std::string(", ") + n;
-    }
-    fail(path, "unknown " + std::string(what) + " \"" + name + "\" (" + names + ")");
 }
 
 /// The array at `key` of `object`, each element read by `readOne(element, path)`; absent: none.
