@@ -12,32 +12,13 @@
 #include "game/level/NearCollider.h"
 #include "platform/vehicle/PlayerVehicles.h"
 #include "platform/vehicle/VehicleCatalog.h"
+#include "scenes/common/CatalogCarLook.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehicleTemplates.h"
 
 namespace scenes {
 
 namespace {
-
-engine::VehicleShape shapeOf(const platform::VehicleData& v) {
-    engine::VehicleShape s;
-    s.length = v.body.length;
-    s.width = v.body.width;
-    s.height = v.body.height;
-    s.groundClearance = v.body.groundClearance;
-    s.cabinLength = v.cabin.length;
-    s.cabinHeight = v.cabin.height;
-    s.cabinOffset = v.cabin.offset;
-    s.cabinTopTaper = v.cabin.topTaper;
-    s.wheelbase = v.wheels.wheelbase;
-    s.track = v.wheels.track;
-    s.wheelRadius = v.wheels.radius;
-    s.wheelWidth = v.wheels.width;
-    s.bodyColor = v.colours.body;
-    s.cabinColor = v.colours.cabin;
-    s.trimColor = v.colours.trim;
-    return s;
-}
 
 /// m above the ground of the car's roof.
 float roofOf(const platform::VehicleData& v) {
@@ -91,7 +72,7 @@ std::vector<engine::Template> playerCarTemplates(const platform::VehicleCatalog&
                                            engine::SceneObject& model =
                                                engine::SceneObject::create("Model", &root);
                                            const engine::VehicleModel parts =
-                                               engine::buildVehicleModel(model, shapeOf(v));
+                                               engine::buildVehicleModel(model, catalogCarShape(v));
                                            root.addComponent<CarLook>([&](CarLook& look) {
                                                look.vehicle =
                                                    root.getComponent<platform::VehicleController>();

@@ -34,6 +34,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "platform/vehicle/VehicleCatalog.h"
+#include "scenes/common/CatalogCarLook.h"
 
 namespace scenes {
 
@@ -80,26 +81,6 @@ SceneObject& shape(const char* name, std::shared_ptr<engine::Mesh> mesh,
 
 std::filesystem::path vehiclesFile() {
     return engine::Application::gameDataPath() / "vehicles.json";
-}
-
-engine::VehicleShape shapeOf(const platform::VehicleData& v) {
-    engine::VehicleShape s;
-    s.length = v.body.length;
-    s.width = v.body.width;
-    s.height = v.body.height;
-    s.groundClearance = v.body.groundClearance;
-    s.cabinLength = v.cabin.length;
-    s.cabinHeight = v.cabin.height;
-    s.cabinOffset = v.cabin.offset;
-    s.cabinTopTaper = v.cabin.topTaper;
-    s.wheelbase = v.wheels.wheelbase;
-    s.track = v.wheels.track;
-    s.wheelRadius = v.wheels.radius;
-    s.wheelWidth = v.wheels.width;
-    s.bodyColor = v.colours.body;
-    s.cabinColor = v.colours.cabin;
-    s.trimColor = v.colours.trim;
-    return s;
 }
 
 // [SECTION] Ground and paint
@@ -149,7 +130,7 @@ void buildCars() {
     platform::VehicleCatalogLoad load = platform::VehicleCatalog::load(file);
     if (load.catalog) {
         for (const platform::VehicleData& v : load.catalog->vehicles()) {
-            shapes.push_back(shapeOf(v));
+            shapes.push_back(catalogCarShape(v));
         }
     } else {
         engine::Log::warn("Showcase: no vehicle catalog (" + load.error + "); default cars");
