@@ -313,8 +313,10 @@ SceneObject& buildBay(const BayData& b, SceneObject& parent, const Looks& looks)
     // the middle of the bay, nose towards the far end: it touches all three only when it is
     // there, within about a third of a metre to either side.
     constexpr float kSideOffset = 0.75f;   // m from the bay's centre line
-    constexpr float kFrontInset = 1.0f;    // m from the far end
+    constexpr float kFrontInset = 1.0f;    // m from the far end, at most
+    constexpr float kFrontReach = 1.8f;    // m ahead of the centre, at most: a short car's nose
     const float halfL = b.size.y * 0.5f;
+    const float front = std::min(halfL - kFrontInset, kFrontReach);
     struct Sensor {
         const char* name;
         game::TriggerSide side;
@@ -324,7 +326,7 @@ SceneObject& buildBay(const BayData& b, SceneObject& parent, const Looks& looks)
     const Sensor sensors[] = {
         {"RightSensor", game::TriggerSide::Right, {kSideOffset, 0.8f, 0.0f}, {0.4f, 1.2f, halfL}},
         {"LeftSensor", game::TriggerSide::Left, {-kSideOffset, 0.8f, 0.0f}, {0.4f, 1.2f, halfL}},
-        {"FrontSensor", game::TriggerSide::Front, {0.0f, 0.8f, halfL - kFrontInset},
+        {"FrontSensor", game::TriggerSide::Front, {0.0f, 0.8f, front},
          {1.0f, 1.2f, 0.6f}},
     };
     for (const Sensor& s : sensors) {
