@@ -798,13 +798,13 @@ EndParts buildLevelEnd(SceneObject& canvas, const Clicks& clicks) {
                               .hint = "S", .captionSize = 40.0f},
                              clicks, call(&Manager::skipButtonClick));
     parts.skip->owner().setActive(false);
-    parts.failHome = &textButton("Home", failButtons, {0.5f, 0.0f}, {-250.0f, 56.0f},
-                                 {280.0f, 124.0f},
+    parts.failHome = &textButton("Home", failButtons, {0.5f, 0.0f}, {-230.0f, 56.0f},
+                                 {320.0f, 124.0f},
                                  {.color = kSlate, .iconSprite = "Home", .caption = "Home",
                                   .hint = "H", .captionSize = 40.0f},
                                  clicks, call(&Manager::Continue));
-    parts.failRetry = &textButton("Retry", failButtons, {0.5f, 0.0f}, {150.0f, 56.0f},
-                                  {460.0f, 124.0f},
+    parts.failRetry = &textButton("Retry", failButtons, {0.5f, 0.0f}, {170.0f, 56.0f},
+                                  {420.0f, 124.0f},
                                   {.color = kGreen, .iconSprite = "Retry", .caption = "Retry",
                                    .hint = "Enter"},
                                   clicks, call(&Manager::Retry));

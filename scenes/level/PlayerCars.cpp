@@ -45,16 +45,9 @@ void addNearSensor(engine::SceneObject& root, const platform::VehicleData& v) {
         c.rect = engine::ViewportRect{0.36f, 0.84f, 0.28f, 0.13f};
         c.farClipPlane = 150.0f;
     });
-    // Top view: straight down on the car, in the lower left corner.
+    // Top view: the HUD's framed corner view draws the car from above while this switch is on;
+    // the sensor turns it on and off with that frame.
     engine::SceneObject& topView = engine::SceneObject::create("TopCamera", &sensor);
-    topView.transform().setLocalPosition({0.0f, 11.0f, 0.0f});
-    topView.transform().setLocalEulerAngles({90.0f, 0.0f, 0.0f});
-    topView.addComponent<engine::Camera>([](engine::Camera& c) {
-        c.fieldOfView = 40.0f;
-        c.depth = 3.0f;
-        c.rect = engine::ViewportRect{0.015f, 0.03f, 0.17f, 0.3f};
-        c.farClipPlane = 60.0f;
-    });
     sensor.addComponent<game::NearCollider>([&](game::NearCollider& n) {
         n.rearViewCamera = rear;
         n.topCamera = topView;

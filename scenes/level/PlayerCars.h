@@ -3,8 +3,9 @@
 // has colliders and wheels but nothing to see, and the level needs a proximity sensor that rides
 // with it; so each template is wrapped: the base car, then its painted model with turning wheels
 // and brake lights, then a "NearSensor" child trigger carrying the game::NearCollider with its
-// rear-view and top cameras. Wrapping the template (rather than attaching on spawn) keeps the
-// spawner ignorant of scenes: whatever spawns a catalog car gets the whole car.
+// rear-view camera and its top-view switch (the HUD's framed corner view draws the top view).
+// Wrapping the template (rather than attaching on spawn) keeps the spawner ignorant of scenes:
+// whatever spawns a catalog car gets the whole car.
 #pragma once
 
 #include <vector>
