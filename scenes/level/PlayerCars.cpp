@@ -2,19 +2,24 @@
 #include "scenes/level/PlayerCars.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SynthClips.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "game/level/NearCollider.h"
 #include "platform/vehicle/PlayerVehicles.h"
 #include "platform/vehicle/VehicleCatalog.h"
-#include "scenes/common/CatalogCarLook.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehicleTemplates.h"
+#include "scenes/common/CatalogCarLook.h"
 
 namespace scenes {
 
@@ -54,6 +59,35 @@ void addNearSensor(engine::SceneObject& root, const platform::VehicleData& v) {
     });
 }
 
+engine::AudioSource& carSoundSource(engine::SceneObject& root, const char* name,
+                                    engine::SynthSound sound, bool loop) {
+    engine::SceneObject& object = engine::SceneObject::create(name, &root);
+    return object.addComponent<engine::AudioSource>([&](engine::AudioSource& a) {
+        a.clip = engine::SynthClips::get(sound);
+        a.loop = loop;
+        a.playOnAwake = loop;
+        a.volume = 0.0f;  // CarSound sets it from the first frame
+        a.spatialBlend = 0.6f;
+        a.minDistance = 4.0f;
+        a.maxDistance = 120.0f;
+    });
+}
+
+void addSounds(engine::SceneObject& root) {
+    engine::AudioSource& engineSound =
+        carSoundSource(root, "EngineSound", engine::SynthSound::ENGINE_LOOP, true);
+    engine::AudioSource& tyres =
+        carSoundSource(root, "TyreSound", engine::SynthSound::TYRE_SKID, true);
+    engine::AudioSource& crash =
+        carSoundSource(root, "CrashSound", engine::SynthSound::CRASH, false);
+    root.addComponent<CarSound>([&](CarSound& s) {
+        s.vehicle = root.getComponent<platform::VehicleController>();
+        s.engine = engineSound;
+        s.tyres = tyres;
+        s.crash = crash;
+    });
+}
+
 }  // namespace
 
 std::vector<engine::Template> playerCarTemplates(const platform::VehicleCatalog& catalog) {
@@ -72,6 +106,7 @@ std::vector<engine::Template> playerCarTemplates(const platform::VehicleCatalog&
                                                look.model = parts;
                                            });
                                            addNearSensor(root, v);
+                                           addSounds(root);
                                        }});
     }
     return out;
@@ -98,6 +133,51 @@ void CarLook::lateUpdate() {
             model.brakeLightMaterial->disableKeyword("_EMISSION");
         }
     }
+}
+
+namespace {
+constexpr float kIdlePitch = 0.5f;      // the engine clip at idle revs
+constexpr float kRedlinePitch = 2.5f;   // and at the redline
+constexpr float kSlipForSqueal = 0.25f;  // sideways slip at which the tyres start to squeal
+constexpr float kSlipForFullSqueal = 0.8f;
+constexpr float kCrashSpeed = 2.5f;      // m/s of impact below which nothing crunches
+constexpr float kFullCrashSpeed = 12.0f;
+}  // namespace
+
+void CarSound::lateUpdate() {
+    const platform::VehicleController* car = vehicle.get();
+    if (!car) {
+        return;
+    }
+    if (engine::AudioSource* e = engine.get()) {
+        const auto& data = car->vehicleData.engine;
+        const float span = std::max(1.0f, data.maxRpm - data.idleRpm);
+        const float revs = std::clamp((car->engineRpm() - data.idleRpm) / span, 0.0f, 1.0f);
+        e->pitch = kIdlePitch + (kRedlinePitch - kIdlePitch) * revs;
+        e->volume = car->engineRunning() ? 0.35f + 0.4f * car->throttleInput() : 0.0f;
+    }
+    if (engine::AudioSource* t = tyres.get()) {
+        float slip = 0.0f;
+        for (const engine::WheelCollider* w : {car->frontLeft.get(), car->frontRight.get(),
+                                               car->rearLeft.get(), car->rearRight.get()}) {
+            if (const auto hit = w ? w->getGroundHit() : std::nullopt) {
+                slip = std::max(slip, std::fabs(hit->sidewaysSlip));
+            }
+        }
+        t->volume = 0.7f * std::clamp((slip - kSlipForSqueal) /
+                                          (kSlipForFullSqueal - kSlipForSqueal),
+                                      0.0f, 1.0f);
+    }
+}
+
+void CarSound::onCollisionEnter(const engine::Collision& contact) {
+    const float impact = glm::length(contact.relativeVelocity);
+    engine::AudioSource* c = crash.get();
+    if (!c || impact < kCrashSpeed) {
+        return;
+    }
+    c->volume = std::clamp(impact / kFullCrashSpeed, 0.25f, 1.0f);
+    c->play();
 }
 
 void DashboardMount::lateUpdate() {

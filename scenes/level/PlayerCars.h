@@ -15,6 +15,11 @@
 #include "engine/core/Template.h"
 #include "engine/render/VehicleModel.h"
 
+namespace engine {
+class AudioSource;
+struct Collision;
+}  // namespace engine
+
 namespace platform {
 class VehicleCatalog;
 class VehicleController;
@@ -36,6 +41,20 @@ public:
 private:
     void lateUpdate() override;
     bool m_braking = false;
+};
+
+/// The car's sounds: the engine's note rising with its revs and swelling with the throttle, the
+/// tyres squealing while they slide, a crunch when the body hits something hard.
+class CarSound final : public engine::Component {
+public:
+    engine::Ref<platform::VehicleController> vehicle;
+    engine::Ref<engine::AudioSource> engine;  ///< loops
+    engine::Ref<engine::AudioSource> tyres;   ///< loops, silent while the tyres grip
+    engine::Ref<engine::AudioSource> crash;
+
+private:
+    void lateUpdate() override;
+    void onCollisionEnter(const engine::Collision& contact) override;
 };
 
 /// Holds its object on the dashboard of the player's car (the dashboard props ride there), or
