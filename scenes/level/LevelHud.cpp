@@ -933,7 +933,7 @@ PauseParts buildPause(SceneObject& canvas, const Clicks& clicks) {
             }
         };
     };
-    RectTransform& body = card("Panel", root.owner(), {0.0f, 0.0f}, {760.0f, 800.0f});
+    RectTransform& body = card("Panel", root.owner(), {0.0f, 0.0f}, {760.0f, 700.0f});
     ribbon(body.owner(), 760.0f, "Paused", kBlue, "Pause");
     labelAt("Message", body.owner(), {0.5f, 1.0f}, {0.0f, -122.0f}, {640.0f, 70.0f},
             "Take a breath. The clock is stopped.", {.size = 36.0f, .color = kMuted});
