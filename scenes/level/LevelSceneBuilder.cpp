@@ -449,7 +449,7 @@ SceneObject& buildCarLift(const CarLiftData& l, SceneObject& parent, const Looks
     return lift;
 }
 
-SceneObject& buildShuttle(const ShuttleData& s, SceneObject& parent, const Looks& looks) {
+SceneObject& buildShuttle(const ShuttleData& s, SceneObject& parent) {
     SceneObject& shuttle = child(s.id.empty() ? "Shuttle" : s.id, parent, s.pose);
     SceneObject& target = child((s.id.empty() ? "Shuttle" : s.id) + "Target", parent);
     target.transform().setLocalPosition(s.target);
@@ -467,7 +467,6 @@ SceneObject& buildShuttle(const ShuttleData& s, SceneObject& parent, const Looks
         solidBox(shuttle, s.size, {0.0f, s.size.y * 0.5f, 0.0f});
     }
     kinematicBody(shuttle);
-    (void)looks;
     shuttle.addComponent<game::MoveRepeatedly>([&](game::MoveRepeatedly& m) {
         m.targetPoint = target;
         m.WaitTime = s.waitTime;
@@ -614,7 +613,7 @@ game::Level& buildLevel(const LevelData& data, int number, SceneObject& parent, 
         named(l.id, buildCarLift(l, props, looks));
     }
     for (const ShuttleData& s : data.shuttles) {
-        named(s.id, buildShuttle(s, props, looks));
+        named(s.id, buildShuttle(s, props));
     }
     for (const ExplosiveData& e : data.explosives) {
         named(e.id, buildExplosive(e, props, looks));
