@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -263,13 +264,12 @@ LevelRun playLevel(const LevelRunOptions& options) {
         car->commands = {};
     }
 
-    const std::optional<double> limit =
-        options.maxSeconds ? options.maxSeconds
-                           : (options.headless ? std::optional<double>(kHeadlessLimit)
-                                               : std::nullopt);
+    // In the window without --max-seconds the player has all the time in the world.
+    const double limit = options.maxSeconds.value_or(
+        options.headless ? kHeadlessLimit : std::numeric_limits<double>::infinity());
     engine::Application::resetQuit();
     bool ended = false;
-    while (!engine::Application::quitRequested() && !(limit && seconds >= *limit)) {
+    while (!engine::Application::quitRequested() && seconds < limit) {
         frame();
         seconds += world.clock().deltaTime();
         if (levelEndOpen()) {
