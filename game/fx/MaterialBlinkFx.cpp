@@ -2,6 +2,7 @@
 #include "game/fx/MaterialBlinkFx.h"
 
 #include "engine/render/MeshRenderer.h"
+#include "game/fx/MaterialSwap.h"
 
 namespace game {
 
@@ -29,15 +30,7 @@ void MaterialBlinkFx::MaterialFx() {
 }
 
 engine::Routine MaterialBlinkFx::blink() {
-    while (meshRenderer) {
-        meshRenderer->setMaterial(killedMat);
-        co_await engine::WaitForSeconds{kBlinkWait};
-        if (!meshRenderer) {
-            break;
-        }
-        meshRenderer->setMaterial(mat);
-        co_await engine::WaitForSeconds{kBlinkWait};
-    }
+    return swapMaterials(meshRenderer, killedMat, mat, kBlinkWait);
 }
 
 }  // namespace game

@@ -18,6 +18,7 @@
 #include "game/core/MConstants.h"
 #include "game/core/PlayerDataController.h"
 #include "game/fx/MaterialBlinkFx.h"
+#include "game/fx/MaterialSwap.h"
 #include "game/level/VehicleSpawner.h"
 #include "game/ui/HudMenuManager.h"
 #include "platform/vehicle/ChaseCamera.h"
@@ -155,15 +156,7 @@ engine::Routine HurdleCollider::emissionBlink() {
 
 // Reads `mat` at every swap: a later hit taken while killedMat shows remembers killedMat.
 engine::Routine HurdleCollider::materialBlink() {
-    while (meshRenderer) {
-        meshRenderer->setMaterial(killedMat);
-        co_await engine::WaitForSeconds{kBlinkWait};
-        if (!meshRenderer) {
-            break;
-        }
-        meshRenderer->setMaterial(mat);
-        co_await engine::WaitForSeconds{kBlinkWait};
-    }
+    return swapMaterials(meshRenderer, killedMat, mat, kBlinkWait);
 }
 
 }  // namespace game

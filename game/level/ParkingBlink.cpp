@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/fx/MaterialSwap.h"
 
 namespace game {
 
@@ -28,15 +29,7 @@ void ParkingBlink::onTriggerEnter(engine::Collider& /*other*/) {
 }
 
 engine::Routine ParkingBlink::BlinkMaterial() {
-    while (meshRenderer) {
-        meshRenderer->setMaterial(greenMat);
-        co_await engine::WaitForSeconds{kBlinkHalfPeriod};
-        if (!meshRenderer) {
-            break;
-        }
-        meshRenderer->setMaterial(mat);
-        co_await engine::WaitForSeconds{kBlinkHalfPeriod};
-    }
+    return swapMaterials(meshRenderer, greenMat, mat, kBlinkHalfPeriod);
 }
 
 }  // namespace game

@@ -85,7 +85,7 @@ constexpr float kArrowHeight = 2.4f;       // m above the car's origin
 constexpr float kArrowLean = 35.0f;        // degrees the arrow's face leans back
 constexpr float kArrowHideDistance = 8.0f;  // m from its target
 constexpr float kCoinHeight = 0.8f;        // m: a coin floats this high
-constexpr float kCoinTurnSpeed = 120.0f;   // degrees/s
+constexpr float kSpinSpeed = 120.0f;       // degrees/s of coins and markers
 
 /// Objects a level's triggers can act on, by their ids in the level file.
 using ObjectsById = std::map<std::string, SceneObject*>;
@@ -148,12 +148,12 @@ private:
     }
 };
 
-/// Turns a coin about its upright axis.
-class CoinSpin final : public engine::Component {
+/// Turns its object about its upright axis: coins, checkpoint markers.
+class Spinner final : public engine::Component {
 private:
     void update() override {
         glm::vec3 euler = transform().localEulerAngles();
-        euler.y = std::fmod(euler.y + kCoinTurnSpeed * engine::Time::deltaTime(), 360.0f);
+        euler.y = std::fmod(euler.y + kSpinSpeed * engine::Time::deltaTime(), 360.0f);
         transform().setLocalEulerAngles(euler);
     }
 };
@@ -253,7 +253,7 @@ SceneObject& buildCheckPoint(const CheckPointData& c, SceneObject& parent, const
                                     c.isFinishPoint ? looks.finish : looks.marker,
                                     {0.0f, kTriggerHeight * 0.5f + 0.8f, 0.0f}, &object);
     pick.transform().setLocalEulerAngles({180.0f, 45.0f, 0.0f});
-    pick.addComponent<CoinSpin>();
+    pick.addComponent<Spinner>();
     object.addComponent<game::CheckPoint>([&](game::CheckPoint& p) {
         p.isStartPoint = c.isStartPoint;
         p.isFinishPoint = c.isFinishPoint;
@@ -409,7 +409,7 @@ void buildCoin(const CoinData& c, SceneObject& parent, const Looks& looks) {
         s.radius = 0.9f;
         s.isTrigger = true;
     });
-    coin.addComponent<CoinSpin>();
+    coin.addComponent<Spinner>();
     coin.addComponent<game::CoinCollector>();
 }
 
@@ -798,14 +798,18 @@ LevelScene buildLevelScene(const LevelFile& file) {
     buildArrow();
     SceneObject& coinsAnim = buildCoinsAnim();
 
+    // What the interface and the level holder tell of the level about to wake.
+    const int number = game::MConstants::CurrentLevelNumber;
+    const LevelData* inPlay = number >= 1 && static_cast<std::size_t>(number) <= file.levels.size()
+                                  ? &file.levels[static_cast<std::size_t>(number) - 1]
+                                  : nullptr;
+
     SceneObject& interface = SceneObject::create("Interface");
     LevelHudOptions hud;
-    const int number = game::MConstants::CurrentLevelNumber;
-    if (number >= 1 && static_cast<std::size_t>(number) <= file.levels.size()) {
-        const LevelData& level = file.levels[static_cast<std::size_t>(number) - 1];
-        hud.missionTitle = level.title;
-        hud.timeLimit = level.isTimedMission ? level.time : 0.0f;
-        hud.survival = level.isSurvivalMission;
+    if (inPlay) {
+        hud.missionTitle = inPlay->title;
+        hud.timeLimit = inPlay->isTimedMission ? inPlay->time : 0.0f;
+        hud.survival = inPlay->isSurvivalMission;
     }
     buildLevelHud(interface, hud);
 
@@ -816,12 +820,8 @@ LevelScene buildLevelScene(const LevelFile& file) {
     for (std::size_t i = 0; i < file.levels.size(); ++i) {
         levels.emplace_back(&buildLevel(file.levels[i], static_cast<int>(i) + 1, levelsObject, looks));
     }
-    std::int32_t laps = 2;
-    const int inPlay = game::MConstants::CurrentLevelNumber;
-    if (inPlay >= 1 && static_cast<std::size_t>(inPlay) <= file.levels.size() &&
-        !file.levels[static_cast<std::size_t>(inPlay) - 1].raceLines.empty()) {
-        laps = file.levels[static_cast<std::size_t>(inPlay) - 1].raceLines.front().laps;
-    }
+    const std::int32_t laps =
+        inPlay && !inPlay->raceLines.empty() ? inPlay->raceLines.front().laps : 2;
     auto& holder = levelsObject.addComponent<game::LevelsManager>([&](game::LevelsManager& m) {
         m.Levels = std::move(levels);
         m.coinsAnim = coinsAnim;
