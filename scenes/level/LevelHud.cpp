@@ -52,11 +52,13 @@
 #include "game/ui/WinStars.h"
 #include "game/ui/failedanim.h"
 #include "platform/tween/Tween.h"
+#include "scenes/common/UiKit.h"
 
 namespace scenes {
 
 namespace {
 
+using namespace scenes::ui;
 using engine::Button;
 using engine::Image;
 using engine::Key;
@@ -69,25 +71,11 @@ using glm::vec4;
 
 // [SECTION] Look: colours, sizes, layers
 
-// Canvas units: a 1080 x 1920 portrait reference matched half by width, half by height, so a
-// portrait 9:16 view is 1080 units wide and a 16:9 window 1080 units high. Everything centred
-// fits a 1080 square; the HUD's chips hug the corners of whichever shape the window has.
-constexpr vec2 kReference{1080.0f, 1920.0f};
+// The canvas is matched half by width, half by height to the kit's reference, so a portrait 9:16
+// view is 1080 units wide and a 16:9 window 1080 units high. Everything centred fits a 1080
+// square; the HUD's chips hug the corners of whichever shape the window has.
 constexpr int kSortOrder = 10;  // above the vehicle controller's on-screen driving controls
 
-constexpr vec4 kInk{0.08f, 0.10f, 0.15f, 0.86f};      // chips and panels
-constexpr vec4 kPanel{0.11f, 0.13f, 0.19f, 0.97f};    // the big screens' panels
-constexpr vec4 kPanelLine{0.24f, 0.28f, 0.38f, 1.0f};  // rim under a panel
-constexpr vec4 kDim{0.02f, 0.03f, 0.05f, 0.62f};      // backdrop behind a screen
-constexpr vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr vec4 kMuted{0.72f, 0.76f, 0.84f, 1.0f};
-constexpr vec4 kGold{1.0f, 0.78f, 0.20f, 1.0f};
-constexpr vec4 kGreen{0.27f, 0.73f, 0.38f, 1.0f};
-constexpr vec4 kBlue{0.22f, 0.52f, 0.88f, 1.0f};
-constexpr vec4 kSlate{0.36f, 0.41f, 0.51f, 1.0f};
-constexpr vec4 kRed{0.90f, 0.29f, 0.26f, 1.0f};
-constexpr vec4 kPurple{0.56f, 0.36f, 0.86f, 1.0f};
-constexpr vec4 kClear{0.0f, 0.0f, 0.0f, 0.0f};
 
 constexpr int kCelebrationLayer = 30;  // the confetti, seen only by its own camera
 // m: the confetti stage sits far below every level, beyond any gameplay camera's far plane.
@@ -128,188 +116,6 @@ private:
 
 // [SECTION] Widget helpers
 
-RectTransform& widget(const std::string& name, SceneObject& parent) {
-    return RectTransform::create(name, parent);
-}
-
-RectTransform& placed(const std::string& name, SceneObject& parent, vec2 anchor, vec2 position,
-                      vec2 size) {
-    RectTransform& rt = widget(name, parent);
-    rt.place(anchor, position, size);
-    return rt;
-}
-
-RectTransform& stretched(const std::string& name, SceneObject& parent) {
-    RectTransform& rt = widget(name, parent);
-    rt.stretch();
-    return rt;
-}
-
-Image& fill(RectTransform& rt, vec4 color, const char* sprite = "Panel", float corner = 1.0f) {
-    return rt.owner().addComponent<Image>([&](Image& image) {
-        image.color = color;
-        if (sprite) {
-            image.setSprite(sprite);
-            if (std::string_view(sprite) == "Panel" || std::string_view(sprite) == "Bar") {
-                image.type = Image::Type::SLICED;
-                image.pixelsPerUnitMultiplier = corner;
-            } else {
-                image.preserveAspect = true;
-            }
-        }
-    });
-}
-
-Image& icon(const std::string& name, SceneObject& parent, const char* sprite, vec2 anchor,
-            vec2 position, float size, vec4 color = kWhite) {
-    RectTransform& rt = placed(name, parent, anchor, position, {size, size});
-    Image& image = fill(rt, color, sprite);
-    image.raycastTarget = false;
-    return image;
-}
-
-struct TextLook {
-    float size = 40.0f;
-    vec4 color = kWhite;
-    bool bold = false;
-    engine::HorizontalAlign horizontal = engine::HorizontalAlign::CENTER;
-    engine::VerticalAlign vertical = engine::VerticalAlign::MIDDLE;
-    bool shadow = false;
-};
-
-Text& write(RectTransform& rt, std::string text, const TextLook& look) {
-    return rt.owner().addComponent<Text>([&](Text& t) {
-        t.text = std::move(text);
-        t.color = look.color;
-        t.style.fontSize = look.size;
-        t.style.font = look.bold ? engine::FontStyle::BOLD : engine::FontStyle::REGULAR;
-        t.style.horizontal = look.horizontal;
-        t.style.vertical = look.vertical;
-        t.style.bestFit = true;
-        t.style.bestFitMinSize = look.size * 0.6f;
-        if (look.shadow) {
-            t.shadowColor = vec4(0.0f, 0.0f, 0.0f, 0.45f);
-            t.shadowOffset = vec2(0.0f, -3.0f);
-        }
-    });
-}
-
-Text& label(const std::string& name, SceneObject& parent, std::string text, const TextLook& look) {
-    return write(stretched(name, parent), std::move(text), look);
-}
-
-Text& labelAt(const std::string& name, SceneObject& parent, vec2 anchor, vec2 position, vec2 size,
-              std::string text, const TextLook& look) {
-    return write(placed(name, parent, anchor, position, size), std::move(text), look);
-}
-
-// Every button clicks audibly; the sound follows the global volume, so a paused or muted game
-// stays quiet.
-struct Clicks {
-    engine::Ref<engine::AudioSource> sound;
-    void wire(Button& button, std::function<void()> action) const {
-        button.onClick.add([s = sound, action = std::move(action)] {
-            if (s && s->isActiveAndEnabled()) {
-                s->play();
-            }
-            if (action) {
-                action();
-            }
-        });
-    }
-};
-
-struct ButtonLook {
-    vec4 color = kBlue;
-    const char* iconSprite = nullptr;
-    std::string caption;
-    std::string hint;  ///< the key, drawn small in a key cap on the button's right
-    float captionSize = 46.0f;
-};
-
-// A rounded button: icon on the left, caption, and the key that presses it.
-Button& textButton(const std::string& name, SceneObject& parent, vec2 anchor, vec2 position,
-                   vec2 size, const ButtonLook& look, const Clicks& clicks,
-                   std::function<void()> action) {
-    RectTransform& rt = placed(name, parent, anchor, position, size);
-    fill(rt, look.color, "Panel", 0.8f);
-    Button& button = rt.owner().addComponent<Button>();
-    float left = 28.0f;
-    if (look.iconSprite) {
-        const float side = size.y * 0.52f;
-        icon("Icon", rt.owner(), look.iconSprite, {0.0f, 0.5f}, {24.0f, 0.0f}, side);
-        left += side + 8.0f;
-    }
-    float right = 28.0f;
-    if (!look.hint.empty()) {
-        const float capWidth = 30.0f + 17.0f * static_cast<float>(look.hint.size());
-        RectTransform& cap =
-            placed("KeyHint", rt.owner(), {1.0f, 0.5f}, {-18.0f, 0.0f}, {capWidth, 46.0f});
-        fill(cap, vec4(0.0f, 0.0f, 0.0f, 0.28f), "Panel", 2.5f).raycastTarget = false;
-        label("Key", cap.owner(), look.hint, {.size = 26.0f, .color = vec4(1, 1, 1, 0.92f)});
-        right += capWidth + 4.0f;
-    }
-    RectTransform& caption = stretched("Caption", rt.owner());
-    caption.sizeDelta = {-(left + right), 0.0f};
-    caption.anchoredPosition = {(left - right) * 0.5f, 0.0f};
-    write(caption, look.caption,
-          {.size = look.captionSize, .color = kWhite, .bold = true, .shadow = true});
-    clicks.wire(button, std::move(action));
-    return button;
-}
-
-// A round icon button of the HUD.
-Button& roundButton(const std::string& name, SceneObject& parent, vec2 anchor, vec2 position,
-                    float size, const char* iconSprite, const Clicks& clicks,
-                    std::function<void()> action, Image** outIcon = nullptr) {
-    RectTransform& rt = placed(name, parent, anchor, position, {size, size});
-    fill(rt, kInk, "Circle");
-    Button& button = rt.owner().addComponent<Button>();
-    Image& face = icon("Icon", rt.owner(), iconSprite, {0.5f, 0.5f}, {0.0f, 0.0f}, size * 0.56f);
-    if (outIcon) {
-        *outIcon = &face;
-    }
-    clicks.wire(button, std::move(action));
-    return button;
-}
-
-// A full-screen dimmed layer that catches every press below a screen.
-RectTransform& screenLayer(const std::string& name, SceneObject& parent, vec4 dim = kDim) {
-    RectTransform& rt = stretched(name, parent);
-    fill(rt, dim, nullptr);
-    return rt;
-}
-
-// A panel of the big screens: a darker rim below it gives it a little thickness.
-RectTransform& card(const std::string& name, SceneObject& parent, vec2 position, vec2 size,
-                    vec4 color = kPanel) {
-    RectTransform& rim = placed(name + "Rim", parent, {0.5f, 0.5f}, position + vec2(0, -10), size);
-    fill(rim, kPanelLine, "Panel", 0.7f).raycastTarget = false;
-    RectTransform& rt = placed(name, parent, {0.5f, 0.5f}, position, size);
-    fill(rt, color, "Panel", 0.7f);
-    return rt;
-}
-
-// A coloured ribbon across the top of a card, with the screen's title.
-Text& ribbon(SceneObject& cardObject, float cardWidth, std::string title, vec4 color,
-             const char* iconSprite = nullptr) {
-    RectTransform& band =
-        placed("Title", cardObject, {0.5f, 1.0f}, {0.0f, 36.0f}, {cardWidth - 240.0f, 124.0f});
-    fill(band, color, "Panel", 0.8f).raycastTarget = false;
-    Text& text = label("Text", band.owner(), std::move(title),
-                       {.size = iconSprite ? 56.0f : 64.0f, .color = kWhite, .bold = true, .shadow = true});
-    if (iconSprite) {
-        icon("Icon", band.owner(), iconSprite, {0.0f, 0.5f}, {36.0f, 0.0f}, 70.0f);
-        // The title keeps clear of the icon: it centres in the rest of the band.
-        constexpr float kIconRoom = 110.0f;  // px from the band's left edge
-        if (auto* rt = text.owner().getComponent<RectTransform>()) {
-            rt->sizeDelta.x -= kIconRoom;
-            rt->anchoredPosition.x += kIconRoom * 0.5f;
-        }
-    }
-    return text;
-}
-
 // [SECTION] Heads-up display
 
 struct HudParts {
@@ -330,30 +136,6 @@ struct HudParts {
     SceneObject* mirror = nullptr;
     RectTransform* pictureArea = nullptr;
 };
-
-// A dark chip with an icon and a value: the HUD's counters.
-RectTransform& chip(const std::string& name, SceneObject& parent, vec2 anchor, vec2 position,
-                    vec2 size, const char* iconSprite, vec4 iconColor, Text** outValue,
-                    std::string value, vec4 valueColor = kWhite,
-                    const std::string& valueName = "Text") {
-    RectTransform& rt = placed(name, parent, anchor, position, size);
-    fill(rt, kInk, "Panel", 1.6f);
-    float left = 24.0f;
-    if (iconSprite) {
-        const float side = size.y * 0.62f;
-        icon("Icon", rt.owner(), iconSprite, {0.0f, 0.5f}, {18.0f, 0.0f}, side, iconColor);
-        left = side + 30.0f;
-    }
-    RectTransform& text = stretched(valueName, rt.owner());
-    text.sizeDelta = {-(left + 20.0f), 0.0f};
-    text.anchoredPosition = {(left - 20.0f) * 0.5f, 0.0f};
-    Text& t = write(text, std::move(value),
-                    {.size = size.y * 0.5f, .color = valueColor, .bold = true});
-    if (outValue) {
-        *outValue = &t;
-    }
-    return rt;
-}
 
 HudParts buildHudWidgets(SceneObject& canvas, const Clicks& clicks,
                          const std::function<game::HudMenuManager*()>& hud, bool withSettings) {
@@ -531,55 +313,6 @@ game::PictureInPicture& buildPictureCamera(SceneObject& sceneRoot, HudParts& par
 }
 
 // [SECTION] Popups
-
-struct PopupParts {
-    SceneObject* root = nullptr;
-    SceneObject* card = nullptr;
-    Button* close = nullptr;
-    Button* primary = nullptr;
-};
-
-// A small dialog: title, message, an optional action and a close button (top right) that hides
-// it. Hidden at the start.
-PopupParts popup(const std::string& name, SceneObject& parent, const std::string& title,
-                 const std::string& message, const char* iconSprite, vec4 accent,
-                 const Clicks& clicks, const std::string& action = "",
-                 std::function<void()> onAction = nullptr, const char* actionIcon = nullptr) {
-    PopupParts parts;
-    RectTransform& root = screenLayer(name, parent);
-    parts.root = &root.owner();
-    RectTransform& body = card("Panel", root.owner(), {0.0f, 0.0f}, {820.0f, 640.0f});
-    parts.card = &body.owner();
-    ribbon(body.owner(), 820.0f, title, accent);
-    if (iconSprite) {
-        icon("Picture", body.owner(), iconSprite, {0.5f, 1.0f}, {0.0f, -118.0f}, 140.0f, accent);
-    }
-    labelAt("Message", body.owner(), {0.5f, 0.5f}, {0.0f, -28.0f}, {700.0f, 140.0f}, message,
-            {.size = 40.0f, .color = kMuted});
-    Button& x = roundButton("Close", body.owner(), {1.0f, 1.0f}, {-16.0f, 32.0f}, 92.0f, "Close",
-                            clicks, [r = engine::Ref<SceneObject>(root.owner())] {
-                                if (r) {
-                                    r->setActive(false);
-                                }
-                            });
-    x.getComponent<Image>()->color = kRed;
-    parts.close = &x;
-    const std::string okCaption = action.empty() ? "OK" : action;
-    parts.primary = &textButton(
-        "Ok", body.owner(), {0.5f, 0.0f}, {0.0f, 56.0f}, {action.empty() ? 360.0f : 560.0f, 116.0f},
-        {.color = action.empty() ? kGreen : accent, .iconSprite = actionIcon,
-         .caption = okCaption, .hint = "Enter"},
-        clicks,
-        [r = engine::Ref<SceneObject>(root.owner()), onAction] {
-            if (onAction) {
-                onAction();
-            } else if (r) {
-                r->setActive(false);
-            }
-        });
-    root.owner().setActive(false);
-    return parts;
-}
 
 struct SettingsParts {
     SceneObject* root = nullptr;

@@ -1,0 +1,226 @@
+// scenes/common/UiKit.cpp
+#include "scenes/common/UiKit.h"
+
+#include <string_view>
+#include <utility>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/SpriteLibrary.h"
+
+namespace scenes::ui {
+
+RectTransform& widget(const std::string& name, SceneObject& parent) {
+    return RectTransform::create(name, parent);
+}
+
+RectTransform& placed(const std::string& name, SceneObject& parent, vec2 anchor, vec2 position,
+                      vec2 size) {
+    RectTransform& rt = widget(name, parent);
+    rt.place(anchor, position, size);
+    return rt;
+}
+
+RectTransform& stretched(const std::string& name, SceneObject& parent) {
+    RectTransform& rt = widget(name, parent);
+    rt.stretch();
+    return rt;
+}
+
+Image& fill(RectTransform& rt, vec4 color, const char* sprite, float corner) {
+    return rt.owner().addComponent<Image>([&](Image& image) {
+        image.color = color;
+        if (sprite) {
+            image.setSprite(sprite);
+            if (std::string_view(sprite) == "Panel" || std::string_view(sprite) == "Bar") {
+                image.type = Image::Type::SLICED;
+                image.pixelsPerUnitMultiplier = corner;
+            } else {
+                image.preserveAspect = true;
+            }
+        }
+    });
+}
+
+Image& icon(const std::string& name, SceneObject& parent, const char* sprite, vec2 anchor,
+            vec2 position, float size, vec4 color) {
+    RectTransform& rt = placed(name, parent, anchor, position, {size, size});
+    Image& image = fill(rt, color, sprite);
+    image.raycastTarget = false;
+    return image;
+}
+
+Text& write(RectTransform& rt, std::string text, const TextLook& look) {
+    return rt.owner().addComponent<Text>([&](Text& t) {
+        t.text = std::move(text);
+        t.color = look.color;
+        t.style.fontSize = look.size;
+        t.style.font = look.bold ? engine::FontStyle::BOLD : engine::FontStyle::REGULAR;
+        t.style.horizontal = look.horizontal;
+        t.style.vertical = look.vertical;
+        t.style.bestFit = true;
+        t.style.bestFitMinSize = look.size * 0.6f;
+        if (look.shadow) {
+            t.shadowColor = vec4(0.0f, 0.0f, 0.0f, 0.45f);
+            t.shadowOffset = vec2(0.0f, -3.0f);
+        }
+    });
+}
+
+Text& label(const std::string& name, SceneObject& parent, std::string text, const TextLook& look) {
+    return write(stretched(name, parent), std::move(text), look);
+}
+
+Text& labelAt(const std::string& name, SceneObject& parent, vec2 anchor, vec2 position, vec2 size,
+              std::string text, const TextLook& look) {
+    return write(placed(name, parent, anchor, position, size), std::move(text), look);
+}
+
+// A rounded button: icon on the left, caption, and the key that presses it.
+Button& textButton(const std::string& name, SceneObject& parent, vec2 anchor, vec2 position,
+                   vec2 size, const ButtonLook& look, const Clicks& clicks,
+                   std::function<void()> action) {
+    RectTransform& rt = placed(name, parent, anchor, position, size);
+    fill(rt, look.color, "Panel", 0.8f);
+    Button& button = rt.owner().addComponent<Button>();
+    float left = 28.0f;
+    if (look.iconSprite) {
+        const float side = size.y * 0.52f;
+        icon("Icon", rt.owner(), look.iconSprite, {0.0f, 0.5f}, {24.0f, 0.0f}, side);
+        left += side + 8.0f;
+    }
+    float right = 28.0f;
+    if (!look.hint.empty()) {
+        const float capWidth = 30.0f + 17.0f * static_cast<float>(look.hint.size());
+        RectTransform& cap =
+            placed("KeyHint", rt.owner(), {1.0f, 0.5f}, {-18.0f, 0.0f}, {capWidth, 46.0f});
+        fill(cap, vec4(0.0f, 0.0f, 0.0f, 0.28f), "Panel", 2.5f).raycastTarget = false;
+        label("Key", cap.owner(), look.hint, {.size = 26.0f, .color = vec4(1, 1, 1, 0.92f)});
+        right += capWidth + 4.0f;
+    }
+    RectTransform& caption = stretched("Caption", rt.owner());
+    caption.sizeDelta = {-(left + right), 0.0f};
+    caption.anchoredPosition = {(left - right) * 0.5f, 0.0f};
+    write(caption, look.caption,
+          {.size = look.captionSize, .color = kWhite, .bold = true, .shadow = true});
+    clicks.wire(button, std::move(action));
+    return button;
+}
+
+// A round icon button of the HUD.
+Button& roundButton(const std::string& name, SceneObject& parent, vec2 anchor, vec2 position,
+                    float size, const char* iconSprite, const Clicks& clicks,
+                    std::function<void()> action, Image** outIcon) {
+    RectTransform& rt = placed(name, parent, anchor, position, {size, size});
+    fill(rt, kInk, "Circle");
+    Button& button = rt.owner().addComponent<Button>();
+    Image& face = icon("Icon", rt.owner(), iconSprite, {0.5f, 0.5f}, {0.0f, 0.0f}, size * 0.56f);
+    if (outIcon) {
+        *outIcon = &face;
+    }
+    clicks.wire(button, std::move(action));
+    return button;
+}
+
+// A full-screen dimmed layer that catches every press below a screen.
+RectTransform& screenLayer(const std::string& name, SceneObject& parent, vec4 dim) {
+    RectTransform& rt = stretched(name, parent);
+    fill(rt, dim, nullptr);
+    return rt;
+}
+
+// A panel of the big screens: a darker rim below it gives it a little thickness.
+RectTransform& card(const std::string& name, SceneObject& parent, vec2 position, vec2 size,
+                    vec4 color) {
+    RectTransform& rim = placed(name + "Rim", parent, {0.5f, 0.5f}, position + vec2(0, -10), size);
+    fill(rim, kPanelLine, "Panel", 0.7f).raycastTarget = false;
+    RectTransform& rt = placed(name, parent, {0.5f, 0.5f}, position, size);
+    fill(rt, color, "Panel", 0.7f);
+    return rt;
+}
+
+// A coloured ribbon across the top of a card, with the screen's title.
+Text& ribbon(SceneObject& cardObject, float cardWidth, std::string title, vec4 color,
+             const char* iconSprite) {
+    RectTransform& band =
+        placed("Title", cardObject, {0.5f, 1.0f}, {0.0f, 36.0f}, {cardWidth - 240.0f, 124.0f});
+    fill(band, color, "Panel", 0.8f).raycastTarget = false;
+    Text& text = label("Text", band.owner(), std::move(title),
+                       {.size = iconSprite ? 56.0f : 64.0f, .color = kWhite, .bold = true, .shadow = true});
+    if (iconSprite) {
+        icon("Icon", band.owner(), iconSprite, {0.0f, 0.5f}, {36.0f, 0.0f}, 70.0f);
+        // The title keeps clear of the icon: it centres in the rest of the band.
+        constexpr float kIconRoom = 110.0f;  // px from the band's left edge
+        if (auto* rt = text.owner().getComponent<RectTransform>()) {
+            rt->sizeDelta.x -= kIconRoom;
+            rt->anchoredPosition.x += kIconRoom * 0.5f;
+        }
+    }
+    return text;
+}
+
+// A dark chip with an icon and a value: the HUD's counters.
+RectTransform& chip(const std::string& name, SceneObject& parent, vec2 anchor, vec2 position,
+                    vec2 size, const char* iconSprite, vec4 iconColor, Text** outValue,
+                    std::string value, vec4 valueColor,
+                    const std::string& valueName) {
+    RectTransform& rt = placed(name, parent, anchor, position, size);
+    fill(rt, kInk, "Panel", 1.6f);
+    float left = 24.0f;
+    if (iconSprite) {
+        const float side = size.y * 0.62f;
+        icon("Icon", rt.owner(), iconSprite, {0.0f, 0.5f}, {18.0f, 0.0f}, side, iconColor);
+        left = side + 30.0f;
+    }
+    RectTransform& text = stretched(valueName, rt.owner());
+    text.sizeDelta = {-(left + 20.0f), 0.0f};
+    text.anchoredPosition = {(left - 20.0f) * 0.5f, 0.0f};
+    Text& t = write(text, std::move(value),
+                    {.size = size.y * 0.5f, .color = valueColor, .bold = true});
+    if (outValue) {
+        *outValue = &t;
+    }
+    return rt;
+}
+
+// A small dialog: title, message, an optional action and a close button (top right) that hides
+// it. Hidden at the start.
+PopupParts popup(const std::string& name, SceneObject& parent, const std::string& title,
+                 const std::string& message, const char* iconSprite, vec4 accent,
+                 const Clicks& clicks, const std::string& action,
+                 std::function<void()> onAction, const char* actionIcon) {
+    PopupParts parts;
+    RectTransform& root = screenLayer(name, parent);
+    parts.root = &root.owner();
+    RectTransform& body = card("Panel", root.owner(), {0.0f, 0.0f}, {820.0f, 640.0f});
+    parts.card = &body.owner();
+    ribbon(body.owner(), 820.0f, title, accent);
+    if (iconSprite) {
+        icon("Picture", body.owner(), iconSprite, {0.5f, 1.0f}, {0.0f, -118.0f}, 140.0f, accent);
+    }
+    labelAt("Message", body.owner(), {0.5f, 0.5f}, {0.0f, -28.0f}, {700.0f, 140.0f}, message,
+            {.size = 40.0f, .color = kMuted});
+    Button& x = roundButton("Close", body.owner(), {1.0f, 1.0f}, {-16.0f, 32.0f}, 92.0f, "Close",
+                            clicks, [r = engine::Ref<SceneObject>(root.owner())] {
+                                if (r) {
+                                    r->setActive(false);
+                                }
+                            });
+    x.getComponent<Image>()->color = kRed;
+    parts.close = &x;
+    const std::string okCaption = action.empty() ? "OK" : action;
+    parts.primary = &textButton(
+        "Ok", body.owner(), {0.5f, 0.0f}, {0.0f, 56.0f}, {action.empty() ? 360.0f : 560.0f, 116.0f},
+        {.color = action.empty() ? kGreen : accent, .iconSprite = actionIcon,
+         .caption = okCaption, .hint = "Enter"},
+        clicks,
+        [r = engine::Ref<SceneObject>(root.owner()), onAction] {
+            if (onAction) {
+                onAction();
+            } else if (r) {
+                r->setActive(false);
+            }
+        });
+    root.owner().setActive(false);
+    return parts;
+}
+}  // namespace scenes::ui

@@ -1,0 +1,138 @@
+// scenes/common/UiKit.h
+// The game's look in the 2D interface, shared by every screen: its colours, and helpers that
+// build the common widgets (labels, icons, rounded buttons with a key cap, cards with a ribbon,
+// chips, dimmed screen layers, small dialogs). Sizes are canvas units of a 1080 x 1920 reference.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace scenes::ui {
+
+using engine::Button;
+using engine::Image;
+using engine::RectTransform;
+using engine::SceneObject;
+using engine::Text;
+using glm::vec2;
+using glm::vec4;
+
+/// Canvas units: a 1080 x 1920 portrait reference matched half by width, half by height.
+constexpr vec2 kReference{1080.0f, 1920.0f};
+
+constexpr vec4 kInk{0.08f, 0.10f, 0.15f, 0.86f};      // chips and panels
+constexpr vec4 kPanel{0.11f, 0.13f, 0.19f, 0.97f};    // the big screens' panels
+constexpr vec4 kPanelLine{0.24f, 0.28f, 0.38f, 1.0f};  // rim under a panel
+constexpr vec4 kDim{0.02f, 0.03f, 0.05f, 0.62f};      // backdrop behind a screen
+constexpr vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr vec4 kMuted{0.72f, 0.76f, 0.84f, 1.0f};
+constexpr vec4 kGold{1.0f, 0.78f, 0.20f, 1.0f};
+constexpr vec4 kGreen{0.27f, 0.73f, 0.38f, 1.0f};
+constexpr vec4 kBlue{0.22f, 0.52f, 0.88f, 1.0f};
+constexpr vec4 kSlate{0.36f, 0.41f, 0.51f, 1.0f};
+constexpr vec4 kRed{0.90f, 0.29f, 0.26f, 1.0f};
+constexpr vec4 kPurple{0.56f, 0.36f, 0.86f, 1.0f};
+constexpr vec4 kClear{0.0f, 0.0f, 0.0f, 0.0f};
+
+RectTransform& widget(const std::string& name, SceneObject& parent);
+
+RectTransform& placed(const std::string& name, SceneObject& parent, vec2 anchor, vec2 position,
+                      vec2 size);
+
+RectTransform& stretched(const std::string& name, SceneObject& parent);
+
+Image& fill(RectTransform& rt, vec4 color, const char* sprite = "Panel", float corner = 1.0f);
+
+Image& icon(const std::string& name, SceneObject& parent, const char* sprite, vec2 anchor,
+            vec2 position, float size, vec4 color = kWhite);
+
+struct TextLook {
+    float size = 40.0f;
+    vec4 color = kWhite;
+    bool bold = false;
+    engine::HorizontalAlign horizontal = engine::HorizontalAlign::CENTER;
+    engine::VerticalAlign vertical = engine::VerticalAlign::MIDDLE;
+    bool shadow = false;
+};
+
+Text& write(RectTransform& rt, std::string text, const TextLook& look);
+
+Text& label(const std::string& name, SceneObject& parent, std::string text, const TextLook& look);
+
+Text& labelAt(const std::string& name, SceneObject& parent, vec2 anchor, vec2 position, vec2 size,
+              std::string text, const TextLook& look);
+
+// Every button clicks audibly; the sound follows the global volume, so a paused or muted game
+// stays quiet.
+struct Clicks {
+    engine::Ref<engine::AudioSource> sound;
+    void wire(Button& button, std::function<void()> action) const {
+        button.onClick.add([s = sound, action = std::move(action)] {
+            if (s && s->isActiveAndEnabled()) {
+                s->play();
+            }
+            if (action) {
+                action();
+            }
+        });
+    }
+};
+
+struct ButtonLook {
+    vec4 color = kBlue;
+    const char* iconSprite = nullptr;
+    std::string caption;
+    std::string hint;  ///< the key, drawn small in a key cap on the button's right
+    float captionSize = 46.0f;
+};
+
+// A rounded button: icon on the left, caption, and the key that presses it.
+Button& textButton(const std::string& name, SceneObject& parent, vec2 anchor, vec2 position,
+                   vec2 size, const ButtonLook& look, const Clicks& clicks,
+                   std::function<void()> action);
+
+// A round icon button of the HUD.
+Button& roundButton(const std::string& name, SceneObject& parent, vec2 anchor, vec2 position,
+                    float size, const char* iconSprite, const Clicks& clicks,
+                    std::function<void()> action, Image** outIcon = nullptr);
+
+// A full-screen dimmed layer that catches every press below a screen.
+RectTransform& screenLayer(const std::string& name, SceneObject& parent, vec4 dim = kDim);
+
+// A panel of the big screens: a darker rim below it gives it a little thickness.
+RectTransform& card(const std::string& name, SceneObject& parent, vec2 position, vec2 size,
+                    vec4 color = kPanel);
+
+// A coloured ribbon across the top of a card, with the screen's title.
+Text& ribbon(SceneObject& cardObject, float cardWidth, std::string title, vec4 color,
+             const char* iconSprite = nullptr);
+
+// A dark chip with an icon and a value: the HUD's counters.
+RectTransform& chip(const std::string& name, SceneObject& parent, vec2 anchor, vec2 position,
+                    vec2 size, const char* iconSprite, vec4 iconColor, Text** outValue,
+                    std::string value, vec4 valueColor = kWhite,
+                    const std::string& valueName = "Text");
+
+struct PopupParts {
+    SceneObject* root = nullptr;
+    SceneObject* card = nullptr;
+    Button* close = nullptr;
+    Button* primary = nullptr;
+};
+
+// A small dialog: title, message, an optional action and a close button (top right) that hides
+// it. Hidden at the start.
+PopupParts popup(const std::string& name, SceneObject& parent, const std::string& title,
+                 const std::string& message, const char* iconSprite, vec4 accent,
+                 const Clicks& clicks, const std::string& action = "",
+                 std::function<void()> onAction = nullptr, const char* actionIcon = nullptr);
+}  // namespace scenes::ui
