@@ -1,0 +1,108 @@
+// game/core/GameSettings.cpp
+#include "game/core/GameSettings.h"
+
+#include <array>
+#include <fstream>
+#include <iterator>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/JsonCheck.h"
+
+namespace game {
+
+namespace {
+
+using nlohmann::json;
+namespace jc = engine::jsoncheck;
+
+enum class Kind { Address, Name };
+
+struct Setting {
+    const char* key;
+    std::string GameSettings::*field;
+    Kind kind;
+};
+
+constexpr std::array<Setting, 6> kSettings{{
+    {"storeDetailsPage", &GameSettings::storeDetailsPage, Kind::Address},
+    {"packageId", &GameSettings::packageId, Kind::Name},
+    {"studioName", &GameSettings::studioName, Kind::Name},
+    {"socialPage", &GameSettings::socialPage, Kind::Address},
+    {"videoPage", &GameSettings::videoPage, Kind::Address},
+    {"privacyPage", &GameSettings::privacyPage, Kind::Address},
+}};
+
+bool isWebAddress(const std::string& s) {
+    for (std::string_view scheme : {"https://", "http://"}) {
+        if (s.size() > scheme.size() && s.compare(0, scheme.size(), scheme) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+GameSettings parse(const json& doc) {
+    if (!doc.is_object()) {
+        jc::fail("", "must be an object, not " + jc::kindOf(doc));
+    }
+    for (const auto& item : doc.items()) {
+        bool known = false;
+        for (const Setting& s : kSettings) {
+            known = known || item.key() == s.key;
+        }
+        if (!known) {
+            jc::fail("/" + item.key(), "unknown setting");
+        }
+    }
+    GameSettings settings;
+    for (const Setting& s : kSettings) {
+        const std::string path = std::string("/") + s.key;
+        std::string value = jc::text(jc::member(doc, "", s.key), path);
+        if (s.kind == Kind::Address && !isWebAddress(value)) {
+            jc::fail(path, "\"" + value + "\" is not an http:// or https:// address");
+        }
+        if (s.kind == Kind::Name && value.empty()) {
+            jc::fail(path, "must not be empty");
+        }
+        settings.*s.field = std::move(value);
+    }
+    return settings;
+}
+
+}  // namespace
+
+GameSettings& GameSettings::active() {
+    static GameSettings s_active;
+    return s_active;
+}
+
+GameSettingsLoad parseGameSettings(std::string_view text, std::string_view fileName) {
+    GameSettingsLoad result;
+    const std::string name(fileName);
+    json doc;
+    try {
+        doc = json::parse(text);
+    } catch (const json::parse_error& e) {
+        result.error =
+            name + ": not valid JSON at byte " + std::to_string(e.byte) + ": " + e.what();
+        return result;
+    }
+    try {
+        result.settings = parse(doc);
+    } catch (const jc::JsonProblem& p) {
+        result.error = name + ": " + p.path + ": " + p.what;
+    }
+    return result;
+}
+
+GameSettingsLoad loadGameSettings(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        return {std::nullopt, file.string() + ": cannot be opened"};
+    }
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    return parseGameSettings(text, file.string());
+}
+
+}  // namespace game
