@@ -1,11 +1,16 @@
 // scenes/common/UiKit.cpp
 #include "scenes/common/UiKit.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/SpriteLibrary.h"
+#include "engine/ui/Toggle.h"
 
 namespace scenes::ui {
 
@@ -223,4 +228,160 @@ PopupParts popup(const std::string& name, SceneObject& parent, const std::string
     root.owner().setActive(false);
     return parts;
 }
+
+// [SECTION] Screens for both window shapes
+
+void Placement::applyTo(RectTransform& rt) const {
+    rt.anchorMin = anchorMin;
+    rt.anchorMax = anchorMax;
+    rt.pivot = pivot;
+    rt.anchoredPosition = position;
+    rt.sizeDelta = size;
+}
+
+void Responsive::update() {
+    auto* rt = getComponent<RectTransform>();
+    const auto* canvas = getComponentInParent<engine::Canvas>();
+    if (!rt || !canvas || canvas->size().x <= 0.0f) {
+        return;  // not laid out yet
+    }
+    const bool isPortrait = canvas->size().y > canvas->size().x;
+    (isPortrait ? portrait : landscape).applyTo(*rt);
+}
+
+Responsive& responsive(RectTransform& rt, const Placement& landscape, const Placement& portrait) {
+    landscape.applyTo(rt);
+    return rt.owner().addComponent<Responsive>([&](Responsive& r) {
+        r.landscape = landscape;
+        r.portrait = portrait;
+    });
+}
+
+int Grid::columnsFor(float width) const {
+    int columns = static_cast<int>(std::floor((width + spacing.x) / (cell.x + spacing.x)));
+    if (maxColumns > 0) {
+        columns = std::min(columns, maxColumns);
+    }
+    return std::max(columns, 1);
+}
+
+void Grid::update() {
+    const auto* rt = getComponent<RectTransform>();
+    if (!rt || !rt->isLaidOut()) {
+        return;
+    }
+    std::vector<RectTransform*> cells;
+    for (engine::Transform* child : transform().children()) {
+        auto* c = child->owner().getComponent<RectTransform>();
+        if (c && child->owner().activeSelf()) {
+            cells.push_back(c);
+        }
+    }
+    if (cells.empty()) {
+        return;
+    }
+    const int count = static_cast<int>(cells.size());
+    const int columns = std::min(columnsFor(rt->size().x), count);
+    const int rows = (count + columns - 1) / columns;
+    const vec2 step = cell + spacing;
+    const float height = static_cast<float>(rows) * step.y - spacing.y;
+    const float top = (height - rt->size().y) * 0.5f;  // from the rectangle's top edge, y up
+    for (int i = 0; i < count; ++i) {
+        const int row = i / columns;
+        const int inRow = std::min(columns, count - row * columns);
+        const int column = i % columns;
+        const float x = (static_cast<float>(column) - static_cast<float>(inRow - 1) * 0.5f) * step.x;
+        Placement::at({0.5f, 1.0f}, {x, top - static_cast<float>(row) * step.y}, cell)
+            .applyTo(*cells[static_cast<std::size_t>(i)]);
+    }
+}
+
+Grid& grid(RectTransform& rt, vec2 cell, vec2 spacing, int maxColumns) {
+    return rt.owner().addComponent<Grid>([&](Grid& g) {
+        g.cell = cell;
+        g.spacing = spacing;
+        g.maxColumns = maxColumns;
+    });
+}
+
+// [SECTION] Small live parts
+
+void BoundLabel::update() {
+    if (auto* text = getComponent<Text>(); text && source) {
+        text->text = source();
+    }
+}
+
+void bind(Text& text, std::function<std::string()> source) {
+    text.owner().addComponent<BoundLabel>([&](BoundLabel& b) { b.source = std::move(source); });
+}
+
+void Toast::show(std::string text) {
+    if (message) {
+        message->text = std::move(text);
+    }
+    owner().setActive(true);
+    invoke("Hide", seconds, [this] { owner().setActive(false); });
+}
+
+Toast& toast(const std::string& name, SceneObject& parent) {
+    Text* line = nullptr;
+    RectTransform& rt = chip(name, parent, {0.5f, 0.0f}, {0.0f, 190.0f}, {860.0f, 96.0f}, "Check",
+                             kGreen, &line, "", kWhite, "Message");
+    rt.owner().getComponent<Image>()->raycastTarget = false;
+    line->style.fontSize = 38.0f;
+    Toast& t = rt.owner().addComponent<Toast>([&](Toast& toast) { toast.message = *line; });
+    rt.owner().setActive(false);
+    return t;
+}
+
+namespace {
+
+// Slides a switch's knob to the side its toggle stands on, however the toggle was set.
+class SwitchKnob final : public engine::Component {
+public:
+    engine::Ref<engine::Toggle> toggle;
+    engine::Ref<RectTransform> knob;
+
+private:
+    void update() override {
+        if (toggle && knob) {
+            const bool on = toggle->isOn();
+            knob->anchorMin = knob->anchorMax = knob->pivot = {on ? 1.0f : 0.0f, 0.5f};
+            knob->anchoredPosition = {on ? -7.0f : 7.0f, 0.0f};
+        }
+    }
+};
+
+}  // namespace
+
+engine::Toggle& switchToggle(const std::string& name, SceneObject& parent, vec2 anchor,
+                             vec2 position) {
+    RectTransform& track = placed(name, parent, anchor, position, {150.0f, 76.0f});
+    fill(track, kSlate, "Bar", 1.0f);
+    RectTransform& on = stretched("On", track.owner());
+    Image& onImage = fill(on, kGreen, "Bar", 1.0f);
+    onImage.raycastTarget = false;
+    Image& knob = icon("Knob", track.owner(), "Circle", {1.0f, 0.5f}, {-7.0f, 0.0f}, 62.0f);
+    auto& toggle = track.owner().addComponent<engine::Toggle>(
+        [&](engine::Toggle& t) { t.graphic = onImage; });
+    track.owner().addComponent<SwitchKnob>([&](SwitchKnob& s) {
+        s.toggle = toggle;
+        s.knob = *knob.owner().getComponent<RectTransform>();
+    });
+    return toggle;
+}
+
+std::string grouped(long value) {
+    const std::string digits = std::to_string(value < 0 ? -value : value);
+    std::string out = value < 0 ? "-" : "";
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) {
+            out += ',';
+        }
+        out += digits[i];
+    }
+    return out;
+}
+
 }  // namespace scenes::ui

@@ -10,11 +10,16 @@
 #include <glm/glm.hpp>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+
+namespace engine {
+class Toggle;
+}  // namespace engine
 
 namespace scenes::ui {
 
@@ -135,4 +140,89 @@ PopupParts popup(const std::string& name, SceneObject& parent, const std::string
                  const std::string& message, const char* iconSprite, vec4 accent,
                  const Clicks& clicks, const std::string& action = "",
                  std::function<void()> onAction = nullptr, const char* actionIcon = nullptr);
+
+// [SECTION] Screens for both window shapes
+
+/// Where a widget sits: anchors, pivot, position and size in canvas units.
+struct Placement {
+    vec2 anchorMin{0.5f};
+    vec2 anchorMax{0.5f};
+    vec2 pivot{0.5f};
+    vec2 position{0.0f};
+    vec2 size{100.0f};
+
+    /// Fixed size at an anchor point of the parent (anchors and pivot both at `anchor`).
+    static Placement at(vec2 anchor, vec2 position, vec2 size) {
+        return {anchor, anchor, anchor, position, size};
+    }
+    void applyTo(RectTransform& rt) const;
+};
+
+/// Moves its widget between two placements by the shape of its canvas: a landscape window
+/// (the desktop's) and a portrait one. Follows the latest layout, so a resized window settles
+/// in the next frame.
+class Responsive final : public engine::Component {
+public:
+    Placement landscape;
+    Placement portrait;
+
+private:
+    void update() override;
+};
+
+/// Gives `rt` one placement for landscape canvases and another for portrait ones; the landscape
+/// one applies at once.
+Responsive& responsive(RectTransform& rt, const Placement& landscape, const Placement& portrait);
+
+/// Lays its active children out in rows of equal cells, as many to a row as its width holds
+/// (at most `maxColumns` when set), each row centred and the block centred in its rectangle.
+/// Follows the latest layout, like Responsive.
+class Grid final : public engine::Component {
+public:
+    vec2 cell{300.0f};
+    vec2 spacing{24.0f};
+    int maxColumns = 0;  ///< 0: as many as fit
+
+    /// The columns a row of this grid holds at a width of `width` canvas units (at least 1).
+    int columnsFor(float width) const;
+
+private:
+    void update() override;
+};
+
+Grid& grid(RectTransform& rt, vec2 cell, vec2 spacing, int maxColumns = 0);
+
+// [SECTION] Small live parts
+
+/// A label that rewrites itself every frame from a value (a name, a count read elsewhere).
+class BoundLabel final : public engine::Component {
+public:
+    std::function<std::string()> source;
+
+private:
+    void update() override;
+};
+
+void bind(Text& text, std::function<std::string()> source);
+
+/// A short notice near the bottom of the screen that goes by itself: a chip with one line.
+/// Built hidden; show() raises it (again, for a new message) for `seconds` of scaled time.
+class Toast final : public engine::Component {
+public:
+    engine::Ref<Text> message;
+    float seconds = 2.6f;  ///< s of scaled time
+
+    void show(std::string text);
+};
+
+Toast& toast(const std::string& name, SceneObject& parent);
+
+/// An on/off switch: a capsule track, green with its knob to the right when on. The toggle is on
+/// the returned object ("<name>"); listeners hear every change.
+engine::Toggle& switchToggle(const std::string& name, SceneObject& parent, vec2 anchor,
+                             vec2 position);
+
+/// A whole number with thousands separated: 12500 is "12,500".
+std::string grouped(long value);
+
 }  // namespace scenes::ui
