@@ -13,7 +13,7 @@ Selectable::State Selectable::state() const {
     if (m_pressed) {
         return State::PRESSED;
     }
-    return m_hovered ? State::HIGHLIGHTED : State::NORMAL;
+    return (m_hovered || m_focused) ? State::HIGHLIGHTED : State::NORMAL;
 }
 
 void Selectable::onPointerDown(const PointerEvent& event) {
@@ -48,6 +48,7 @@ void Selectable::onPointerClick(const PointerEvent& event) {
 void Selectable::onDisable() {
     m_pressed = false;
     m_hovered = false;
+    m_focused = false;
 }
 
 void Selectable::prepareLayout() {

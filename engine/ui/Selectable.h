@@ -1,7 +1,7 @@
 // engine/ui/Selectable.h
 // The base of the widgets a player presses (buttons, toggles, sliders): whether it reacts, and
-// the tint its graphic takes when normal, under the mouse, held down, or not interactable.
-// The tint applies at once (no fade).
+// the tint its graphic takes when normal, under the mouse or the keyboard focus, held down, or
+// not interactable. The tint applies at once (no fade).
 #pragma once
 
 #include <glm/vec4.hpp>
@@ -33,6 +33,8 @@ public:
     bool isInteractable() const { return interactable && isActiveAndEnabled(); }
     State state() const;
     bool isPressed() const { return m_pressed; }
+    /// A UiNavigator shows its focus on it: it looks as under the mouse.
+    bool isFocused() const { return m_focused; }
 
 protected:
     Selectable() = default;
@@ -45,6 +47,7 @@ protected:
 
 private:
     friend class UiLayout;
+    friend class UiNavigator;
     friend class UiSystem;
 
     void onPointerDown(const PointerEvent& event) override;
@@ -60,6 +63,7 @@ private:
 
     bool m_pressed = false;
     bool m_hovered = false;  // set by the interface system from the mouse
+    bool m_focused = false;  // set by a navigator while its focus ring shows here
 };
 
 }  // namespace engine

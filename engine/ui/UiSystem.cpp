@@ -18,12 +18,18 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiDrawBuilder.h"
+#include "engine/ui/UiNavigator.h"
 
 namespace engine {
 
 namespace {
 
 UiSystem* s_drawing = nullptr;  // the system whose list the renderer reads
+
+std::vector<UiSystem*>& liveSystems() {
+    static std::vector<UiSystem*> s_live;
+    return s_live;
+}
 
 bool isReceiver(const SceneObject& o) {
     for (const auto& c : o.components()) {
@@ -39,6 +45,10 @@ bool isSelfOrBelow(const SceneObject& o, const SceneObject& ancestor) {
     return &o == &ancestor || o.transform().isChildOf(ancestor.transform());
 }
 
+glm::vec2 centerOf(const UiGeometry& g) {
+    return g.toWindowPoint(g.min + g.size * 0.5f);
+}
+
 }  // namespace
 
 const UiDrawList& currentUiDrawList() {
@@ -46,12 +56,24 @@ const UiDrawList& currentUiDrawList() {
     return s_drawing ? s_drawing->drawList() : s_empty;
 }
 
-UiSystem::UiSystem(World& world) : m_world(world) {}
+UiSystem::UiSystem(World& world) : m_world(world) {
+    liveSystems().push_back(this);
+}
 
 UiSystem::~UiSystem() {
+    std::erase(liveSystems(), this);
     if (s_drawing == this) {
         s_drawing = nullptr;
     }
+}
+
+UiSystem* UiSystem::of(const World& world) {
+    for (UiSystem* system : liveSystems()) {
+        if (&system->m_world == &world) {
+            return system;
+        }
+    }
+    return nullptr;
 }
 
 // [SECTION] Frame
@@ -64,6 +86,7 @@ void UiSystem::processInput() {
     layout();
     if (readsInput) {
         readInput();
+        UiNavigator::navigateAll(*this, m_world);
     }
 }
 
@@ -227,6 +250,35 @@ void UiSystem::pointerUp(std::int64_t pointerId, glm::vec2 position) {
     }
 }
 
+std::vector<UiPressable> UiSystem::pressablesUnder(const SceneObject& root) const {
+    std::vector<UiPressable> out;
+    for (const UiNode& node : m_layout.nodes()) {
+        const Selectable* s = node.object->getComponent<Selectable>();
+        if (!node.rect || !s || !s->isInteractable() || !isSelfOrBelow(*node.object, root)) {
+            continue;
+        }
+        const glm::vec2 center = centerOf(node.geometry);
+        if (!checkReachable(*node.object, center)) {
+            out.push_back({node.object, center});
+        }
+    }
+    return out;
+}
+
+UiActionResult UiSystem::pressCenter(SceneObject& target) {
+    const RectTransform* rt = target.getComponent<RectTransform>();
+    if (!rt || !rt->isLaidOut()) {
+        return {false, "\"" + target.path() + "\" is not a widget on an active canvas"};
+    }
+    const glm::vec2 center = centerOf(rt->geometry());
+    if (auto why = checkReachable(target, center)) {
+        return {false, *why};
+    }
+    pointerDown(PointerEvent::kScripted, center);
+    pointerUp(PointerEvent::kScripted, center);
+    return {true, {}};
+}
+
 // [SECTION] Automation
 
 UiActionResult UiSystem::findLaidOut(std::string_view objectPath, SceneObject*& outObject) {
@@ -273,14 +325,7 @@ UiActionResult UiSystem::click(std::string_view objectPath) {
     if (UiActionResult found = findLaidOut(objectPath, target); !found) {
         return found;
     }
-    const UiGeometry& g = target->getComponent<RectTransform>()->geometry();
-    const glm::vec2 center = g.toWindowPoint(g.min + g.size * 0.5f);
-    if (auto why = checkReachable(*target, center)) {
-        return {false, *why};
-    }
-    pointerDown(PointerEvent::kScripted, center);
-    pointerUp(PointerEvent::kScripted, center);
-    return {true, {}};
+    return pressCenter(*target);
 }
 
 UiActionResult UiSystem::drag(std::string_view objectPath, glm::vec2 from, glm::vec2 to,

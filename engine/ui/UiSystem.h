@@ -8,6 +8,9 @@
 // active Button, Toggle, Slider or DragArea; every active component of that object hears the
 // down, each drag and the up, and a click when the pointer comes up over the same object. A
 // raycast-target graphic with no such object above it swallows the press.
+//
+// After the pointers, each enabled UiNavigator of this world moves its keyboard and pad focus,
+// so its presses take the same path in the same step.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -37,12 +41,21 @@ struct [[nodiscard]] UiActionResult {
     explicit operator bool() const { return ok; }
 };
 
+/// A widget a press could reach now: an object with an interactable Selectable.
+struct UiPressable {
+    SceneObject* object = nullptr;
+    glm::vec2 center{0.0f};  ///< of its rectangle, window px from the top left
+};
+
 class UiSystem final : public EngineSystem {
 public:
     explicit UiSystem(World& world);
     ~UiSystem() override;
     UiSystem(const UiSystem&) = delete;
     UiSystem& operator=(const UiSystem&) = delete;
+
+    /// The interface system of `world`, or nullptr when it has none.
+    static UiSystem* of(const World& world);
 
     /// Read mouse and touches from engine::Input each frame (on by default).
     bool readsInput = true;
@@ -61,6 +74,12 @@ public:
     SceneObject* objectAt(glm::vec2 position) const;
     /// The object a press at `position` would go to, per the latest layout.
     SceneObject* receiverAt(glm::vec2 position) const;
+    /// The objects at or below `root` with an active, interactable Selectable that a press at
+    /// the centre of their rectangle would reach, per the latest layout, in draw order.
+    std::vector<UiPressable> pressablesUnder(const SceneObject& root) const;
+    /// Presses and releases at the centre of the laid-out `target` through the same path as a
+    /// finger, if the press would reach it (or the widget it belongs to); per the latest layout.
+    UiActionResult pressCenter(SceneObject& target);
 
     // [SECTION] Automation for tests and scripts: by object path ("Canvas/Menu/Play")
     /// Lays out, then presses and releases at the centre of the active object's rectangle through
