@@ -27,12 +27,11 @@ namespace engine {
 
 namespace {
 
-constexpr float kStickThreshold = 0.5f;     // of the stick's travel, on the dominant axis
-constexpr float kSideWeight = 2.0f;         // px of distance along per px of offset across
-constexpr float kAhead = 0.5f;              // px a centre must lie ahead to count as that way
-constexpr float kSliderSteps = 10.0f;       // a key steps a slider this fraction of its range
-constexpr float kPulsePerSecond = 1.25f;    // breaths of the ring, on real time
-constexpr std::size_t kHistoryLength = 8;   // earlier focuses remembered
+constexpr float kStickThreshold = 0.5f;    // of the stick's travel, on the dominant axis
+constexpr float kSideWeight = 2.0f;        // px of distance along per px of offset across
+constexpr float kSliderSteps = 10.0f;      // key presses from one end of a slider to the other
+constexpr float kPulsePerSecond = 1.25f;   // breaths of the ring, on real time
+constexpr std::size_t kHistoryLength = 8;  // earlier focuses remembered
 
 struct DirectionKeys {
     UiNavigator::Direction direction;
@@ -56,7 +55,9 @@ const std::shared_ptr<const Sprite>& ringSprite() {
     static const std::shared_ptr<const Sprite> s_ring = [] {
         SpritePainter painter(64, 64);
         painter.fill(
-            [](glm::vec2 p) { return std::abs(sdf::roundBox(p, {32, 32}, {28, 28}, 18)) - 3.0f; },
+            [](glm::vec2 p) {
+                return std::abs(sdf::roundBox(p, {32, 32}, {28, 28}, 18)) - 3.0f;
+            },
             glm::vec4(1.0f));
         return Sprite::whole("FocusRing", painter.finish("FocusRing"), glm::vec4(24.0f));
     }();
@@ -278,21 +279,25 @@ void UiNavigator::revealOrMove(const std::vector<UiPressable>& candidates,
     }
     const bool sideways = *dir == Direction::LEFT || *dir == Direction::RIGHT;
     if (Slider* slider = m_focus->getComponent<Slider>(); slider && sideways) {
-        const float step = slider->wholeNumbers
-                               ? 1.0f
-                               : (slider->maxValue - slider->minValue) / kSliderSteps;
+        const float step =
+            slider->wholeNumbers ? 1.0f : (slider->maxValue - slider->minValue) / kSliderSteps;
         slider->setValue(slider->value() + (*dir == Direction::RIGHT ? step : -step));
         return;
     }
     const UiPressable* from = find(candidates, m_focus.get());
-    ENGINE_ASSERT(from != nullptr, "UiNavigator: the focus is checked against the candidates first");
+    ENGINE_ASSERT(from != nullptr,
+                  "UiNavigator: the focus is checked against the candidates first");
     const glm::vec2 unit = unitOf(*dir);
+    // That way means a centre beyond the focused widget's edge, so a narrow widget below a wide
+    // one is not also to its left.
+    const float edge =
+        0.5f * std::abs(glm::dot(glm::vec2(from->bounds.width, from->bounds.height), unit));
     const UiPressable* best = nullptr;
     float bestScore = 0.0f;
     for (const UiPressable& c : candidates) {
         const glm::vec2 offset = c.center - from->center;
         const float ahead = glm::dot(offset, unit);
-        if (c.object == from->object || ahead < kAhead) {
+        if (c.object == from->object || ahead <= edge) {
             continue;
         }
         const float across = std::abs(offset.x * unit.y - offset.y * unit.x);
@@ -406,11 +411,11 @@ void UiNavigator::placeRing(const UiSystem& system) {
     const UiRect box = targetRect->rect();
     const glm::vec2 a = parent->toLocalPoint({box.x, box.y});
     const glm::vec2 b = parent->toLocalPoint({box.x + box.width, box.y + box.height});
-    const float breath =
-        0.5f + 0.5f * std::sin(static_cast<float>(Time::realtimeSinceStartup()) *
-                               kPulsePerSecond * 6.2831853f);
+    const float breath = 0.5f + 0.5f * std::sin(static_cast<float>(Time::realtimeSinceStartup()) *
+                                                kPulsePerSecond * 6.2831853f);
     m_ringRect->anchoredPosition = (a + b) * 0.5f - parent->min;
-    m_ringRect->sizeDelta = glm::abs(b - a) + glm::vec2(2.0f * ringMargin * (0.85f + 0.3f * breath));
+    m_ringRect->sizeDelta =
+        glm::abs(b - a) + glm::vec2(2.0f * ringMargin * (0.85f + 0.3f * breath));
     m_ringImage->color = glm::vec4(glm::vec3(ringColor), ringColor.a * (0.7f + 0.3f * breath));
     Transform& t = ring->transform();
     if (t.siblingIndex() != owner().transform().childCount() - 1) {

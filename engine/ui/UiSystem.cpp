@@ -259,7 +259,7 @@ std::vector<UiPressable> UiSystem::pressablesUnder(const SceneObject& root) cons
         }
         const glm::vec2 center = centerOf(node.geometry);
         if (!checkReachable(*node.object, center)) {
-            out.push_back({node.object, center});
+            out.push_back({node.object, center, node.geometry.windowBounds()});
         }
     }
     return out;

@@ -45,6 +45,7 @@ struct [[nodiscard]] UiActionResult {
 struct UiPressable {
     SceneObject* object = nullptr;
     glm::vec2 center{0.0f};  ///< of its rectangle, window px from the top left
+    UiRect bounds;           ///< its rectangle's bounding box, window px
 };
 
 class UiSystem final : public EngineSystem {
