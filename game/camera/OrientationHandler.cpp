@@ -1,0 +1,52 @@
+// game/camera/OrientationHandler.cpp
+#include "game/camera/OrientationHandler.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/system/Quality.h"
+#include "engine/system/Screen.h"
+#include "engine/time/Time.h"
+#include "game/core/PlayerDataController.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kLoadDelay = 1.0f;  // s of scaled time, with the time scale just set to 1
+constexpr int kGameQuality = 4;
+constexpr int kHighQuality = 5;
+constexpr int kLowQuality = 1;
+
+void setShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
+    if (object) {
+        object->setActive(shown);
+    }
+}
+
+}  // namespace
+
+void OrientationHandler::start() {
+    engine::Time::setTimeScale(1.0f);
+    if (isGoToGame) {
+        engine::Screen::setOrientation(engine::ScreenOrientation::PORTRAIT);
+        setShown(landscape, false);
+        engine::Quality::setLevel(kGameQuality);
+        // The portrait banner would be asked of the ad facade here.
+        setShown(portrait, true);
+    } else {
+        const auto* controller = PlayerDataController::Instance;
+        const bool high = controller && controller->playerData.isHighQuality;
+        engine::Quality::setLevel(high ? kHighQuality : kLowQuality);
+        setShown(portrait, false);
+        engine::Screen::setOrientation(engine::ScreenOrientation::LANDSCAPE_LEFT);
+        // The banner would be placed at position 0 by the ad facade here.
+        setShown(landscape, true);
+    }
+    invoke("LoadScene", kLoadDelay, [this] { LoadScene(); });
+}
+
+void OrientationHandler::LoadScene() {
+    engine::SceneManager::instance().loadSceneAsync(isGoToGame ? gameScene : "UIScene");
+}
+
+}  // namespace game
