@@ -18,6 +18,7 @@
 #include "engine/system/Application.h"
 #include "engine/ui/Text.h"
 #include "game/core/MConstants.h"
+#include "game/core/ModeCounters.h"
 #include "game/core/PlayerDataController.h"
 #include "game/ui/HudMenuManager.h"
 
@@ -53,34 +54,6 @@ void showHudLoading() {
 // A uniform draw with both bounds included.
 std::int32_t drawInclusive(std::int32_t min, std::int32_t max) {
     return engine::Random::range(min, max + 1);
-}
-
-// The counters of a mode, as level selection reads them; none in draw-and-play.
-struct ModeCounters {
-    std::int32_t* lastUnlocked = nullptr;
-    std::int32_t* currentSelected = nullptr;
-    std::int32_t* rateUs = nullptr;  ///< the counter whose multiples of 5 prompt the rating
-};
-
-ModeCounters countersOf(Mode mode, PlayerDataSerializeable& data) {
-    switch (mode) {
-        case Mode::MODERN:
-            return {&data.LastUnlockedFarmLevel, &data.currentSelectFarmLevel,
-                    &data.currentSelectFarmLevel};
-        case Mode::AMU:
-            return {&data.LastUnlockedModernLevel, &data.currentSelectModernLevel,
-                    &data.currentSelectModernLevel};
-        case Mode::CLIMBING:
-            return {&data.LastUnlockedClimbingLevel, &data.currentSelectedClimbingLevel,
-                    &data.currentSelectedClimbingLevel};
-        case Mode::AMUSEMENTPARKING:
-            return {&data.lastUnlockedAmusementparkingLevel,
-                    &data.currentSelectedAmusementparkingLevel,
-                    &data.lastUnlockedAmusementparkingLevel};
-        case Mode::DRAW_N_PLAY:
-            break;
-    }
-    return {};
 }
 
 bool isNewestLevelOfAnyMode(const PlayerDataSerializeable& data, std::int32_t level) {
