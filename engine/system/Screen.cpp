@@ -14,6 +14,7 @@ namespace {
 ScreenOrientation s_orientation = ScreenOrientation::LANDSCAPE_LEFT;
 int s_width = Screen::kDefaultWidth;
 int s_height = Screen::kDefaultHeight;
+float s_dpi = Screen::kDefaultDpi;
 
 ListenerList<ScreenOrientation>& orientationListeners() {
     static ListenerList<ScreenOrientation> list;
@@ -59,6 +60,19 @@ void Screen::setSize(int width, int height) {
     }
     s_width = width;
     s_height = height;
+}
+
+float Screen::dpi() {
+    return s_dpi;
+}
+
+void Screen::setDpi(float dpi) {
+    if (!(dpi > 0.0f)) {
+        Log::warn("Screen: ignored the density " + std::to_string(dpi) + " dpi; keeping " +
+                  std::to_string(s_dpi));
+        return;
+    }
+    s_dpi = dpi;
 }
 
 }  // namespace engine

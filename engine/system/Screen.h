@@ -21,6 +21,7 @@ class Screen {
 public:
     static constexpr int kDefaultWidth = 1280;  ///< px
     static constexpr int kDefaultHeight = 720;  ///< px
+    static constexpr float kDefaultDpi = 96.0f;  ///< a desktop monitor's usual density
 
     [[nodiscard]] static ScreenOrientation orientation();  ///< LANDSCAPE_LEFT until set
     /// Listeners hear of a change only.
@@ -34,6 +35,11 @@ public:
     /// Called by the window code. A size without area (a minimised window) is ignored with a
     /// warning, so layouts never divide by zero.
     static void setSize(int width, int height);
+
+    /// Pixels per inch of the display the window is on; kDefaultDpi until the window sets it.
+    [[nodiscard]] static float dpi();
+    /// Called by the window code. A density that is not positive is ignored with a warning.
+    static void setDpi(float dpi);
 };
 
 }  // namespace engine

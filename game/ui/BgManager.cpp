@@ -1,0 +1,116 @@
+// game/ui/BgManager.cpp
+#include "game/ui/BgManager.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/system/Screen.h"
+#include "engine/ui/RectTransform.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kDensityUnitDpi = 160.0f;  // a density unit is a pixel at 160 dpi
+
+void hide(const engine::Ref<engine::RectTransform>& backdrop) {
+    if (backdrop) {
+        backdrop->owner().setActive(false);
+    }
+}
+
+}  // namespace
+
+void BgManager::awake() {
+    instance = this;
+    engine::dontDestroyOnLoad(owner());
+    if (rectTransformTop) {
+        initialAnchorPosTopX = rectTransformTop->anchoredPosition.x;
+    }
+    if (rectTransformTopRight) {
+        initialAnchorPosTopRightX = rectTransformTopRight->anchoredPosition.x;
+    }
+}
+
+void BgManager::onDestroy() {
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+std::int32_t BgManager::bannerSizeToPixels(std::int32_t size) const {
+    const float dpi = engine::Screen::dpi();
+    engine::Log::info("BgManager: screen density " + std::to_string(dpi) + " dpi");
+    // nearbyint rounds in the default mode, to nearest with halves to even.
+    return size * static_cast<std::int32_t>(std::nearbyint(dpi / kDensityUnitDpi));
+}
+
+void BgManager::show(engine::RectTransform* backdrop, float width, float height,
+                     std::int32_t widthUnits, std::int32_t heightUnits) const {
+    if (!backdrop) {
+        return;
+    }
+    backdrop->sizeDelta = {static_cast<float>(bannerSizeToPixels(widthUnits)) + width,
+                           static_cast<float>(bannerSizeToPixels(heightUnits)) + height};
+    backdrop->owner().setActive(true);
+}
+
+void BgManager::SetPosition(float bannerWith, float bannerHeigt, std::int32_t adPosition) {
+    HideBg();
+    if (removeAdsSwitch) {
+        return;
+    }
+    engine::RectTransform* backdrop = nullptr;
+    switch (adPosition) {
+        case kTop:
+            backdrop = rectTransformTop.get();
+            break;
+        case kBottom:
+            backdrop = rectTransformBottom.get();
+            break;
+        case kTopRight:
+            backdrop = rectTransformTopRight.get();
+            break;
+        case kBottomLeft:
+            backdrop = rectTransformBottomLeftNative.get();
+            break;
+        default:
+            return;
+    }
+    show(backdrop, bannerWith, bannerHeigt, widthMargin, heightMargin);
+}
+
+void BgManager::SetNativePosition(float bannerWith, float bannerHeigt, std::int32_t adPosition) {
+    HideNativeBg();
+    if (removeAdsSwitch) {
+        return;
+    }
+    engine::RectTransform* backdrop = nullptr;
+    switch (adPosition) {
+        case kTop:
+            backdrop = rectTransformTop.get();
+            break;
+        case kTopRight:
+            backdrop = rectTransformTopRight.get();
+            break;
+        case kBottomLeft:
+            backdrop = rectTransformBottomLeftNative.get();
+            break;
+        default:
+            return;
+    }
+    show(backdrop, bannerWith, bannerHeigt, widthMarginNative, heightMarginNative);
+}
+
+void BgManager::HideBg() {
+    hide(rectTransformTop);
+    hide(rectTransformTopRight);
+    hide(rectTransformBottom);
+}
+
+void BgManager::HideNativeBg() { hide(rectTransformBottomLeftNative); }
+
+}  // namespace game
