@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
@@ -10,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/SdlInput.h"
 #include "engine/system/Application.h"
+#include "engine/system/Clipboard.h"
 #include "engine/system/Screen.h"
 
 namespace engine {
@@ -101,6 +104,23 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string* 
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
     SDL_GL_GetDrawableSize(h.window, &window->m_width, &window->m_height);
     window->updateScreenSize();
+    float dpi = 0.0f;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(h.window), &dpi, nullptr, nullptr) == 0) {
+        Screen::setDpi(dpi);
+    }
+    Clipboard::setBackend({[](const std::string& text) {
+                               if (SDL_SetClipboardText(text.c_str()) != 0) {
+                                   Log::warn(std::string("Window: clipboard: ") + SDL_GetError());
+                                   return false;
+                               }
+                               return true;
+                           },
+                           []() -> std::optional<std::string> {
+                               char* text = SDL_GetClipboardText();  // "" on failure, never null
+                               std::string copy = text ? text : "";
+                               SDL_free(text);
+                               return copy;
+                           }});
     Window* self = window.get();
     window->m_orientationListener =
         Screen::onOrientationChanged([self](ScreenOrientation) { self->updateScreenSize(); });
@@ -118,6 +138,7 @@ Window::~Window() {
         return;
     }
     closeSdlControllers();
+    Clipboard::setBackend({});  // the desktop's clipboard goes with the video subsystem
     if (m_handles->context) {
         SDL_GL_DeleteContext(m_handles->context);
     }
