@@ -1,0 +1,100 @@
+// platform/store/StoreProducts.cpp
+#include "platform/store/StoreProducts.h"
+
+#include <fstream>
+#include <initializer_list>
+#include <iterator>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/JsonCheck.h"
+
+namespace platform {
+
+namespace {
+
+using nlohmann::json;
+namespace jc = engine::jsoncheck;
+
+void rejectUnknownKeys(const json& object, const std::string& path,
+                       std::initializer_list<const char*> known, const char* what) {
+    for (const auto& item : object.items()) {
+        bool found = false;
+        for (const char* key : known) {
+            found = found || item.key() == key;
+        }
+        if (!found) {
+            jc::fail(path + "/" + item.key(), std::string("unknown ") + what);
+        }
+    }
+}
+
+std::string nonEmptyText(const json& object, const std::string& path, const char* key) {
+    const std::string at = path + "/" + key;
+    std::string value = jc::text(jc::member(object, path, key), at);
+    if (value.empty()) {
+        jc::fail(at, "must not be empty");
+    }
+    return value;
+}
+
+std::vector<StoreProduct> parse(const json& doc) {
+    if (!doc.is_object()) {
+        jc::fail("", "must be an object, not " + jc::kindOf(doc));
+    }
+    rejectUnknownKeys(doc, "", {"products"}, "key");
+    const json& list = jc::member(doc, "", "products");
+    if (!list.is_array()) {
+        jc::fail("/products", "must be an array of products, not " + jc::kindOf(list));
+    }
+    std::vector<StoreProduct> products;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const std::string path = "/products/" + std::to_string(i);
+        const json& entry = list[i];
+        if (!entry.is_object()) {
+            jc::fail(path, "must be an object, not " + jc::kindOf(entry));
+        }
+        rejectUnknownKeys(entry, path, {"id", "title", "price"}, "product setting");
+        StoreProduct product{nonEmptyText(entry, path, "id"), nonEmptyText(entry, path, "title"),
+                             nonEmptyText(entry, path, "price")};
+        for (const StoreProduct& earlier : products) {
+            if (earlier.id == product.id) {
+                jc::fail(path + "/id", "\"" + product.id + "\" is listed twice");
+            }
+        }
+        products.push_back(std::move(product));
+    }
+    return products;
+}
+
+}  // namespace
+
+StoreProductsLoad parseStoreProducts(std::string_view text, std::string_view fileName) {
+    StoreProductsLoad result;
+    const std::string name(fileName);
+    json doc;
+    try {
+        doc = json::parse(text);
+    } catch (const json::parse_error& e) {
+        result.error =
+            name + ": not valid JSON at byte " + std::to_string(e.byte) + ": " + e.what();
+        return result;
+    }
+    try {
+        result.products = parse(doc);
+    } catch (const jc::JsonProblem& p) {
+        result.error = name + ": " + p.path + ": " + p.what;
+    }
+    return result;
+}
+
+StoreProductsLoad loadStoreProducts(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        return {std::nullopt, file.string() + ": cannot be opened"};
+    }
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    return parseStoreProducts(text, file.string());
+}
+
+}  // namespace platform
