@@ -13,7 +13,7 @@ class SceneObject;
 
 struct PointerEvent {
     static constexpr std::int64_t kMouse = -1;       ///< pointerId of the mouse
-    static constexpr std::int64_t kScripted = -100;  ///< pointerId of UiSystem::click and drag
+    static constexpr std::int64_t kScripted = -100;  ///< of UiSystem::click, drag and pressCenter
 
     std::int64_t pointerId = kMouse;  ///< a touch id, kMouse or kScripted
     glm::vec2 position{0.0f};         ///< window px from the top left, y down

@@ -5,13 +5,16 @@
 // and sliders at or below its object that a press at their centre would reach (a popup's dim
 // layer leaves only the popup's), and:
 //   - Up / Down / Left / Right, the d-pad or the left stick past half way move the focus to the
-//     nearest candidate that way (none there: it stays). Held, they repeat after
-//     firstRepeatDelay, then every repeatInterval, on real time.
+//     nearest candidate that way: its centre beyond the focused widget's edge, the distance along
+//     counted once and the offset across twice. None there: it stays (no wrap). Held, they
+//     repeat after firstRepeatDelay, then every repeatInterval, on real time (a paused game's
+//     menus too).
 //   - Left / Right on a focused slider step its value instead.
 //   - Enter, Space or pad A press the focused widget as a click at its centre would.
-//   - A ring drawn over everything on the canvas shows the focus. The mouse moving, a button of
-//     it or a touch going down hide it: the pointer takes over. The next navigation key shows it
-//     again where it was, without moving or pressing.
+//   - A ring (the child "FocusRing", kept the last sibling) drawn over everything on the canvas
+//     shows the focus, and the focused widget looks as under the mouse. The mouse moving, a
+//     button of it or a touch going down hide both: the pointer takes over. The next navigation
+//     key shows them again where they were, without moving or pressing.
 //   - With no focus (or the focused widget gone, covered or not interactable), the first key
 //     focuses the first candidate of `preferred`, else the candidate nearest the top left. While
 //     the ring shows, losing the focus moves it at once: back to the latest earlier focus that
