@@ -391,14 +391,16 @@ void MainMenuManager::update() {
         const float step = coinsAnimationTime * engine::Time::deltaTime();
         if (initialNumber < _desiredNumber) {
             currentNumber += step * (_desiredNumber - initialNumber);
-            if (currentNumber > _desiredNumber) {
+            // Reaching the target stops the count as passing it does: a frame time that lands
+            // exactly on it (37.5 gold a frame at 60 Hz) would otherwise leave the sound looping.
+            if (currentNumber >= _desiredNumber) {
                 currentNumber = _desiredNumber;
                 _startAddingCoins = false;
                 switchCoinSound(false);
             }
         } else {
             currentNumber -= step * (initialNumber - _desiredNumber);
-            if (currentNumber < _desiredNumber) {
+            if (currentNumber <= _desiredNumber) {
                 currentNumber = _desiredNumber;
                 _startAddingCoins = false;
                 switchCoinSound(false);
