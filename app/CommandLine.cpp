@@ -15,6 +15,26 @@ namespace {
 constexpr int kWrongUsage = 2;
 constexpr int kMaxScreenshotSide = 8192;  // px
 
+constexpr const char* kScriptHelp = R"(The game starts at its splash as `carpark` starts it, then the script runs, one
+command a line (# starts a comment line; blank lines are skipped):
+  click PATH               press the object as a finger would, then one frame
+  drag PATH DX DY          from the object's centre by DX DY px (y down), then one frame
+  key NAME                 a key (ENTER, ESCAPE, UP, A, F1, ...) or PAD_ and a pad button
+                           (PAD_A, PAD_B, PAD_DPAD_DOWN): held one frame, released the next
+  wait SECONDS             frames for SECONDS of game time
+  expect-scene NAME        the active scene
+  expect-active PATH       the object exists and is active
+  expect-inactive PATH     the object exists and is inactive
+  expect-text PATH TEXT    the object's text is exactly TEXT (the rest of the line)
+  expect-profile MEMBER VALUE
+                           the profile (as `profile show` prints it) holds VALUE, read as
+                           JSON, at MEMBER or a path like CarsList/2/isLocked (0-based)
+  screenshot FILE          a PNG of the window; skipped headless
+PATH is an object's names separated by "/", e.g. Interface/MenuCanvas/MAIN_MENU.
+Exit status: 0 the script ran to its end (a JSON summary on standard output); 1 an
+expectation failed ("FILE:LINE: the line: expected ..., found ..."); 2 a bad script line,
+found before the game starts.)";
+
 /// Accepts "WxH" with both sides within 16 to kMaxScreenshotSide pixels.
 struct SizeValidator : CLI::Validator {
     SizeValidator() {
@@ -90,6 +110,7 @@ ParseResult parseCommandLine(int argc, const char* const* argv) {
 
     CLI::App* script = app.add_subcommand("script", "Drive the game through its interface");
     script->add_option("FILE", cl.inputFile, "Script file")->required()->check(CLI::ExistingFile);
+    script->footer(kScriptHelp);
 
     CLI::App* screenshot = app.add_subcommand("screenshot", "Render a scene to a PNG file");
     std::string size;
@@ -147,6 +168,12 @@ ParseResult parseCommandLine(int argc, const char* const* argv) {
         return result;
     }
 
+    if (app.get_subcommands().empty() && cl.headless) {
+        result.exitCode = kWrongUsage;
+        result.error = "carpark: the game needs a window; use `carpark script --headless` for "
+                       "automation\n";
+        return result;
+    }
     if (*play) {
         cl.command = Command::PLAY_LEVEL;
     } else if (*script) {

@@ -2,11 +2,14 @@
 #include "app/Commands.h"
 
 #include <iostream>
-#include <string_view>
+#include <string>
 
+#include "app/GameCommand.h"
+#include "app/GameScenes.h"
 #include "app/PlayCommand.h"
 #include "app/ProfileCommands.h"
 #include "app/ScreenshotCommand.h"
+#include "app/ScriptCommand.h"
 #include "engine/core/Random.h"
 #include "engine/system/Application.h"
 
@@ -14,11 +17,23 @@ namespace app {
 
 namespace {
 
-constexpr int kNotAvailable = 1;
+constexpr int kFailed = 1;
 
-int notAvailable(std::string_view what) {
-    std::cerr << "carpark: " << what << " is not available yet\n";
-    return kNotAvailable;
+/// The commands that run scenes need the game's settings and level counts first.
+bool runsScenes(Command command) {
+    switch (command) {
+        case Command::PLAY_GAME:
+        case Command::PLAY_LEVEL:
+        case Command::SCRIPT:
+        case Command::SCREENSHOT:
+        case Command::LEVELS_VERIFY:
+            return true;
+        case Command::PROFILE_SHOW:
+        case Command::PROFILE_IMPORT:
+        case Command::PROMO_SHOW:
+            return false;
+    }
+    return false;
 }
 
 }  // namespace
@@ -30,13 +45,19 @@ int runCommand(const CommandLine& cl) {
     if (cl.seed) {
         engine::Random::seed(*cl.seed);
     }
+    if (runsScenes(cl.command)) {
+        if (const std::string error = startUpGame(); !error.empty()) {
+            std::cerr << "carpark: " << error << "\n";
+            return kFailed;
+        }
+    }
     switch (cl.command) {
         case Command::PLAY_GAME:
-            return notAvailable("the game window");
+            return runGame(cl);
         case Command::PLAY_LEVEL:
             return runPlay(cl);
         case Command::SCRIPT:
-            return notAvailable("scripted play");
+            return runScriptCommand(cl);
         case Command::SCREENSHOT:
             return runScreenshot(cl);
         case Command::PROFILE_SHOW:
@@ -48,7 +69,7 @@ int runCommand(const CommandLine& cl) {
         case Command::LEVELS_VERIFY:
             return runLevelsVerify(cl);
     }
-    return kNotAvailable;
+    return kFailed;
 }
 
 }  // namespace app

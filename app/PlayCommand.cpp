@@ -1,6 +1,5 @@
 // app/PlayCommand.cpp
 // [SECTION] The result line
-// [SECTION] Checking the level before anything opens
 // [SECTION] One level
 // [SECTION] play
 // [SECTION] levels verify
@@ -11,25 +10,19 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
-#include <initializer_list>
 #include <iostream>
 #include <limits>
 #include <memory>
 #include <vector>
 
-#include "engine/audio/AudioSystem.h"
-#include "engine/core/EngineSystem.h"
-#include "engine/core/HeadlessRunner.h"
+#include "app/GameLoop.h"
+#include "app/GameScenes.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
-#include "engine/input/InputSystem.h"
-#include "engine/physics/PhysicsSystem.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/system/Application.h"
-#include "engine/ui/UiSystem.h"
 #include "game/core/PlayerDataController.h"
 #include "game/core/ProfileDefaults.h"
 #include "game/core/ProfileObjects.h"
@@ -40,8 +33,6 @@
 #include "game/ui/GameOverMenuManager.h"
 #include "game/vehicle/Autopilot.h"
 #include "platform/vehicle/VehicleController.h"
-#include "scenes/level/LevelData.h"
-#include "scenes/level/LevelSceneBuilder.h"
 
 namespace app {
 
@@ -54,33 +45,6 @@ constexpr int kFailed = 1;
 constexpr double kHeadlessLimit = 600.0;  // s of game time a headless level may take by default
 constexpr int kFramesToSpawn = 10;        // frames after the load by which the car must stand
 constexpr std::uint64_t kVerifySeed = 1;  // the verifier's draws, unless --seed says otherwise
-
-std::string sceneOfMode(GameMode mode) {
-    return MConstants::sceneForEnvironment(MConstants::environmentForMode(mode)).value_or("");
-}
-
-/// Adds the systems to the world in the game's order and takes them out again when it goes, so
-/// the world never holds a system that has ended.
-class SystemsInWorld {
-public:
-    SystemsInWorld(engine::World& world, std::initializer_list<engine::EngineSystem*> systems)
-        : m_world(world), m_systems(systems) {
-        for (engine::EngineSystem* s : m_systems) {
-            m_world.addSystem(*s);
-        }
-    }
-    ~SystemsInWorld() {
-        for (auto it = m_systems.rbegin(); it != m_systems.rend(); ++it) {
-            m_world.removeSystem(**it);
-        }
-    }
-    SystemsInWorld(const SystemsInWorld&) = delete;
-    SystemsInWorld& operator=(const SystemsInWorld&) = delete;
-
-private:
-    engine::World& m_world;
-    std::vector<engine::EngineSystem*> m_systems;
-};
 
 }  // namespace
 
@@ -96,39 +60,6 @@ nlohmann::ordered_json outcomeJson(const LevelOutcome& o) {
                                   {"cash", o.cash},
                                   {"xp", o.xp}};
 }
-
-// [SECTION] Checking the level before anything opens
-
-namespace {
-
-/// Whether the game builds the scene of `mode` (asked of a scene list of its own).
-bool sceneIsBuilt(const std::string& sceneName) {
-    engine::World probe;
-    scenes::registerLevelScenes(probe.scenes());
-    return probe.scenes().hasScene(sceneName);
-}
-
-struct LevelCount {
-    int count = 0;
-    std::string error;  ///< empty when counted
-};
-
-/// The number of levels of a mode's scene, from its level file.
-LevelCount countLevels(GameMode mode) {
-    const std::string sceneName = sceneOfMode(mode);
-    if (!sceneIsBuilt(sceneName)) {
-        return {0, "the " + std::string(MConstants::gameModeName(mode)) + " mode's scene \"" +
-                       sceneName + "\" is not available yet"};
-    }
-    const scenes::LevelFileLoad load =
-        scenes::loadLevelFile(scenes::levelFilePath(sceneName), sceneName);
-    if (!load.file) {
-        return {0, load.error};
-    }
-    return {static_cast<int>(load.file->levels.size()), {}};
-}
-
-}  // namespace
 
 // [SECTION] One level
 
@@ -187,27 +118,19 @@ LevelRun playLevel(const LevelRunOptions& options) {
         return {std::nullopt, defaults.error};
     }
 
-    engine::World world;
-    scenes::registerLevelScenes(world.scenes());
-    std::unique_ptr<engine::Window> window;
+    engine::WindowOptions windowOptions;
+    windowOptions.title = "CarPark - " + modeName + " level " + std::to_string(options.level);
+    GameLoopOptions loopOptions;
     if (!options.headless) {
-        engine::WindowOptions windowOptions;
-        windowOptions.title = "CarPark - " + modeName + " level " + std::to_string(options.level);
-        std::string error;
-        window = engine::Window::open(windowOptions, &error);
-        if (!window) {
-            return {std::nullopt, "play needs a window (or --headless): " + error};
-        }
+        loopOptions.window = windowOptions;
     }
-    engine::InputSystem input;
-    engine::UiSystem ui(world);
-    engine::PhysicsSystem physics(world);
-    engine::RenderSystem render(world, window.get());
-    engine::AudioSystem audio;
-    const SystemsInWorld systems(world, {&input, &ui, &physics, &render, &audio});
-    if (window) {
-        audio.openDevice();
+    std::string error;
+    const std::unique_ptr<GameLoop> loop = GameLoop::open(loopOptions, &error);
+    if (!loop) {
+        return {std::nullopt, "play needs a window (or --headless): " + error};
     }
+    engine::World& world = loop->world();
+    registerGameScenes(world.scenes());
 
     // The profile owner, from its template as the main menu makes it; it moves itself into the
     // persistent scene and loads (or creates) the profile.
@@ -229,25 +152,11 @@ LevelRun playLevel(const LevelRunOptions& options) {
     }
     world.scenes().loadScene(sceneName);
 
-    // A fixed frame headless; in the window each frame as long as the last one took.
-    using Clock = std::chrono::steady_clock;
-    Clock::time_point last = Clock::now();
-    const auto frame = [&] {
-        double delta = engine::HeadlessRunner::kDefaultFrameDelta;
-        if (window) {
-            const Clock::time_point now = Clock::now();
-            delta = std::chrono::duration<double>(now - last).count();
-            last = now;
-            window->pumpEvents();
-        }
-        world.frame(delta);
-    };
-
-    frame();  // switches to the level scene at its end
+    loop->frame();  // switches to the level scene at its end
     double seconds = 0.0;
     platform::VehicleController* car = nullptr;
     for (int i = 0; i < kFramesToSpawn && !car; ++i) {
-        frame();
+        loop->frame();
         seconds += world.clock().deltaTime();
         if (game::VehicleSpawner* spawner = game::VehicleSpawner::instance) {
             car = spawner->playerCar.get();
@@ -270,10 +179,10 @@ LevelRun playLevel(const LevelRunOptions& options) {
     engine::Application::resetQuit();
     bool ended = false;
     while (!engine::Application::quitRequested() && seconds < limit) {
-        frame();
+        loop->frame();
         seconds += world.clock().deltaTime();
         if (levelEndOpen()) {
-            frame();  // the screen pays as it opens; one more frame lets every part settle
+            loop->frame();  // the screen pays as it opens; one more frame lets every part settle
             ended = true;
             break;
         }
@@ -295,8 +204,8 @@ LevelRun playLevel(const LevelRunOptions& options) {
 
     // In the window the game goes on until the player closes it: the end screen's next and
     // retry play on in the same scene. The line told of the first level only.
-    while (window && ended && !engine::Application::quitRequested()) {
-        frame();
+    while (!loop->headless() && ended && !engine::Application::quitRequested()) {
+        loop->frame();
     }
     engine::Application::resetQuit();
     return {outcome, {}};

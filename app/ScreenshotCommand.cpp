@@ -6,20 +6,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/HeadlessRunner.h"
-#include "engine/core/World.h"
-#include "engine/input/InputSystem.h"
-#include "engine/physics/PhysicsSystem.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/ScreenCapture.h"
-#include "engine/render/Window.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/ui/UiSystem.h"
+#include "app/GameLoop.h"
+#include "app/GameScenes.h"
 #include "app/PlayCommand.h"
+#include "engine/core/World.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/scene/SceneManager.h"
 #include "game/core/MConstants.h"
 #include "game/level/VehicleSpawner.h"
 #include "platform/vehicle/VehicleController.h"
-#include "scenes/level/LevelSceneBuilder.h"
 #include "scenes/showcase/MaterialsScene.h"
 #include "scenes/showcase/ShowcaseScene.h"
 
@@ -32,36 +27,36 @@ constexpr int kFailed = 1;
 }  // namespace
 
 int runScreenshot(const CommandLine& cl) {
-    engine::WindowOptions options;
-    options.title = "CarPark screenshot";
-    options.width = cl.width;
-    options.height = cl.height;
-    options.resizable = false;
-    options.vsync = false;  // as fast as it draws: nobody watches
+    GameLoopOptions options;
+    options.window = engine::WindowOptions{};
+    options.window->title = "CarPark screenshot";
+    options.window->width = cl.width;
+    options.window->height = cl.height;
+    options.window->resizable = false;
+    options.window->vsync = false;  // as fast as it draws: nobody watches
+    // A fixed step per frame, so the picture does not depend on how fast this machine draws.
+    options.realTime = false;
+    options.sound = false;
     std::string error;
-    std::unique_ptr<engine::Window> window = engine::Window::open(options, &error);
-    if (!window) {
+    const std::unique_ptr<GameLoop> loop = GameLoop::open(options, &error);
+    if (!loop) {
         std::cerr << "carpark: screenshot needs a window: " << error << "\n";
         return kFailed;
     }
 
-    engine::World world;
-    engine::InputSystem input;
-    engine::UiSystem ui(world);
-    engine::PhysicsSystem physics(world);
-    engine::RenderSystem render(world, window.get());
-    world.addSystem(input);
-    world.addSystem(ui);
-    world.addSystem(physics);
-    world.addSystem(render);
+    engine::World& world = loop->world();
     scenes::registerShowcaseScene(world.scenes());
     scenes::registerMaterialsScene(world.scenes());
-    scenes::registerLevelScenes(world.scenes());
+    registerGameScenes(world.scenes());
     if (!world.scenes().hasScene(cl.scene)) {
         std::cerr << "carpark: no scene named \"" << cl.scene << "\" (known: "
-                  << scenes::kShowcaseSceneName << ", " << scenes::kMaterialsSceneName << ", "
-                  << scenes::kCarParkingSceneName << ", " << scenes::kCityParkingSceneName
-                  << ")\n";
+                  << scenes::kShowcaseSceneName << ", " << scenes::kMaterialsSceneName;
+        for (int i = 0; i < world.scenes().sceneCountInBuildSettings(); ++i) {
+            if (const auto name = world.scenes().sceneNameAt(i)) {
+                std::cerr << ", " << *name;
+            }
+        }
+        std::cerr << ")\n";
         return kFailed;
     }
     // A level scene shows the level the menus would have chosen: the mode's, level 1 unless given.
@@ -71,13 +66,10 @@ int runScreenshot(const CommandLine& cl) {
     game::MConstants::CurrentLevelNumber = cl.level > 0 ? cl.level : 1;
     world.scenes().loadScene(cl.scene);
 
-    // A fixed step per frame, so the picture does not depend on how fast this machine draws.
     // One frame more than asked: the first only switches to the scene.
-    constexpr double kFrameDelta = engine::HeadlessRunner::kDefaultFrameDelta;
     bool driving = false;
     for (int i = 0; i <= cl.frames; ++i) {
-        window->pumpEvents();
-        world.frame(kFrameDelta);
+        loop->frame();
         if (cl.autopilot && !driving) {
             if (const game::VehicleSpawner* spawner = game::VehicleSpawner::instance;
                 spawner && spawner->playerCar) {

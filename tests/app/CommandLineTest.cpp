@@ -42,6 +42,7 @@ TEST(CommandLine, WrongValuesAreRefusedWithStatus2AndSayWhatIsWrong) {
         {"script that does not exist", {"script", "/no/such/script.txt"}, "/no/such/script.txt"},
         {"verify with unknown mode", {"levels", "verify", "--mode", "modern"}, "modern"},
         {"data dir that is a file", {"--data-dir", "/etc/hostname"}, "not a folder"},
+        {"the game without a window", {"--headless"}, "use `carpark script --headless`"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);

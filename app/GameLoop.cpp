@@ -1,0 +1,67 @@
+// app/GameLoop.cpp
+#include "app/GameLoop.h"
+
+#include <chrono>
+
+#include "engine/core/HeadlessRunner.h"
+
+namespace app {
+
+namespace {
+
+double steadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+}  // namespace
+
+std::unique_ptr<GameLoop> GameLoop::open(const GameLoopOptions& options, std::string* error) {
+    std::unique_ptr<engine::Window> window;
+    if (options.window) {
+        window = engine::Window::open(*options.window, error);
+        if (!window) {
+            return nullptr;
+        }
+    }
+    return std::unique_ptr<GameLoop>(new GameLoop(options, std::move(window)));
+}
+
+GameLoop::GameLoop(const GameLoopOptions& options, std::unique_ptr<engine::Window> window)
+    : m_window(std::move(window)),
+      m_ui(m_world),
+      m_physics(m_world),
+      m_render(m_world, m_window.get()),
+      m_systems{&m_input, &m_ui, &m_physics, &m_render, &m_audio},
+      m_realTime(options.realTime && m_window),
+      m_lastFrame(steadySeconds()) {
+    for (engine::EngineSystem* s : m_systems) {
+        m_world.addSystem(*s);
+    }
+    if (m_window && options.sound) {
+        m_audio.openDevice();
+    }
+}
+
+GameLoop::~GameLoop() {
+    // Out of the world before they end, so the world never holds a system that has ended.
+    for (auto it = m_systems.rbegin(); it != m_systems.rend(); ++it) {
+        m_world.removeSystem(**it);
+    }
+}
+
+double GameLoop::frame() {
+    double delta = engine::HeadlessRunner::kDefaultFrameDelta;
+    if (m_window) {
+        m_window->pumpEvents();
+    }
+    if (m_realTime) {
+        const double now = steadySeconds();
+        delta = now - m_lastFrame;
+        m_lastFrame = now;
+    }
+    m_world.frame(delta);
+    return delta;
+}
+
+}  // namespace app
