@@ -8,10 +8,12 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include <glm/geometric.hpp>
 
 #include "engine/core/Assert.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -92,9 +94,9 @@ const UiPressable* find(const std::vector<UiPressable>& candidates, const SceneO
 // [SECTION] Public
 
 UiActionResult UiNavigator::focus(SceneObject& target) {
-    UiSystem* system = UiSystem::of(owner().world());
+    UiSystem* system = interfaceSystem();
     if (!system) {
-        return {false, "UiNavigator on \"" + owner().path() + "\": no interface system"};
+        return {false, noSystemMessage()};
     }
     system->layout();
     const std::vector<UiPressable> candidates = system->pressablesUnder(owner());
@@ -109,7 +111,7 @@ UiActionResult UiNavigator::focus(SceneObject& target) {
 }
 
 void UiNavigator::move(Direction direction) {
-    UiSystem* system = UiSystem::of(owner().world());
+    UiSystem* system = interfaceSystem();
     if (!system) {
         return;
     }
@@ -121,9 +123,9 @@ void UiNavigator::move(Direction direction) {
 }
 
 UiActionResult UiNavigator::press() {
-    UiSystem* system = UiSystem::of(owner().world());
+    UiSystem* system = interfaceSystem();
     if (!system) {
-        return {false, "UiNavigator on \"" + owner().path() + "\": no interface system"};
+        return {false, noSystemMessage()};
     }
     SceneObject* target = m_focus.get();
     if (!target) {
@@ -131,6 +133,18 @@ UiActionResult UiNavigator::press() {
     }
     system->layout();
     return system->pressCenter(*target);
+}
+
+std::string UiNavigator::noSystemMessage() const {
+    return "UiNavigator on \"" + owner().path() + "\": its world has no interface system";
+}
+
+UiSystem* UiNavigator::interfaceSystem() const {
+    UiSystem* system = UiSystem::of(owner().world());
+    if (!system) {
+        Log::warn(noSystemMessage());
+    }
+    return system;
 }
 
 // [SECTION] Frame

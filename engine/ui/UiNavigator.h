@@ -23,6 +23,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -74,6 +75,9 @@ private:
     void onDisable() override;
     void onDestroy() override;
 
+    /// The interface system of this world; logs when there is none (a set-up fault).
+    UiSystem* interfaceSystem() const;
+    std::string noSystemMessage() const;
     void navigate(UiSystem& system);
     bool pointerTookOver();
     std::optional<Direction> directionThisFrame();

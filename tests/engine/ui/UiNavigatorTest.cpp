@@ -329,4 +329,16 @@ TEST(UiNavigator, LeftAndRightStepAFocusedSliderUpAndDownLeaveIt) {
     EXPECT_EQ(g.focusedName(), "BottomRight");
 }
 
+TEST(UiNavigator, WithoutAnInterfaceSystemItSaysSoAndDoesNothing) {
+    test::TestScene scene;
+    auto& nav = scene.add<engine::UiNavigator>("Menu");
+    const std::string said = "UiNavigator on \"Menu\": its world has no interface system";
+    nav.move(Direction::DOWN);
+    const engine::UiActionResult pressed = nav.press();
+    EXPECT_FALSE(pressed);
+    EXPECT_EQ(pressed.reason, said);
+    EXPECT_EQ(scene.log().count(said), 2);
+    EXPECT_EQ(nav.focused(), nullptr);
+}
+
 }  // namespace
