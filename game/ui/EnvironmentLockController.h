@@ -16,7 +16,7 @@ namespace game {
 
 class EnvironmentLockController final : public engine::Component {
 public:
-    std::int32_t EnvironmentId = 1;              ///< the button's environment number, 1 to 4
+    std::int32_t EnvironmentId = 1;                ///< the button's environment number, 1 to 4
     engine::Ref<engine::SceneObject> lockOverLay;  ///< shown by the scene
     engine::Ref<engine::Text> priceText;
 

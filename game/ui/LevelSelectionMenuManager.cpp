@@ -25,7 +25,9 @@ std::int32_t LevelSelectionMenuManager::pageOfLevel(std::int32_t level, std::int
     return level % perPage == 0 ? page - 1 : page;
 }
 
-void LevelSelectionMenuManager::awake() { Instance = this; }
+void LevelSelectionMenuManager::awake() {
+    Instance = this;
+}
 
 void LevelSelectionMenuManager::onDestroy() {
     if (Instance == this) {
@@ -54,7 +56,9 @@ void LevelSelectionMenuManager::ShowPage() {
     showCurrentPage();
 }
 
-void LevelSelectionMenuManager::SetContentPosition() { ShowPage(); }
+void LevelSelectionMenuManager::SetContentPosition() {
+    ShowPage();
+}
 
 void LevelSelectionMenuManager::showCurrentPage() {
     for (std::size_t i = 0; i < levelsParent.size(); ++i) {

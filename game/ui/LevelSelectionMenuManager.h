@@ -21,8 +21,8 @@ public:
     /// awake, cleared in onDestroy.
     static inline LevelSelectionMenuManager* Instance = nullptr;
 
-    PlayerDataSerializeable* playerData = nullptr;  ///< taken when enabled
-    std::vector<engine::Ref<LevelUIController>> levelsList;  ///< every level button
+    PlayerDataSerializeable* playerData = nullptr;               ///< taken when enabled
+    std::vector<engine::Ref<LevelUIController>> levelsList;      ///< every level button
     std::vector<engine::Ref<engine::SceneObject>> levelsParent;  ///< the pages, page 0 first
     engine::Ref<engine::SceneObject> Leftbutton;
     engine::Ref<engine::SceneObject> Rightbutton;

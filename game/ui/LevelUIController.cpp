@@ -9,7 +9,9 @@ namespace game {
 namespace {
 
 // Whether the ad facade has a rewarded video loaded; the game has no facade yet, so never.
-bool isAdReady() { return false; }
+bool isAdReady() {
+    return false;
+}
 
 void setLabelShown(const engine::Ref<engine::Text>& label, bool shown) {
     if (label) {

@@ -24,7 +24,9 @@ constexpr std::int32_t kDebugBalance = 50000;
 
 }  // namespace
 
-void ModeSelectionMenu::onEnable() { ModesInfo(); }
+void ModeSelectionMenu::onEnable() {
+    ModesInfo();
+}
 
 void ModeSelectionMenu::SelectMode(std::int32_t id) {
     LoadLevel(id);
@@ -83,7 +85,9 @@ void ModeSelectionMenu::LoadLevel(std::int32_t id) {
     }
 }
 
-void ModeSelectionMenu::LoadGame() { engine::SceneManager::instance().loadSceneAsync("Game"); }
+void ModeSelectionMenu::LoadGame() {
+    engine::SceneManager::instance().loadSceneAsync("Game");
+}
 
 void ModeSelectionMenu::ModesInfo() {
     const PlayerDataSerializeable* data = liveProfile();

@@ -14,7 +14,7 @@ namespace game {
 class ModeSelectionMenu final : public engine::Component {
 public:
     engine::Ref<engine::SceneObject> TrafficJamLock;  ///< hidden once past level 5 of AMU
-    std::int32_t clickCount = 0;  ///< taps on the hidden debug control
+    std::int32_t clickCount = 0;                      ///< taps on the hidden debug control
 
     /// A mode button, ids 1 to 5; any other id changes nothing.
     void SelectMode(std::int32_t id);

@@ -39,6 +39,8 @@ void RateUIMenuManager::NeverShoRateUS() {
     stopAsking();
 }
 
-void RateUIMenuManager::closeRateUs() { owner().setActive(false); }
+void RateUIMenuManager::closeRateUs() {
+    owner().setActive(false);
+}
 
 }  // namespace game

@@ -15,10 +15,10 @@ namespace game {
 
 class SettingMenuManger final : public engine::Component {
 public:
-    engine::Ref<engine::Toggle> toggleSound;                ///< optional
-    engine::Ref<engine::Toggle> toggleQuality;              ///< optional
-    engine::Ref<engine::SceneObject> qualityDialog;         ///< notice while quality changes
-    engine::Ref<engine::SceneObject> highQualityWarning;    ///< part of it, when switching on
+    engine::Ref<engine::Toggle> toggleSound;              ///< optional
+    engine::Ref<engine::Toggle> toggleQuality;            ///< optional
+    engine::Ref<engine::SceneObject> qualityDialog;       ///< notice while quality changes
+    engine::Ref<engine::SceneObject> highQualityWarning;  ///< part of it, when switching on
 
     /// The sound toggle changed: master volume 1 or 0, saved.
     void ToggleSound();

@@ -5,7 +5,9 @@
 
 namespace game {
 
-void UINewSetting::awake() { RefreshState(); }
+void UINewSetting::awake() {
+    RefreshState();
+}
 
 void UINewSetting::RefreshState() {
     if (const PlayerDataSerializeable* data = liveProfile()) {

@@ -53,7 +53,9 @@ void payVehicleUnlock(PlayerDataSerializeable& data, PlayerCar& car) {
     car.isLocked = false;
 }
 
-float upgradedRating(float rating) { return rating + rating * 10.0f / 100.0f; }
+float upgradedRating(float rating) {
+    return rating + rating * 10.0f / 100.0f;
+}
 
 // [SECTION] Opening and closing
 
@@ -104,11 +106,17 @@ void VehicleMenuManager::showCar(std::int32_t number) {
 
 // [SECTION] Browsing and the change-over
 
-void VehicleMenuManager::loadNextCar() { browse(nextCarNumber(currentCar, maxCars())); }
+void VehicleMenuManager::loadNextCar() {
+    browse(nextCarNumber(currentCar, maxCars()));
+}
 
-void VehicleMenuManager::loadPreviousCar() { browse(previousCarNumber(currentCar, maxCars())); }
+void VehicleMenuManager::loadPreviousCar() {
+    browse(previousCarNumber(currentCar, maxCars()));
+}
 
-void VehicleMenuManager::makeMoveAble() { isMoveAble = true; }
+void VehicleMenuManager::makeMoveAble() {
+    isMoveAble = true;
+}
 
 void VehicleMenuManager::browse(std::int32_t nextCar) {
     if (!isMoveAble || maxCars() < minCars) {
@@ -232,6 +240,8 @@ void VehicleMenuManager::upgrade() {
     // The "Upgrade" event waits for the analytics forwarder.
 }
 
-void VehicleMenuManager::ShowRewardedAdd() { requestRewardedVideo(); }
+void VehicleMenuManager::ShowRewardedAdd() {
+    requestRewardedVideo();
+}
 
 }  // namespace game

@@ -32,8 +32,8 @@ public:
     std::vector<engine::Ref<engine::SceneObject>> GarageCars;
     engine::Ref<MainMenuManager> menuManger;  ///< refreshes the gold display
     engine::Ref<engine::SceneObject> carLock;
-    engine::Ref<engine::SceneObject> target;  ///< where the leaving vehicle drives to
-    float speed = 1.0f;                       ///< m/s of the leaving vehicle
+    engine::Ref<engine::SceneObject> target;         ///< where the leaving vehicle drives to
+    float speed = 1.0f;                              ///< m/s of the leaving vehicle
     glm::vec3 parkingPoint{-24.36f, 1.51f, 13.45f};  ///< world, where a vehicle that left waits
     engine::Ref<engine::SceneObject> BuyButton;
     engine::Ref<engine::SceneObject> UpgradeButton;

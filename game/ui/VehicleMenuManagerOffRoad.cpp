@@ -11,9 +11,9 @@ namespace game {
 
 namespace {
 
-constexpr float kNextLockOut = 0.25f;      // s of scaled time
-constexpr float kPreviousLockOut = 0.2f;   // s of scaled time
-constexpr float kShowLift = 0.2f;          // m up each time a vehicle is shown
+constexpr float kNextLockOut = 0.25f;     // s of scaled time
+constexpr float kPreviousLockOut = 0.2f;  // s of scaled time
+constexpr float kShowLift = 0.2f;         // m up each time a vehicle is shown
 
 }  // namespace
 
@@ -56,7 +56,9 @@ void VehicleMenuManagerOffRoad::loadPreviousCar() {
     browse(previousCarNumber(currentCar, maxCars), kPreviousLockOut);
 }
 
-void VehicleMenuManagerOffRoad::makeMoveAble() { isMoveAble = true; }
+void VehicleMenuManagerOffRoad::makeMoveAble() {
+    isMoveAble = true;
+}
 
 void VehicleMenuManagerOffRoad::browse(std::int32_t nextCar, float lockOut) {
     if (!isMoveAble || maxCars < minCars) {
@@ -120,6 +122,8 @@ void VehicleMenuManagerOffRoad::Unlock() {
     // The "Unlock" event waits for the analytics forwarder.
 }
 
-void VehicleMenuManagerOffRoad::ShowRewardedAdd() { requestRewardedVideo(); }
+void VehicleMenuManagerOffRoad::ShowRewardedAdd() {
+    requestRewardedVideo();
+}
 
 }  // namespace game

@@ -27,7 +27,7 @@ public:
     engine::Ref<engine::SceneObject> BuyButton;
     engine::Ref<engine::Text> BuyPrice;  ///< not written: CarUnlockCondition shows the price
     engine::Ref<engine::Text> CarUnlockCondition;
-    engine::Ref<engine::SceneObject> Playbutton;  ///< shown for an unlocked vehicle
+    engine::Ref<engine::SceneObject> Playbutton;    ///< shown for an unlocked vehicle
     PlayerDataSerializeable* playerData = nullptr;  ///< taken when enabled
     bool isMoveAble = true;
     std::int32_t currentCar = 1;

@@ -27,7 +27,9 @@ namespace {
 
 // [SECTION] CameraRotator
 
-float yawOf(const engine::SceneObject& object) { return object.transform().eulerAngles().y; }
+float yawOf(const engine::SceneObject& object) {
+    return object.transform().eulerAngles().y;
+}
 
 // A world whose frames read the touches the test feeds.
 struct TouchScene {
@@ -73,12 +75,12 @@ struct GarageRig {
 
     explicit GarageRig(test::TestScene& scene) : physics(scene.world()) {
         engine::SceneObject& eye = scene.addObject("Eye");
-        camera = &scene.addObject("GarageCamera").addComponent<game::GarageIgnoreCamera>(
-            [&](game::GarageIgnoreCamera& c) {
-                c.from = &eye;
-                c.distance = 10.0f;
-                c.IgnoreLayerIndex = 12;
-            });
+        camera = &scene.addObject("GarageCamera")
+                      .addComponent<game::GarageIgnoreCamera>([&](game::GarageIgnoreCamera& c) {
+                          c.from = &eye;
+                          c.distance = 10.0f;
+                          c.IgnoreLayerIndex = 12;
+                      });
     }
     // A wall across the ray (which looks along +z from the origin), `z` m ahead.
     static engine::SceneObject& wall(test::TestScene& scene, const char* name, float z, int layer) {

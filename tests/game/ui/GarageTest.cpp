@@ -2,8 +2,6 @@
 // The garage as the player meets it: browsing all six vehicles both ways, the lock-out between
 // changes, the drive-out, the rating bars, buying and upgrading; the simpler garage's fallback
 // to the last unlocked vehicle; the confirmation popups' prices.
-#include "game/ui/VehicleMenuManager.h"
-
 #include <cstdint>
 #include <vector>
 
@@ -14,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ui/CarUnlockPopupMenu.h"
+#include "game/ui/VehicleMenuManager.h"
 #include "game/ui/VehicleMenuManagerOffRoad.h"
 #include "tests/game/ui/MenuScreenFixture.h"
 
@@ -45,8 +44,7 @@ protected:
         badge = &scene.addObject("FullyUpgraded", &panel);
         lock = &scene.addObject("Lock", &panel);
         for (int i = 0; i < 3; ++i) {
-            speedBars.push_back(
-                &scene.addObject("SpeedBar", &panel).addComponent<engine::Image>());
+            speedBars.push_back(&scene.addObject("SpeedBar", &panel).addComponent<engine::Image>());
         }
         auto& garage = panel.addComponent<VehicleMenuManager>([&](VehicleMenuManager& g) {
             for (engine::SceneObject* car : cars) {

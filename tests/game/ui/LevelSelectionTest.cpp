@@ -1,14 +1,13 @@
 // tests/game/ui/LevelSelectionTest.cpp
 // The level selection screen: which page opens, the page arrows, how each level button draws
 // itself, and what a click on an unlocked level, the next level or a far level does.
-#include "game/ui/LevelSelectionMenuManager.h"
-
 #include <cstdint>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/ui/Text.h"
+#include "game/ui/LevelSelectionMenuManager.h"
 #include "game/ui/LevelUIController.h"
 #include "tests/game/ui/MenuScreenFixture.h"
 
@@ -23,8 +22,8 @@ TEST(LevelPages, ALevelIsOnThePageOfItsTwentyFive) {
     struct Case {
         std::int32_t level, page;
     };
-    for (const Case& c : {Case{1, 0}, Case{25, 0}, Case{26, 1}, Case{50, 1}, Case{51, 2},
-                          Case{100, 3}}) {
+    for (const Case& c :
+         {Case{1, 0}, Case{25, 0}, Case{26, 1}, Case{50, 1}, Case{51, 2}, Case{100, 3}}) {
         EXPECT_EQ(LevelSelectionMenuManager::pageOfLevel(c.level, 25), c.page) << c.level;
     }
 }
@@ -38,10 +37,14 @@ struct Button {
     engine::Text* number;
 
     const char* state() const {
-        if (lock->activeSelf()) return "locked";
-        if (byVideo->activeSelf()) return "video";
-        if (current->activeSelf()) return "selected";
-        if (unlocked->activeSelf()) return "unlocked";
+        if (lock->activeSelf())
+            return "locked";
+        if (byVideo->activeSelf())
+            return "video";
+        if (current->activeSelf())
+            return "selected";
+        if (unlocked->activeSelf())
+            return "unlocked";
         return "none";
     }
 };
@@ -159,11 +162,11 @@ TEST_F(LevelSelection, ButtonsDrawSelectedUnlockedAndLockedLevels) {
     data.LastUnlockedModernLevel = 5;
     open(addScreen(7));
     const std::vector<const char*> expected{"unlocked", "unlocked", "selected", "unlocked",
-                                            "unlocked", "locked", "locked"};
+                                            "unlocked", "locked",   "locked"};
     const std::vector<const char*> drawn = states();
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_STREQ(drawn[i], expected[i]) << "level " << i + 1
-                                            << " (6: no video is ever ready without ads)";
+        EXPECT_STREQ(drawn[i], expected[i])
+            << "level " << i + 1 << " (6: no video is ever ready without ads)";
     }
     EXPECT_EQ(buttons_[2].number->text, "3");
     EXPECT_TRUE(buttons_[2].number->owner().activeSelf());

@@ -2,8 +2,6 @@
 // The mode panel and the environment panel as the player meets them: where each mode button
 // leads, the level a city or holiday card plays, the lock overlay, the hidden debug unlock, and
 // buying and starting environments.
-#include "game/ui/ModeSelectionMenu.h"
-
 #include <cstdint>
 #include <optional>
 
@@ -13,6 +11,7 @@
 #include "game/ui/EnviornmentSelectionMenu.h"
 #include "game/ui/EnvironmentLockController.h"
 #include "game/ui/EnvironmentPopupManager.h"
+#include "game/ui/ModeSelectionMenu.h"
 #include "tests/game/ui/MenuScreenFixture.h"
 
 namespace {
@@ -45,9 +44,9 @@ protected:
 struct PanelCase {
     const char* why;
     std::int32_t id;
-    Mode mode;                        // from MODERN
-    std::int32_t environment;         // from 3
-    std::optional<MenuNames> panel;   // shown afterwards
+    Mode mode;                       // from MODERN
+    std::int32_t environment;        // from 3
+    std::optional<MenuNames> panel;  // shown afterwards
 };
 
 const PanelCase kPanelCases[] = {
@@ -136,8 +135,8 @@ TEST_F(ModeSelection, ACardLeadingToALevelPlaysTheModesSelectedLevel) {
 
 TEST_F(ModeSelection, ModeLockButtonsSetTheModeOnly) {
     const std::pair<std::int32_t, Mode> cases[] = {
-        {1, Mode::AMUSEMENTPARKING}, {2, Mode::MODERN}, {3, Mode::CLIMBING},
-        {4, Mode::AMU},              {5, Mode::DRAW_N_PLAY}, {9, Mode::DRAW_N_PLAY},
+        {1, Mode::AMUSEMENTPARKING}, {2, Mode::MODERN},      {3, Mode::CLIMBING}, {4, Mode::AMU},
+        {5, Mode::DRAW_N_PLAY},      {9, Mode::DRAW_N_PLAY},
     };
     auto& modes = addModePanel();
     for (const auto& [id, mode] : cases) {
@@ -171,9 +170,9 @@ TEST_F(ModeSelection, TheHiddenControlUnlocksEverythingFromTheEleventhTapOn) {
     const game::PlayerDataSerializeable saved = savedProfile();
     EXPECT_EQ(saved.PlayerGold, 50000);
     EXPECT_EQ(saved.PlayerCash, 50000);
-    for (std::int32_t level : {saved.LastUnlockedModernLevel, saved.LastUnlockedFarmLevel,
-                               saved.LastUnlockedClimbingLevel,
-                               saved.lastUnlockedAmusementparkingLevel}) {
+    for (std::int32_t level :
+         {saved.LastUnlockedModernLevel, saved.LastUnlockedFarmLevel,
+          saved.LastUnlockedClimbingLevel, saved.lastUnlockedAmusementparkingLevel}) {
         EXPECT_EQ(level, MConstants::MAX_LEVELS);
     }
     for (const game::PlayerCar& car : saved.CarsList) {
@@ -204,10 +203,9 @@ class EnvironmentSelection : public ModeSelection {
 protected:
     game::EnviornmentSelectionMenu& addEnvironmentPanel() {
         return scene.addObject("EnvironmentPanel")
-            .addComponent<game::EnviornmentSelectionMenu>(
-                [](game::EnviornmentSelectionMenu& e) {
-                    e.menuManger = game::MainMenuManager::Instance;
-                });
+            .addComponent<game::EnviornmentSelectionMenu>([](game::EnviornmentSelectionMenu& e) {
+                e.menuManger = game::MainMenuManager::Instance;
+            });
     }
 };
 

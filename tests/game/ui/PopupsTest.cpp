@@ -1,8 +1,6 @@
 // tests/game/ui/PopupsTest.cpp
 // The small popups of the menu and the HUD: the reward paid on closing, the rank-up, the
 // out-of-cash shortfall, the no-video notice, the rating prompt and the more-games links.
-#include "game/ui/CongratsPopup.h"
-
 #include <string>
 #include <vector>
 
@@ -10,6 +8,7 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
+#include "game/ui/CongratsPopup.h"
 #include "game/ui/HudMenuManager.h"
 #include "game/ui/LevelUpMenuManager.h"
 #include "game/ui/MoreGames.h"
@@ -131,7 +130,8 @@ TEST_F(Popups, OkOnTheNoVideoNoticeRemovesItsWholeTree) {
     engine::SceneObject& panel = scene.addObject("Panel", &root);
     engine::SceneObject& other = scene.addObject("OtherPopup");
     engine::Ref<engine::SceneObject> rootRef = &root;
-    auto& notice = scene.addObject("OkButton", &panel).addComponent<game::NoVideoAlertDialogManager>();
+    auto& notice =
+        scene.addObject("OkButton", &panel).addComponent<game::NoVideoAlertDialogManager>();
     notice.okButtonClicked();
     scene.runFrames(1);
     EXPECT_FALSE(rootRef);
@@ -176,8 +176,8 @@ TEST_F(Popups, APromotedGameOpensItsStorePage) {
         m.storeDetailsPage = "https://store.example.com/details?id=";
     });
     panel.oNMoreGames("com.example.truckpark");
-    EXPECT_EQ(opened,
-              std::vector<std::string>{"https://store.example.com/details?id=com.example.truckpark"});
+    EXPECT_EQ(opened, std::vector<std::string>{
+                          "https://store.example.com/details?id=com.example.truckpark"});
 }
 
 }  // namespace

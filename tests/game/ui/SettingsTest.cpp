@@ -1,12 +1,11 @@
 // tests/game/ui/SettingsTest.cpp
 // The settings popup and the control layout: toggles that follow the profile, sound applied and
 // saved at once, quality applied after its one-second notice of real time, even while paused.
-#include "game/ui/SettingMenuManger.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/system/Quality.h"
 #include "engine/ui/Toggle.h"
+#include "game/ui/SettingMenuManger.h"
 #include "game/ui/UINewSetting.h"
 #include "tests/game/ui/MenuScreenFixture.h"
 
@@ -88,8 +87,9 @@ TEST_F(Settings, TheMirroredLayoutHidesTheNormalOne) {
     for (bool flipped : {false, true}) {
         addMenuProfile().isFlipedUI = flipped;
         engine::SceneObject& normal = scene.addObject("DefaultControls");
-        scene.addObject("Controls").addComponent<game::UINewSetting>(
-            [&](game::UINewSetting& u) { u.defaultControlls = &normal; });
+        scene.addObject("Controls").addComponent<game::UINewSetting>([&](game::UINewSetting& u) {
+            u.defaultControlls = &normal;
+        });
         EXPECT_EQ(normal.activeSelf(), !flipped);
     }
 }
