@@ -23,7 +23,6 @@ using engine::SceneObject;
 namespace ui = scenes::ui;
 
 constexpr ui::vec4 kNight{0.05f, 0.06f, 0.10f, 1.0f};
-constexpr ui::vec4 kGlow{0.22f, 0.52f, 0.88f, 0.16f};
 constexpr ui::vec2 kBarSize{620.0f, 16.0f};
 
 /// A camera that only clears the screen: the title card is all interface.
@@ -39,8 +38,9 @@ void buildBackdropCamera() {
 
 /// An arc that keeps turning under the title while the splash waits.
 void buildSpinner(SceneObject& parent) {
-    engine::Image& arc = ui::icon("Spinner", parent, "Ring", {0.5f, 0.0f}, {0.0f, 250.0f}, 70.0f,
+    engine::Image& arc = ui::icon("Spinner", parent, "Ring", {0.5f, 0.0f}, {0.0f, 285.0f}, 70.0f,
                                   ui::kGold);
+    arc.owner().getComponent<ui::RectTransform>()->pivot = {0.5f, 0.5f};  // turns on the spot
     arc.type = engine::Image::Type::FILLED;
     arc.fillMethod = engine::Image::FillMethod::RADIAL_360;
     arc.fillAmount = 0.7f;
@@ -60,7 +60,8 @@ void buildLoadingBar(SceneObject& parent) {
     ui::RectTransform& track = ui::placed("LoadingBar", parent, {0.5f, 0.0f}, {0.0f, 170.0f},
                                           kBarSize);
     ui::fill(track, {1.0f, 1.0f, 1.0f, 0.12f}, "Bar");
-    engine::Image& fill = ui::fill(ui::stretched("Fill", track.owner()), ui::kGold, "Bar");
+    // Plain: a sliced sprite cut short by the fill would taper.
+    engine::Image& fill = ui::fill(ui::stretched("Fill", track.owner()), ui::kGold, nullptr);
     fill.type = engine::Image::Type::FILLED;
     fill.fillAmount = 0.0f;
     track.owner().addComponent<game::Loading>([&](game::Loading& l) { l.fillBar = fill; });
@@ -74,14 +75,15 @@ void buildTitleCard() {
     });
     canvas.addComponent<ui::RectTransform>();
     ui::fill(ui::stretched("Background", canvas), kNight, nullptr);
-    // A wide soft glow behind the title, like a showroom's light on the back wall.
-    ui::icon("Glow", canvas, "Circle", {0.5f, 0.5f}, {0.0f, 80.0f}, 1100.0f, kGlow);
 
-    ui::RectTransform& title = ui::placed("Title", canvas, {0.5f, 0.5f}, {0.0f, 60.0f},
-                                          {1400.0f, 420.0f});
-    ui::icon("Car", title.owner(), "Car", {0.5f, 1.0f}, {0.0f, -90.0f}, 190.0f, ui::kGold);
-    ui::labelAt("Name", title.owner(), {0.5f, 0.5f}, {0.0f, -10.0f}, {1200.0f, 180.0f}, "CarPark",
+    ui::RectTransform& title = ui::placed("Title", canvas, {0.5f, 0.5f}, {0.0f, 90.0f},
+                                          {1400.0f, 520.0f});
+    ui::icon("Car", title.owner(), "Car", {0.5f, 1.0f}, {0.0f, 0.0f}, 200.0f, ui::kGold);
+    ui::labelAt("Name", title.owner(), {0.5f, 0.5f}, {0.0f, 10.0f}, {1200.0f, 190.0f}, "CarPark",
                 {.size = 170.0f, .color = ui::kWhite, .bold = true, .shadow = true});
+    // A painted bay line under the name.
+    ui::fill(ui::placed("Line", title.owner(), {0.5f, 0.5f}, {0.0f, -100.0f}, {440.0f, 10.0f}),
+             ui::kGold, "Bar");
     ui::labelAt("Tagline", title.owner(), {0.5f, 0.0f}, {0.0f, 40.0f}, {1200.0f, 70.0f},
                 "Every bay has your name on it", {.size = 50.0f, .color = ui::kMuted});
     buildSpinner(canvas);
