@@ -17,7 +17,6 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/system/Application.h"
-#include "game/camera/CameraRotator.h"
 #include "game/camera/OrbitCameraMenu.h"
 #include "platform/vehicle/VehicleCatalog.h"
 #include "tests/support/TestScene.h"
@@ -61,7 +60,7 @@ TEST_F(Showroom, EveryCatalogCarWaitsHiddenAndRollsFromTheEdgeOntoTheTurntableCe
     for (const engine::Ref<SceneObject>& car : parts.garageCars) {
         SCOPED_TRACE(car->name());
         EXPECT_EQ(car->parentObject(), parts.turntable.get()) << "it must turn with the deck";
-        EXPECT_NE(car->getComponentInChildren<engine::Animation>(true), nullptr);
+        EXPECT_NE(car->getComponent<engine::Animation>(), nullptr) << "the garage plays it";
         car->setActive(true);  // as the garage shows it
         scene.runFrames(1);
         EXPECT_GT(groundDistance(car->transform().position(), centre()), 2.5f)
@@ -83,7 +82,6 @@ TEST_F(Showroom, TheTurntableKeepsTurningWithACarOnIt) {
     const glm::vec3 after = car.transform().forward();
     EXPECT_LT(glm::dot(before, after), std::cos(glm::radians(5.0f)))
         << "the deck turns the car on show";
-    EXPECT_GT(parts.turntable->getComponent<game::CameraRotator>()->speed, 0.0f);
 }
 
 TEST_F(Showroom, TheMenuCameraLooksAtTheCarOnTheTurntable) {
