@@ -26,6 +26,8 @@ command a line (# starts a comment line; blank lines are skipped):
   expect-active PATH       the object exists and is active
   expect-inactive PATH     the object exists and is inactive
   expect-text PATH TEXT    the object's text is exactly TEXT (the rest of the line)
+  expect-toggle PATH on|off
+                           the object's toggle is on, or off
   expect-profile MEMBER VALUE
                            the profile (as `profile show` prints it) holds VALUE, read as
                            JSON, at MEMBER or a path like CarsList/2/isLocked (0-based)

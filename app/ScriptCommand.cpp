@@ -25,6 +25,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/system/Application.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "game/core/PlayerDataController.h"
 #include "game/core/ProfileJson.h"
 
@@ -79,7 +80,7 @@ struct ScriptCommandName {
     ScriptOp op;
 };
 
-constexpr std::array<ScriptCommandName, 10> kCommands{{
+constexpr std::array<ScriptCommandName, 11> kCommands{{
     {"click", ScriptOp::CLICK},
     {"drag", ScriptOp::DRAG},
     {"key", ScriptOp::KEY},
@@ -88,6 +89,7 @@ constexpr std::array<ScriptCommandName, 10> kCommands{{
     {"expect-active", ScriptOp::EXPECT_ACTIVE},
     {"expect-inactive", ScriptOp::EXPECT_INACTIVE},
     {"expect-text", ScriptOp::EXPECT_TEXT},
+    {"expect-toggle", ScriptOp::EXPECT_TOGGLE},
     {"expect-profile", ScriptOp::EXPECT_PROFILE},
     {"screenshot", ScriptOp::SCREENSHOT},
 }};
@@ -233,6 +235,15 @@ std::optional<std::string> readArguments(ScriptStep& step, std::string_view comm
             }
             step.target = path;
             step.expectedText = text;
+            return std::nullopt;
+        }
+        case ScriptOp::EXPECT_TOGGLE: {
+            const auto [path, state] = firstWord(args);
+            if (path.empty() || (state != "on" && state != "off")) {
+                return "expect-toggle needs an object path and on or off: expect-toggle PATH on";
+            }
+            step.target = path;
+            step.expectedOn = state == "on";
             return std::nullopt;
         }
         case ScriptOp::EXPECT_PROFILE: {
@@ -460,6 +471,20 @@ public:
                 if (text->text != step.expectedText) {
                     return "expected " + inQuotes(step.expectedText) + ", found " +
                            inQuotes(text->text);
+                }
+                return std::nullopt;
+            }
+            case ScriptOp::EXPECT_TOGGLE: {
+                const char* wanted = step.expectedOn ? "on" : "off";
+                const engine::SceneObject* o = findObject(m_loop.world(), step.target);
+                const engine::Toggle* toggle = o ? o->getComponent<engine::Toggle>() : nullptr;
+                if (!toggle) {
+                    return "expected " + inQuotes(step.target) + " " + wanted + ", found " +
+                           (o ? "no toggle on it" : "no such object");
+                }
+                if (toggle->isOn() != step.expectedOn) {
+                    return "expected " + inQuotes(step.target) + " " + wanted + ", found it " +
+                           (toggle->isOn() ? "on" : "off");
                 }
                 return std::nullopt;
             }

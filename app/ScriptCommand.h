@@ -18,6 +18,7 @@
 //   expect-inactive PATH       the object exists and is not
 //   expect-text PATH TEXT      the object's Text (or else the first Text below it) reads TEXT
 //                              exactly; TEXT is the rest of the line
+//   expect-toggle PATH on|off  the object's Toggle is on, or off
 //   expect-profile MEMBER VALUE
 //                              the profile as `carpark profile show` prints it holds VALUE
 //                              (read as JSON: a number, true, false, null or "a string"; other
@@ -64,6 +65,7 @@ enum class ScriptOp {
     EXPECT_ACTIVE,
     EXPECT_INACTIVE,
     EXPECT_TEXT,
+    EXPECT_TOGGLE,
     EXPECT_PROFILE,
     SCREENSHOT,
 };
@@ -74,6 +76,7 @@ struct ScriptStep {
     ScriptOp op = ScriptOp::WAIT;
     std::string target;  ///< object path, scene name, file, or a JSON pointer into the profile
     std::string expectedText;     ///< expect-text
+    bool expectedOn = false;      ///< expect-toggle
     nlohmann::ordered_json expectedValue;  ///< expect-profile
     glm::vec2 offset{0.0f};  ///< drag: px, x right, y down
     std::optional<engine::Key> key;

@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "game/core/PlayerDataController.h"
 #include "game/core/ProfileDefaults.h"
 #include "game/core/ProfileObjects.h"
@@ -43,7 +44,7 @@ TEST(ScriptParse, EachBadLineIsRefusedWithItsLineAndWhatIsWrong) {
     const Case cases[] = {
         {"tap Interface/Play",
          "unknown command \"tap\" (click, drag, key, wait, expect-scene, expect-active, "
-         "expect-inactive, expect-text, expect-profile, screenshot)"},
+         "expect-inactive, expect-text, expect-toggle, expect-profile, screenshot)"},
         {"click", "click needs an object path"},
         {"expect-inactive   ", "expect-inactive needs an object path"},
         {"drag Interface/Wheel 40",
@@ -66,6 +67,8 @@ TEST(ScriptParse, EachBadLineIsRefusedWithItsLineAndWhatIsWrong) {
         {"expect-scene Menu", "no scene named \"Menu\""},
         {"expect-text Interface/Title", "expect-text needs an object path and the text: "
                                         "expect-text PATH TEXT"},
+        {"expect-toggle Sound/Toggle yes",
+         "expect-toggle needs an object path and on or off: expect-toggle PATH on"},
         {"expect-profile PlayerGold", "expect-profile needs a member and a value: "
                                       "expect-profile MEMBER VALUE"},
         {"expect-profile PlayerGould 100", "the profile has no member \"PlayerGould\""},
@@ -180,6 +183,11 @@ protected:
         title.owner().addComponent<engine::Text>().text = "Not enough gold";
         popup->setActive(false);
 
+        auto& sound = engine::RectTransform::create("Sound", canvas);
+        sound.place({0.0f, 0.0f}, {1000.0f, 600.0f}, {100.0f, 60.0f});
+        sound.owner().addComponent<engine::Image>();
+        sound.owner().addComponent<engine::Toggle>();
+
         counter = &engine::SceneObject::create("Keys").addComponent<PressCounter>();
     }
     ~ScriptRun() override { engine::Input::reset(); }
@@ -199,6 +207,9 @@ protected:
 TEST_F(ScriptRun, ClicksKeysAndWaitsDriveTheGameAndExpectationsHold) {
     const app::ScriptRun r = run(
         "expect-inactive Interface/MenuCanvas/Popup\n"
+        "expect-toggle Sound on\n"
+        "click Sound\n"
+        "expect-toggle Sound off\n"
         "expect-inactive Popup/Title\n"
         "expect-text Open OPEN\n"
         "click Interface/MenuCanvas/Open\n"
@@ -210,11 +221,11 @@ TEST_F(ScriptRun, ClicksKeysAndWaitsDriveTheGameAndExpectationsHold) {
         "wait 0.5\n"
         "screenshot never.png\n");
     EXPECT_TRUE(r.passed) << r.failure;
-    EXPECT_EQ(r.stepsRun, 11);
+    EXPECT_EQ(r.stepsRun, 14);
     EXPECT_EQ(counter->enterDowns, 1);
     EXPECT_EQ(counter->padADowns, 1);
-    // click 1 frame, drag 1, each key 2, the wait 30 at the fixed 1/60 s
-    EXPECT_NEAR(r.seconds, 36.0 / 60.0, 1e-9);
+    // each click 1 frame, drag 1, each key 2, the wait 30 at the fixed 1/60 s
+    EXPECT_NEAR(r.seconds, 37.0 / 60.0, 1e-9);
 }
 
 TEST_F(ScriptRun, AFailedExpectationStopsTheScriptAndSaysWhereAndWhat) {
@@ -231,6 +242,8 @@ TEST_F(ScriptRun, AFailedExpectationStopsTheScriptAndSaysWhereAndWhat) {
         {"expect-text Popup/Title Enough gold",
          "expected \"Enough gold\", found \"Not enough gold\""},
         {"expect-text Pad 3", "expected \"Pad\" to read \"3\", found no text on it"},
+        {"expect-toggle Sound off", "expected \"Sound\" off, found it on"},
+        {"expect-toggle Open on", "expected \"Open\" on, found no toggle on it"},
         {"expect-scene UIScene", "expected scene \"UIScene\", found \"Untitled\""},
         {"click Popup/Title",
          "expected \"Popup/Title\" to take a click, found no active object at \"Popup/Title\""},
