@@ -117,7 +117,7 @@ void buildFloor(SceneObject& hall) {
 void buildBackdrop(SceneObject& hall) {
     auto panel = look::paint({0.46f, 0.47f, 0.52f}, 0.45f, 0.2f);
     auto trim = look::paint({0.07f, 0.07f, 0.08f}, 0.6f, 0.4f);
-    auto cool = lightStrip({0.62f, 0.82f, 1.0f}, 0.9f);
+    auto cool = lightStrip({0.62f, 0.82f, 1.0f}, 0.55f);  // quiet behind the menu's titles
     auto warm = lightStrip({1.0f, 0.72f, 0.32f}, 1.0f);
     constexpr float kThick = 0.3f;
     const float doorLeft = kDoorCentre.x - kDoorSize.x * 0.5f;
