@@ -344,6 +344,101 @@ std::vector<std::shared_ptr<const Sprite>> paintAll() {
             },
             kDetail);
     }));
+    out.push_back(icon("Share", [](SpritePainter& s) {  // three linked dots
+        s.fill(
+            [](vec2 p) {
+                float d = sdf::unite(sdf::segment(p, {40, 64}, {88, 94}, 5),
+                                     sdf::segment(p, {40, 64}, {88, 34}, 5));
+                d = sdf::unite(d, sdf::circle(p, {38, 64}, 16));
+                d = sdf::unite(d, sdf::circle(p, {90, 96}, 16));
+                return sdf::unite(d, sdf::circle(p, {90, 32}, 16));
+            },
+            kWhite);
+    }));
+    out.push_back(icon("Apps", [](SpritePainter& s) {  // four tiles: more games
+        s.fill(
+            [](vec2 p) {
+                float d = 1e9f;
+                for (float x : {42.0f, 86.0f}) {
+                    for (float y : {42.0f, 86.0f}) {
+                        d = sdf::unite(d, sdf::roundBox(p, {x, y}, {18, 18}, 6));
+                    }
+                }
+                return d;
+            },
+            kWhite);
+    }));
+    out.push_back(icon("Heart", [](SpritePainter& s) {
+        s.fill(
+            [](vec2 p) {
+                static const std::array<vec2, 3> tip = {vec2{22, 78}, vec2{106, 78},
+                                                        vec2{64, 24}};
+                return sdf::unite(sdf::unite(sdf::circle(p, {44, 82}, 24),
+                                             sdf::circle(p, {84, 82}, 24)),
+                                  sdf::polygon(p, tip) - 2.0f);
+            },
+            kWhite);
+    }));
+    out.push_back(icon("Shield", [](SpritePainter& s) {
+        s.fill(
+            [](vec2 p) {
+                static const std::array<vec2, 6> outline = {vec2{28, 100}, vec2{64, 112},
+                                                            vec2{100, 100}, vec2{96, 50},
+                                                            vec2{64, 16},  vec2{32, 50}};
+                return sdf::polygon(p, outline) - 2.0f;
+            },
+            kWhite);
+        s.fill([](vec2 p) {
+                   return sdf::unite(sdf::segment(p, {48, 66}, {60, 52}, 6),
+                                     sdf::segment(p, {60, 52}, {82, 80}, 6));
+               },
+               kDetail);
+    }));
+    // The cross-promotion posters: other games of the studio, in colour (drawn untinted).
+    const auto poster = [&](const char* name, vec4 sky, vec4 ground,
+                            const std::function<float(vec2)>& vehicle) {
+        SpritePainter s(256, 160);
+        s.fill([](vec2 p) { return sdf::roundBox(p, {128, 80}, {125, 77}, 18); }, sky);
+        s.fill([](vec2 p) { return sdf::circle(p, {206, 122}, 20); },
+               vec4(1.0f, 0.86f, 0.35f, 1.0f));
+        s.fill(
+            [](vec2 p) {
+                return sdf::intersect(sdf::roundBox(p, {128, 80}, {125, 77}, 18), p.y - 44.0f);
+            },
+            ground);
+        s.fill(vehicle, vec4(0.12f, 0.14f, 0.20f, 1.0f));
+        out.push_back(Sprite::whole(name, s.finish(name)));
+    };
+    const auto wheels = [](vec2 p, std::initializer_list<float> xs, float y, float r) {
+        float d = 1e9f;
+        for (float x : xs) {
+            d = sdf::unite(d, sdf::circle(p, {x, y}, r));
+        }
+        return d;
+    };
+    poster("PromoTruck", vec4(0.45f, 0.70f, 0.95f, 1.0f), vec4(0.36f, 0.38f, 0.42f, 1.0f),
+           [wheels](vec2 p) {
+               const float box = sdf::roundBox(p, {108, 84}, {62, 30}, 4);
+               const float cab = sdf::roundBox(p, {192, 72}, {24, 20}, 6);
+               return sdf::unite(sdf::unite(box, cab), wheels(p, {66, 100, 192}, 46, 13));
+           });
+    poster("PromoBus", vec4(0.98f, 0.72f, 0.45f, 1.0f), vec4(0.40f, 0.42f, 0.46f, 1.0f),
+           [wheels](vec2 p) {
+               float bus = sdf::roundBox(p, {128, 84}, {92, 32}, 10);
+               for (float x : {64.0f, 104.0f, 144.0f, 184.0f}) {
+                   bus = sdf::subtract(bus, sdf::roundBox(p, {x, 96}, {14, 10}, 3));
+               }
+               return sdf::unite(bus, wheels(p, {72, 184}, 50, 14));
+           });
+    poster("PromoClimb", vec4(0.55f, 0.82f, 0.92f, 1.0f), vec4(0.42f, 0.62f, 0.30f, 1.0f),
+           [wheels](vec2 p) {
+               static const std::array<vec2, 3> hill = {vec2{0, 44}, vec2{256, 44},
+                                                        vec2{256, 120}};
+               const float slope = sdf::intersect(sdf::polygon(p, hill),
+                                                  sdf::roundBox(p, {128, 80}, {125, 77}, 18));
+               const float jeep = sdf::roundBox(p, {120, 96}, {40, 16}, 6);
+               return sdf::unite(sdf::unite(slope, jeep), wheels(p, {94, 146}, 76, 13));
+           });
     return out;
 }
 

@@ -280,9 +280,11 @@ void Grid::update() {
     if (cells.empty()) {
         return;
     }
+    // As few rows as fit, shared out evenly: ten cells where nine fit make two rows of five.
     const int count = static_cast<int>(cells.size());
-    const int columns = std::min(columnsFor(rt->size().x), count);
-    const int rows = (count + columns - 1) / columns;
+    const int fit = std::min(columnsFor(rt->size().x), count);
+    const int rows = (count + fit - 1) / fit;
+    const int columns = (count + rows - 1) / rows;
     const vec2 step = cell + spacing;
     const float height = static_cast<float>(rows) * step.y - spacing.y;
     const float top = (height - rt->size().y) * 0.5f;  // from the rectangle's top edge, y up

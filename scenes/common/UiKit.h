@@ -174,8 +174,9 @@ private:
 /// one applies at once.
 Responsive& responsive(RectTransform& rt, const Placement& landscape, const Placement& portrait);
 
-/// Lays its active children out in rows of equal cells, as many to a row as its width holds
-/// (at most `maxColumns` when set), each row centred and the block centred in its rectangle.
+/// Lays its active children out in rows of equal cells: as few rows as its width allows (at
+/// most `maxColumns` to a row when set), the cells shared out evenly among them, each row
+/// centred and the block centred in its rectangle.
 /// Follows the latest layout, like Responsive.
 class Grid final : public engine::Component {
 public:

@@ -1,0 +1,127 @@
+// scenes/menu/MenuParts.h
+// What the builders of the menu scene's panels and popups share: the click sound, the main menu
+// they report to, and the objects each builder hands back for wiring. Used only by the files of
+// scenes/menu.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "scenes/common/UiKit.h"
+#include "scenes/menu/Showroom.h"
+
+namespace engine {
+class SceneObject;
+class Toggle;
+}  // namespace engine
+
+namespace game {
+class EnviornmentSelectionMenu;
+class LevelSelectionMenuManager;
+class MainMenuManager;
+class VehicleMenuManager;
+struct ProfileDefaults;
+}  // namespace game
+
+namespace platform {
+class InAppStoreComponent;
+}  // namespace platform
+
+namespace scenes::menu {
+
+/// The store's products behind the start panel's shop.
+inline constexpr const char* kCoins10000Product = "coins_10000";
+inline constexpr const char* kCoins20000Product = "coins_20000";
+inline constexpr const char* kRemoveAdsProduct = "remove_ads";
+
+using engine::SceneObject;
+
+/// Built first, on the "Interface" object; it wakes with the scene, after every field is set,
+/// so the builders may capture it and call it from their buttons.
+struct MenuContext {
+    ui::Clicks clicks;
+    engine::Ref<game::MainMenuManager> menu;
+    engine::Ref<platform::InAppStoreComponent> store;
+    std::function<void(const std::string&)> notify;  ///< a short notice for the player
+
+    /// A button action calling `op` on the main menu, if it still exists.
+    std::function<void()> call(void (game::MainMenuManager::*op)()) const;
+};
+
+// [SECTION] Panels (MenuPanels.cpp)
+
+struct TopBarParts {
+    engine::Ref<engine::Text> gold;  ///< MainMenuManager::PlayerGoldText
+};
+TopBarParts buildTopBar(SceneObject& canvas, const MenuContext& menu);
+
+struct StartPanelParts {
+    SceneObject* root = nullptr;
+    SceneObject* play = nullptr;
+    engine::Ref<engine::Image> promoImage;
+    engine::Ref<engine::Button> removeAds;
+};
+StartPanelParts buildStartPanel(SceneObject& canvas, const MenuContext& menu);
+
+struct ModePanelParts {
+    SceneObject* root = nullptr;
+    SceneObject* levelSelection = nullptr;  ///< the level selection screen inside it
+    engine::Ref<game::LevelSelectionMenuManager> levels;
+};
+ModePanelParts buildModePanel(SceneObject& canvas, const MenuContext& menu, int levelCount);
+
+engine::Ref<game::EnviornmentSelectionMenu> buildEnvironmentPanel(SceneObject& canvas,
+                                                                   const MenuContext& menu);
+
+struct GaragePanelParts {
+    SceneObject* root = nullptr;
+    engine::Ref<game::VehicleMenuManager> garage;
+};
+GaragePanelParts buildGaragePanel(SceneObject& canvas, const MenuContext& menu,
+                                  const ShowroomParts& showroom,
+                                  std::vector<std::string> vehicleNames);
+
+// [SECTION] Popups (MenuPopups.cpp)
+
+struct PopupsParts {
+    /// Every popup in SubMenuNames order.
+    std::vector<engine::Ref<SceneObject>> list;
+    engine::Ref<engine::Toggle> sound;          ///< MainMenuManager::toggleSound
+    std::vector<engine::Ref<SceneObject>> primaries;  ///< each popup's main button
+};
+PopupsParts buildPopups(SceneObject& canvas, const MenuContext& menu,
+                        const ModePanelParts& modes, const GaragePanelParts& garage,
+                        const engine::Ref<game::EnviornmentSelectionMenu>& environments,
+                        const game::ProfileDefaults& defaults);
+
+/// The rating prompt of the start panel's rate button ("Popups/RateUs"): not one of the
+/// menu's popups, it opens and closes itself.
+SceneObject& buildRatePrompt(SceneObject& popups, const MenuContext& menu);
+
+// [SECTION] Shared widgets
+
+/// A card that keeps its look in both window shapes: its rim and face fill the returned
+/// object, placed by `landscape` or `portrait`.
+ui::RectTransform& shapedCard(const std::string& name, SceneObject& parent,
+                              const ui::Placement& landscape, const ui::Placement& portrait,
+                              ui::vec4 color = ui::kPanel);
+
+/// The round back button at the top left of a panel, level with the top bar.
+engine::Button& backButton(SceneObject& panel, const MenuContext& menu,
+                           std::function<void()> action);
+
+/// A screen's title in a dark chip at the top centre, under the top bar.
+ui::Text& screenTitle(SceneObject& panel, const std::string& title, const char* iconSprite);
+
+/// The colour of a currency's icon: gold coins, green cash.
+ui::vec4 currencyColor(std::string_view sprite);
+
+/// A chip with a currency icon and an amount; the amount's Text is "<name>/Amount".
+ui::Text& amountChip(const std::string& name, SceneObject& parent, ui::vec2 position,
+                     const char* iconSprite, ui::vec4 color, const std::string& amount);
+
+}  // namespace scenes::menu
