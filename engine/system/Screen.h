@@ -19,8 +19,8 @@ enum class ScreenOrientation : int {
 /// Main thread only.
 class Screen {
 public:
-    static constexpr int kDefaultWidth = 1280;  ///< px
-    static constexpr int kDefaultHeight = 720;  ///< px
+    static constexpr int kDefaultWidth = 1280;   ///< px
+    static constexpr int kDefaultHeight = 720;   ///< px
     static constexpr float kDefaultDpi = 96.0f;  ///< a desktop monitor's usual density
 
     [[nodiscard]] static ScreenOrientation orientation();  ///< LANDSCAPE_LEFT until set

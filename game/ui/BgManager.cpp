@@ -111,6 +111,8 @@ void BgManager::HideBg() {
     hide(rectTransformBottom);
 }
 
-void BgManager::HideNativeBg() { hide(rectTransformBottomLeftNative); }
+void BgManager::HideNativeBg() {
+    hide(rectTransformBottomLeftNative);
+}
 
 }  // namespace game

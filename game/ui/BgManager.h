@@ -37,7 +37,7 @@ public:
     float initialAnchorPosTopRightX = 0.0f;  ///< recorded in awake
     std::int32_t widthMargin = 50;           ///< density units around a banner
     std::int32_t heightMargin = 20;
-    std::int32_t widthMarginNative = 50;     ///< density units around a native ad
+    std::int32_t widthMarginNative = 50;  ///< density units around a native ad
     std::int32_t heightMarginNative = 10;
     /// The player bought the removal of ads: no backdrop is shown. Driven by the ad facade once
     /// the game has one; until then nothing sets it.

@@ -207,15 +207,25 @@ void MainMenuManager::handleBackMenu() {
     setPanel(*this, target, true);
 }
 
-void MainMenuManager::BackToStartMenu() { showMenu(MenuNames::MAIN_MENU); }
+void MainMenuManager::BackToStartMenu() {
+    showMenu(MenuNames::MAIN_MENU);
+}
 
-void MainMenuManager::openSettings() { showSubMenu(SubMenuNames::SETTING_MENU); }
+void MainMenuManager::openSettings() {
+    showSubMenu(SubMenuNames::SETTING_MENU);
+}
 
-void MainMenuManager::openPrivacy() { showSubMenu(SubMenuNames::PRIVACY_POLICY); }
+void MainMenuManager::openPrivacy() {
+    showSubMenu(SubMenuNames::PRIVACY_POLICY);
+}
 
-void MainMenuManager::showExit() { showSubMenu(SubMenuNames::EXIT); }
+void MainMenuManager::showExit() {
+    showSubMenu(SubMenuNames::EXIT);
+}
 
-void MainMenuManager::QuitGame() { engine::Application::quit(); }
+void MainMenuManager::QuitGame() {
+    engine::Application::quit();
+}
 
 void MainMenuManager::StartMenuDrive() {
     showMenu(MenuNames::MODE_SELCT_MENU);
@@ -246,19 +256,29 @@ void MainMenuManager::openGameModesMenu() {
     invoke("LoadLevelScene", kLevelLoadDelay, [this] { LoadLevelScene(); });
 }
 
-void MainMenuManager::LoadLevelScene() { engine::SceneManager::instance().loadSceneAsync(env); }
+void MainMenuManager::LoadLevelScene() {
+    engine::SceneManager::instance().loadSceneAsync(env);
+}
 
 // [SECTION] Outbound links and cross-promotion
 // Each link's analytics event ("Rate Us", "More Games", "FB", "Youtube", "Leaderboard",
 // "PromoClicked") waits for the analytics forwarder.
 
-void MainMenuManager::RateUs() { engine::Application::openURL(MConstants::RATE_US); }
+void MainMenuManager::RateUs() {
+    engine::Application::openURL(MConstants::RATE_US);
+}
 
-void MainMenuManager::MoreGames() { showSubMenu(SubMenuNames::MORE_GAMES); }
+void MainMenuManager::MoreGames() {
+    showSubMenu(SubMenuNames::MORE_GAMES);
+}
 
-void MainMenuManager::FB() { engine::Application::openURL(facebookPage); }
+void MainMenuManager::FB() {
+    engine::Application::openURL(facebookPage);
+}
 
-void MainMenuManager::YoutubeSub() { engine::Application::openURL(youtubePage); }
+void MainMenuManager::YoutubeSub() {
+    engine::Application::openURL(youtubePage);
+}
 
 void MainMenuManager::shareText() {
     const std::string notice = platform::ShareSheet::shareText(subject, body);
@@ -288,8 +308,8 @@ void MainMenuManager::refreshPromoData() {
     auto* promos = PromoDataController::Instance;
     const std::size_t count = promos ? promos->playerData.PromoListList.size() : 0;
     for (std::size_t tries = 0; tries < 4 * count; ++tries) {
-        const auto pick = static_cast<std::size_t>(
-            engine::Random::range(0, static_cast<std::int32_t>(count)));
+        const auto pick =
+            static_cast<std::size_t>(engine::Random::range(0, static_cast<std::int32_t>(count)));
         promo = promos->playerData.PromoListList[pick];
         if (promo->isPromoClicked) {
             continue;
@@ -412,7 +432,9 @@ void MainMenuManager::update() {
 
 // [SECTION] Wallet: rewards, purchases, conversion, gates
 
-void MainMenuManager::RewardCoins(std::int32_t Reward) { SetCoinsText(Reward); }
+void MainMenuManager::RewardCoins(std::int32_t Reward) {
+    SetCoinsText(Reward);
+}
 
 void MainMenuManager::AddReward() {
     if (const auto* data = profile()) {
@@ -451,7 +473,9 @@ void MainMenuManager::PurchasedCoins(std::int32_t number) {
     RefreshData();  // the counter takes the display over from the next frame
 }
 
-void MainMenuManager::adsremover() { showSubMenu(SubMenuNames::AdsPurchased); }
+void MainMenuManager::adsremover() {
+    showSubMenu(SubMenuNames::AdsPurchased);
+}
 
 void MainMenuManager::RemoveAds() {
     auto* data = profile();

@@ -58,7 +58,7 @@ public:
     // [SECTION] Scene settings: wallet
     engine::Ref<engine::Text> PlayerGoldText;
     engine::Ref<engine::AudioSource> CoinSound;  ///< looped while the counter runs
-    float coinsAnimationTime = 1.5f;  ///< 1/s: the counter covers a change in 1 / this s
+    float coinsAnimationTime = 1.5f;             ///< 1/s: the counter covers a change in 1 / this s
     std::int32_t amounttoconvert = 0;  ///< gold taken by one conversion (paid twice in cash)
     engine::Ref<engine::Button> Removeads;
     engine::Ref<engine::SceneObject> RemoveadsDrivebutton;
@@ -79,10 +79,10 @@ public:
 
     // [SECTION] Wallet state
     bool _startAddingCoins = false;
-    float currentNumber = 0.0f;  ///< gold the display shows now
-    float initialNumber = 0.0f;  ///< gold before the change being counted
+    float currentNumber = 0.0f;   ///< gold the display shows now
+    float initialNumber = 0.0f;   ///< gold before the change being counted
     float _desiredNumber = 0.0f;  ///< gold after the change being counted
-    float CurrentAmount = 0.0f;  ///< gold before the last change
+    float CurrentAmount = 0.0f;   ///< gold before the last change
 
     // [SECTION] Navigation
     void showMenu(MenuNames menuName);

@@ -14,8 +14,12 @@ void MenuManager::update() {
 }
 
 // Neither track is among the game's scenes: the load is refused and logged.
-void MenuManager::playCarScene() { engine::SceneManager::instance().loadScene("Race_Track_01"); }
+void MenuManager::playCarScene() {
+    engine::SceneManager::instance().loadScene("Race_Track_01");
+}
 
-void MenuManager::playBikeScene() { engine::SceneManager::instance().loadScene("Race_Track_02-2"); }
+void MenuManager::playBikeScene() {
+    engine::SceneManager::instance().loadScene("Race_Track_02-2");
+}
 
 }  // namespace game

@@ -13,13 +13,17 @@ constexpr const char* kMenuScene = "UIScene";
 
 }  // namespace
 
-void Splash::start() { invoke("LoadAd", kTitleCardTime, [this] { LoadAd(); }); }
+void Splash::start() {
+    invoke("LoadAd", kTitleCardTime, [this] { LoadAd(); });
+}
 
 void Splash::LoadAd() {
     // The app-open ad comes from the ad facade, which the game does not have yet.
     invoke("LoadScene", kAdHandOver, [this] { LoadScene(); });
 }
 
-void Splash::LoadScene() { engine::SceneManager::instance().loadSceneAsync(kMenuScene); }
+void Splash::LoadScene() {
+    engine::SceneManager::instance().loadSceneAsync(kMenuScene);
+}
 
 }  // namespace game

@@ -17,6 +17,8 @@ void InAppStoreComponent::awake() {
     store.products = std::move(*load.products);
 }
 
-void InAppStoreComponent::update() { store.update(); }
+void InAppStoreComponent::update() {
+    store.update();
+}
 
 }  // namespace platform

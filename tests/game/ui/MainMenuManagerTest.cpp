@@ -81,20 +81,19 @@ protected:
             popupRefs.emplace_back(popups.back());
         }
         goldLabel = &scene.addObject("Gold").addComponent<engine::Text>();
-        coinSound = &scene.addObject("CoinSound").addComponent<engine::AudioSource>(
-            [](engine::AudioSource& s) {
-                s.playOnAwake = false;
-                s.clip = engine::SynthClips::get(engine::SynthSound::COIN);
-            });
-        return scene.addObject("UIManager").addComponent<MainMenuManager>(
-            [&](MainMenuManager& m) {
-                m.menusList = panelRefs;
-                m.subMenusList = popupRefs;
-                m.PlayerGoldText = goldLabel;
-                m.CoinSound = coinSound;
-                m.facebookPage = "https://social.example.com/studio";
-                m.youtubePage = "https://video.example.com/@studio";
-            });
+        coinSound = &scene.addObject("CoinSound")
+                         .addComponent<engine::AudioSource>([](engine::AudioSource& s) {
+                             s.playOnAwake = false;
+                             s.clip = engine::SynthClips::get(engine::SynthSound::COIN);
+                         });
+        return scene.addObject("UIManager").addComponent<MainMenuManager>([&](MainMenuManager& m) {
+            m.menusList = panelRefs;
+            m.subMenusList = popupRefs;
+            m.PlayerGoldText = goldLabel;
+            m.CoinSound = coinSound;
+            m.facebookPage = "https://social.example.com/studio";
+            m.youtubePage = "https://video.example.com/@studio";
+        });
     }
 
     std::vector<int> shownPanels() const { return shown(panels); }
@@ -216,7 +215,9 @@ struct StartCase {
     const char* scene;         ///< active after 4 s and a few frames; nullptr: none loaded
 };
 
-void PrintTo(const StartCase& c, std::ostream* out) { *out << c.why; }
+void PrintTo(const StartCase& c, std::ostream* out) {
+    *out << c.why;
+}
 
 const StartCase kStartCases[] = {
     {"modern mode: the city", Mode::MODERN, false, 3, "City_Car_Parking_Final"},
@@ -452,9 +453,9 @@ TEST_F(MainMenu, RemovingAdsGreysTheButtonsAndSavesEachTime) {
         EXPECT_EQ(savedProfile().PlayerGold, 40 + round);
         EXPECT_FALSE(driveButton.activeSelf());
         EXPECT_FALSE(remove.interactable);
-        for (const engine::Graphic* g : {static_cast<engine::Graphic*>(&buttonImage),
-                                         static_cast<engine::Graphic*>(&icon),
-                                         static_cast<engine::Graphic*>(&caption)}) {
+        for (const engine::Graphic* g :
+             {static_cast<engine::Graphic*>(&buttonImage), static_cast<engine::Graphic*>(&icon),
+              static_cast<engine::Graphic*>(&caption)}) {
             EXPECT_EQ(g->color, glm::vec4(1.0f, 1.0f, 1.0f, 70.0f / 255.0f));
         }
     }
@@ -527,7 +528,8 @@ TEST_F(MainMenu, OnlyTheMenusThreeControlSchemesCanBeChosen) {
     MainMenuManager& menu = addMenu();
     using platform::MobileController;
     const std::pair<std::int32_t, MobileController> kCases[] = {
-        {0, MobileController::TOUCH_BUTTONS}, {1, MobileController::TILT},
+        {0, MobileController::TOUCH_BUTTONS},
+        {1, MobileController::TILT},
         {2, MobileController::STEERING_WHEEL},
         {3, MobileController::STEERING_WHEEL},  // the joystick is not offered here
         {-1, MobileController::STEERING_WHEEL},
@@ -555,9 +557,9 @@ TEST_F(MainMenu, TheLinksOpenTheirPages) {
     menu.FB();
     menu.YoutubeSub();
     menu.ShowLeaderBoard();
-    EXPECT_EQ(opened, (std::vector<std::string>{MConstants::RATE_US,
-                                                "https://social.example.com/studio",
-                                                "https://video.example.com/@studio"}));
+    EXPECT_EQ(opened,
+              (std::vector<std::string>{MConstants::RATE_US, "https://social.example.com/studio",
+                                        "https://video.example.com/@studio"}));
     menu.MoreGames();
     EXPECT_EQ(shownPopups(), only(SubMenuNames::MORE_GAMES));
     EXPECT_EQ(shownPanels(), only(MenuNames::MAIN_MENU));

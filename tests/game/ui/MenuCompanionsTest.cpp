@@ -101,11 +101,10 @@ protected:
             popups.emplace_back(&scene.addObject("Popup"));
         }
         scene.add<game::MenuBackKey>("BackKey");
-        return scene.addObject("UIManager").addComponent<MainMenuManager>(
-            [&](MainMenuManager& m) {
-                m.menusList = panels;
-                m.subMenusList = popups;
-            });
+        return scene.addObject("UIManager").addComponent<MainMenuManager>([&](MainMenuManager& m) {
+            m.menusList = panels;
+            m.subMenusList = popups;
+        });
     }
 };
 
@@ -160,8 +159,8 @@ protected:
         topRight = rect("TopRight");
         bottom = rect("Bottom");
         bottomLeft = rect("BottomLeft");
-        bg = &scene.addObject("BgManager").addComponent<game::BgManager>(
-            [this](game::BgManager& b) {
+        bg =
+            &scene.addObject("BgManager").addComponent<game::BgManager>([this](game::BgManager& b) {
                 b.rectTransformTop = top;
                 b.rectTransformTopRight = topRight;
                 b.rectTransformBottom = bottom;

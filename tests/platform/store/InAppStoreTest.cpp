@@ -43,8 +43,7 @@ struct PurchaseCase {
 const PurchaseCase kPurchaseCases[] = {
     {"a product of the list", "coins_10000", false, "bought coins_10000"},
     {"the store set to fail", "coins_10000", true, "failed: purchase declined by the store"},
-    {"a product the store does not sell", "coins_999", false,
-     "failed: unknown product coins_999"},
+    {"a product the store does not sell", "coins_999", false, "failed: unknown product coins_999"},
 };
 
 TEST(InAppStore, AnswersAPurchaseInTheNextFrame) {
@@ -72,15 +71,17 @@ TEST(InAppStore, APurchaseAskedFromAnAnswerWaitsForItsOwnFrame) {
     InAppStore& store = component.store;
     store.products = kProducts;
     Answers answers;
-    store.purchase("coins_10000", [&] {
-        answers.heard.push_back("bought coins_10000");
-        store.purchase("remove_ads", answers.success("remove_ads"), answers.failure());
-    }, answers.failure());
+    store.purchase(
+        "coins_10000",
+        [&] {
+            answers.heard.push_back("bought coins_10000");
+            store.purchase("remove_ads", answers.success("remove_ads"), answers.failure());
+        },
+        answers.failure());
     scene.runFrames(1);
     EXPECT_EQ(answers.heard, std::vector<std::string>{"bought coins_10000"});
     scene.runFrames(1);
-    EXPECT_EQ(answers.heard,
-              (std::vector<std::string>{"bought coins_10000", "bought remove_ads"}));
+    EXPECT_EQ(answers.heard, (std::vector<std::string>{"bought coins_10000", "bought remove_ads"}));
 }
 
 TEST(StoreProducts, ReadsTheProductList) {
