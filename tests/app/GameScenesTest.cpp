@@ -1,0 +1,47 @@
+// tests/app/GameScenesTest.cpp
+// The game's start-up: its settings made active, and no mode offering a level its scene lacks.
+#include "app/GameScenes.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/World.h"
+#include "engine/scene/SceneManager.h"
+#include "game/core/GameSettings.h"
+#include "game/core/MConstants.h"
+
+namespace {
+
+using game::MConstants;
+
+TEST(GameScenes, StartUpSetsTheRateAddressAndTheFewestLevelsOfABuiltScene) {
+    const std::int32_t before = MConstants::MAX_LEVELS;
+    ASSERT_EQ(app::startUpGame(), "");
+    EXPECT_EQ(MConstants::RATE_US, "https://store.example.com/details?id=com.example.carpark");
+    EXPECT_EQ(game::GameSettings::active().studioName, "Zelvio Studio");
+
+    int fewest = 0;
+    for (const auto& [mode, name] : MConstants::kGameModeNames) {
+        if (const app::LevelCount levels = app::countLevels(mode); levels.error.empty()) {
+            EXPECT_GE(levels.count, MConstants::MAX_LEVELS) << name;
+            fewest = fewest == 0 ? levels.count : std::min(fewest, levels.count);
+        }
+    }
+    ASSERT_GT(fewest, 0) << "no built level scene";
+    EXPECT_EQ(MConstants::MAX_LEVELS, fewest);
+    MConstants::MAX_LEVELS = before;
+}
+
+TEST(GameScenes, TheSplashOpensTheBuildAndTheMenuAndTheLevelScenesFollow) {
+    {
+        engine::World world;
+        app::registerGameScenes(world.scenes());
+        EXPECT_EQ(world.scenes().sceneNameAt(0), "Splash");
+        EXPECT_EQ(world.scenes().sceneNameAt(1), "UIScene");
+        EXPECT_EQ(world.scenes().sceneNameAt(2), "Car_Parking");
+        EXPECT_EQ(world.scenes().sceneNameAt(7), "Game");
+    }
+    EXPECT_TRUE(app::sceneIsBuilt(app::sceneOfMode(MConstants::GAME_MODES::AMU)));
+    EXPECT_FALSE(app::sceneIsBuilt("Car Parking"));
+}
+
+}  // namespace
