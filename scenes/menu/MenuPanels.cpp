@@ -742,7 +742,7 @@ GaragePanelParts buildGaragePanel(SceneObject& canvas, const MenuContext& menu,
 
     Button& drive = textButton("Drive", root, {1.0f, 0.0f}, {-40.0f, 60.0f}, {420.0f, 150.0f},
                                {.color = kGreen, .iconSprite = "Play", .caption = "DRIVE",
-                                .hint = "Enter", .captionSize = 56.0f},
+                                .hint = "", .captionSize = 56.0f},
                                menu.clicks, menu.call(&MainMenuManager::openGameModesMenu));
     responsive(*drive.getComponent<RectTransform>(),
                Placement::at({1.0f, 0.0f}, {-40.0f, 60.0f}, {420.0f, 150.0f}),

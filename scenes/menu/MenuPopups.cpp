@@ -210,13 +210,13 @@ engine::Toggle& settingRow(SceneObject& card, const char* name, const char* spri
 
 SceneObject& buildSettings(PopupList& list, SceneObject& parent, const MenuContext& menu) {
     RectTransform& root = screenLayer(popupName(SubMenuNames::SETTING_MENU), parent);
-    RectTransform& body = card("Panel", root.owner(), {0.0f, 0.0f}, {kPopupWidth, 720.0f});
+    RectTransform& body = card("Panel", root.owner(), {0.0f, 0.0f}, {kPopupWidth, 620.0f});
     ribbon(body.owner(), kPopupWidth, "Settings", kBlue, "Settings");
     engine::Toggle& sound = settingRow(body.owner(), "Sound", "SoundOn", "Sound", -130.0f);
     engine::Toggle& quality =
         settingRow(body.owner(), "Quality", "Star", "High quality", -270.0f);
     Button& done = textButton("Close", body.owner(), {0.5f, 0.0f}, {0.0f, 56.0f},
-                              {360.0f, 112.0f},
+                              {420.0f, 112.0f},
                               {.color = kGreen, .iconSprite = "Check", .caption = "Done",
                                .hint = "Enter"},
                               menu.clicks, list.closer());

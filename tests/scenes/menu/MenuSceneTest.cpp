@@ -1,0 +1,211 @@
+// tests/scenes/menu/MenuSceneTest.cpp
+// The menu scene as built and played through its buttons: a panel or popup at every position of
+// the main menu's lists, play leading to the modes, the reward popup paying when it closes, the
+// garage's drive stopping at the unlock gate for a locked car, and modes and places whose scene
+// is not built staying shut.
+#include "scenes/menu/MenuScene.h"
+
+#include <array>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/InputSystem.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/system/Application.h"
+#include "engine/system/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "game/core/MConstants.h"
+#include "game/core/PlayerDataController.h"
+#include "game/core/ProfileFile.h"
+#include "game/ui/MainMenuManager.h"
+#include "scenes/menu/MenuScenes.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TestScene.h"
+
+namespace {
+
+using engine::SceneObject;
+using game::MainMenuManager;
+using game::SubMenuNames;
+
+// The menu in a 1280 x 720 window, on a profile of its own, with the car park and the city built
+// (empty) and the other environment scenes not.
+class MenuSceneTest : public ::testing::Test {
+protected:
+    MenuSceneTest() : ui(scene.world()) {
+        engine::Application::setPersistentDataPath(folder.path());
+        engine::Screen::setSize(1280, 720);
+        scene.world().addSystem(input);
+        scene.world().addSystem(ui);
+        engine::SceneManager& scenes = scene.world().scenes();
+        scenes.registerScene(game::MConstants::OffCityEnv, 2, [](engine::Scene&) {});
+        scenes.registerScene(game::MConstants::FreeModeEnv, 4, [](engine::Scene&) {});
+        scenes::registerMenuScenes(scenes);
+        game::MConstants::CurrentGameMode = game::MConstants::GAME_MODES::MODERN;
+    }
+    ~MenuSceneTest() override {
+        scene.world().removeSystem(ui);
+        scene.world().removeSystem(input);
+        engine::Screen::setSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+        engine::Application::setPersistentDataPath({});
+    }
+
+    MainMenuManager& open() {
+        scene.world().scenes().loadScene("UIScene");
+        scene.runFrames(3);  // built, woken, laid out in both shapes' placements
+        EXPECT_NE(MainMenuManager::Instance, nullptr);
+        return *MainMenuManager::Instance;
+    }
+
+    SceneObject* find(const std::string& path) const {
+        SceneObject* canvas = SceneObject::find("Interface/MenuCanvas");
+        engine::Transform* t = canvas ? canvas->transform().find(path) : nullptr;
+        return t ? &t->owner() : nullptr;
+    }
+    bool shown(const std::string& path) const {
+        SceneObject* o = find(path);
+        return o && o->activeInHierarchy();
+    }
+    std::string text(const std::string& path) const {
+        SceneObject* o = find(path);
+        auto* t = o ? o->getComponent<engine::Text>() : nullptr;
+        return t ? t->text : "<no text at " + path + ">";
+    }
+    engine::UiActionResult click(const std::string& path) {
+        engine::UiActionResult result = ui.click("Interface/MenuCanvas/" + path);
+        scene.runFrames(1);
+        return result;
+    }
+    game::PlayerDataSerializeable& profile() const {
+        return game::PlayerDataController::Instance->playerData;
+    }
+
+    test::TempFolder folder;
+    test::TestScene scene;
+    engine::InputSystem input;
+    engine::UiSystem ui;
+};
+
+TEST_F(MenuSceneTest, EveryPanelAndPopupStandsAtItsPositionInTheMenusLists) {
+    MainMenuManager& menu = open();
+    const std::array<const char*, 4> kPanels{"MAIN_MENU", "MODE_SELCT_MENU",
+                                             "ENVIORNMENT_SELECTION", "VEHICLE_MENU"};
+    const std::array<const char*, 19> kPopups{
+        "SETTING_MENU", "CAR_UNLOCK_POPUP", "CAR_UPGRADE_POPUP", "OUT_OF_CASH",
+        "ENV_UNLOCK_POPUP", "LOADING", "CONGRATS_POPUP", "FREE_GOLD_POPUP", "LEVEL_UP",
+        "LEVEL_UNLOCK_POPUP", "NO_VIDEO_POPUP", "VIEWING_AD", "EXIT", "PRIVACY_POLICY",
+        "COINS10000", "COINS20000", "AdsPurchased", "GOLD_TO_CASH", "MORE_GAMES"};
+    ASSERT_EQ(menu.menusList.size(), kPanels.size());
+    for (std::size_t i = 0; i < kPanels.size(); ++i) {
+        ASSERT_TRUE(menu.menusList[i]) << kPanels[i];
+        EXPECT_EQ(menu.menusList[i].get(), find(kPanels[i])) << kPanels[i];
+    }
+    ASSERT_EQ(menu.subMenusList.size(), kPopups.size());
+    for (std::size_t i = 0; i < kPopups.size(); ++i) {
+        const std::string path = std::string("Popups/") + kPopups[i];
+        ASSERT_TRUE(menu.subMenusList[i]) << path;
+        EXPECT_EQ(menu.subMenusList[i].get(), find(path)) << path;
+        EXPECT_FALSE(shown(path)) << path << " is shut at the start";
+    }
+    EXPECT_TRUE(shown("MAIN_MENU"));
+    EXPECT_FALSE(shown("MODE_SELCT_MENU"));
+    EXPECT_EQ(text("TopBar/Gold/Amount"), std::to_string(profile().PlayerGold));
+}
+
+TEST_F(MenuSceneTest, PlayOpensTheModesAndBackReturnsToTheStart) {
+    open();
+    ASSERT_TRUE(click("MAIN_MENU/Play"));
+    EXPECT_TRUE(shown("MODE_SELCT_MENU"));
+    EXPECT_FALSE(shown("MAIN_MENU"));
+    ASSERT_TRUE(click("MODE_SELCT_MENU/Modes/Mode2/Levels"));
+    EXPECT_TRUE(shown("MODE_SELCT_MENU/LevelSelection"));
+    EXPECT_TRUE(shown("MODE_SELCT_MENU/LevelSelection/Panel/Pages/Page1/Level10"))
+        << "a button for each of the car park's levels";
+    ASSERT_TRUE(click("MODE_SELCT_MENU/LevelSelection/Panel/Back"));
+    EXPECT_FALSE(shown("MODE_SELCT_MENU/LevelSelection"));
+    ASSERT_TRUE(click("MODE_SELCT_MENU/Back"));
+    EXPECT_TRUE(shown("MAIN_MENU"));
+}
+
+TEST_F(MenuSceneTest, TheRewardPopupPaysItsGoldWhenItClosesAndTheDisplayCountsUp) {
+    MainMenuManager& menu = open();
+    const std::int32_t before = profile().PlayerGold;
+    menu.showSubMenu(SubMenuNames::CONGRATS_POPUP);
+    scene.runFrames(1);
+    EXPECT_EQ(text("Popups/CONGRATS_POPUP/Panel/Reward/Amount"), "1500");
+    EXPECT_EQ(profile().PlayerGold, before) << "nothing paid while it is open";
+
+    ASSERT_TRUE(click("Popups/CONGRATS_POPUP/Panel/Ok"));
+    EXPECT_FALSE(shown("Popups/CONGRATS_POPUP"));
+    EXPECT_FALSE(menu.isSubMenuVisible);
+    EXPECT_EQ(profile().PlayerGold, before + 1500);
+    auto saved = game::readProfileFile(folder / "GameState.Gd");
+    ASSERT_TRUE(saved) << saved.error;
+    EXPECT_EQ(saved.value->PlayerGold, before + 1500);
+    const int shownNow = std::stoi(text("TopBar/Gold/Amount"));
+    EXPECT_LT(shownNow, before + 1500) << "the display counts, it does not jump";
+    scene.advance(1.0);
+    EXPECT_EQ(text("TopBar/Gold/Amount"), std::to_string(before + 1500));
+}
+
+struct GateCase {
+    const char* why;
+    std::int32_t gold;
+    const char* opens;
+};
+
+TEST_F(MenuSceneTest, DrivingALockedCarStopsAtItsUnlockGate) {
+    const GateCase kCases[] = {
+        {"enough gold: the unlock popup", 1500, "Popups/CAR_UNLOCK_POPUP"},
+        {"too little gold: the out-of-cash popup", 1499, "Popups/OUT_OF_CASH"},
+    };
+    for (const GateCase& c : kCases) {
+        SCOPED_TRACE(c.why);
+        open();
+        profile().CurrentSelectedVehicle = 2;  // locked, priced 1,500 gold in the defaults
+        profile().PlayerGold = c.gold;
+        ASSERT_TRUE(profile().CarsList[1].isLocked);
+        ASSERT_TRUE(click("MAIN_MENU/Garage"));
+        EXPECT_TRUE(shown("VEHICLE_MENU/CarLock"));
+        ASSERT_TRUE(click("VEHICLE_MENU/Drive"));
+        EXPECT_TRUE(shown(c.opens));
+        EXPECT_FALSE(shown("Popups/LOADING")) << "no level starts";
+        scene.advance(5.0);
+        EXPECT_EQ(scene.world().activeScene().name(), "UIScene");
+    }
+}
+
+TEST_F(MenuSceneTest, ModesAndPlacesWhoseSceneIsNotBuiltSayComingSoonAndDoNothing) {
+    open();
+    ASSERT_TRUE(click("MAIN_MENU/Play"));
+    for (const char* mode : {"Mode3", "Mode5"}) {
+        const std::string card = std::string("MODE_SELCT_MENU/Modes/") + mode;
+        EXPECT_TRUE(shown(card + "/ComingSoon")) << card;
+        EXPECT_EQ(find(card + "/Play"), nullptr) << card;
+        (void)click(card + "/ComingSoon");
+        EXPECT_EQ(game::MConstants::CurrentGameMode, game::MConstants::GAME_MODES::MODERN);
+        EXPECT_TRUE(shown("MODE_SELCT_MENU"));
+    }
+    for (const char* built : {"Mode1", "Mode2", "Mode4"}) {
+        EXPECT_FALSE(shown(std::string("MODE_SELCT_MENU/Modes/") + built + "/ComingSoon"));
+    }
+    ASSERT_TRUE(click("MODE_SELCT_MENU/Modes/Mode4/Play"));
+    ASSERT_TRUE(shown("ENVIORNMENT_SELECTION"));
+    for (const char* place : {"Env2", "Env4"}) {
+        const std::string card = std::string("ENVIORNMENT_SELECTION/Environments/") + place;
+        EXPECT_TRUE(shown(card + "/ComingSoon")) << card;
+        EXPECT_EQ(find(card)->getComponent<engine::Button>(), nullptr) << card;
+        (void)click(card);
+        EXPECT_FALSE(MainMenuManager::Instance->isSubMenuVisible) << card;
+    }
+    EXPECT_NE(find("ENVIORNMENT_SELECTION/Environments/Env1")->getComponent<engine::Button>(),
+              nullptr);
+}
+
+}  // namespace
