@@ -81,20 +81,6 @@ constexpr int kCelebrationLayer = 30;  // the confetti, seen only by its own cam
 // m: the confetti stage sits far below every level, beyond any gameplay camera's far plane.
 constexpr glm::vec3 kCelebrationStage{0.0f, -2000.0f, 0.0f};
 
-// A label bound to a value read every frame (the rewards the level-end screen draws on opening
-// are plain numbers on its manager, not labels).
-class BoundLabel final : public engine::Component {
-public:
-    std::function<std::string()> source;
-
-private:
-    void update() override {
-        if (auto* text = getComponent<Text>(); text && source) {
-            text->text = source();
-        }
-    }
-};
-
 // Starts the fail panel's elements appearing one after another each time the panel opens.
 class FailAnimStarter final : public engine::Component {
 public:
@@ -414,10 +400,9 @@ Text& rewardRow(const std::string& name, SceneObject& parent, float y, const cha
 }
 
 // Written as the screen writes its coins, so the three rewards read alike.
+// (The rewards the level-end screen draws on opening are plain numbers on its manager.)
 void bindNumber(Text& text, std::function<long()> value) {
-    text.owner().addComponent<BoundLabel>([&](BoundLabel& b) {
-        b.source = [value = std::move(value)] { return std::to_string(value()); };
-    });
+    bind(text, [value = std::move(value)] { return std::to_string(value()); });
 }
 
 EndParts buildLevelEnd(SceneObject& canvas, const Clicks& clicks) {

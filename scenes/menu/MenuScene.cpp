@@ -4,13 +4,11 @@
 // [SECTION] Building it all
 #include "scenes/menu/MenuScene.h"
 
-#include <fstream>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SynthClips.h"
@@ -31,6 +29,7 @@
 #include "game/ui/MenuBackKey.h"
 #include "platform/store/InAppStoreComponent.h"
 #include "platform/vehicle/VehicleCatalog.h"
+#include "scenes/level/LevelData.h"
 #include "scenes/menu/MenuParts.h"
 #include "scenes/menu/Showroom.h"
 
@@ -112,16 +111,13 @@ private:
 
 // The car park's levels, one button each; a broken file is told and shows none.
 int carParkLevelCount() {
-    const auto file =
-        engine::Application::gameDataPath() / "levels" / (game::MConstants::OffCityEnv + ".json");
-    std::ifstream in(file);
-    const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
-    if (json.is_discarded() || !json.contains("levels") || !json["levels"].is_array()) {
-        engine::Log::error("Menu scene: " + file.string() +
-                           ": /levels: not an array of levels; the level selection is empty");
+    const std::string& scene = game::MConstants::OffCityEnv;
+    const LevelFileLoad load = loadLevelFile(levelFilePath(scene), scene);
+    if (!load.file) {
+        engine::Log::error("Menu scene: " + load.error + "; the level selection is empty");
         return 0;
     }
-    return static_cast<int>(json["levels"].size());
+    return static_cast<int>(load.file->levels.size());
 }
 
 std::vector<std::string> vehicleNames() {
