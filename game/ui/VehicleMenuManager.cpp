@@ -7,8 +7,11 @@
 #include "game/ui/VehicleMenuManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "engine/anim/Animation.h"
 #include "engine/core/Log.h"
@@ -24,6 +27,7 @@ namespace {
 
 constexpr float kBrowseLockOut = 1.5f;  // s of scaled time between two changes
 constexpr float kArrivedWithin = 2.0f;  // m from the target: the leaving vehicle has left
+constexpr float kTurnRate = 6.0f;       // 1/s: how quickly a leaving vehicle swings to the exit
 constexpr std::int32_t kFullUpgradeLevel = 5;
 
 void fillBars(const std::vector<engine::Ref<engine::Image>>& bars, float rating, float maximum) {
@@ -166,6 +170,13 @@ void VehicleMenuManager::update() {
     const float step = speed * engine::Time::deltaTime();
     const float length = glm::length(offset);
     leaving->transform().setPosition(length <= step ? to : from + offset * (step / length));
+    // It swings round to face the exit as it goes, as a driver would, rather than slide there.
+    if (offset.x != 0.0f || offset.z != 0.0f) {
+        const glm::quat facing =
+            glm::angleAxis(std::atan2(offset.x, offset.z), glm::vec3(0.0f, 1.0f, 0.0f));
+        const float blend = std::min(1.0f, kTurnRate * engine::Time::deltaTime());
+        leaving->transform().setRotation(glm::slerp(leaving->transform().rotation(), facing, blend));
+    }
 }
 
 void VehicleMenuManager::parkPreviousCar() {

@@ -108,6 +108,7 @@ TEST_F(Garage, TheLeavingVehicleDrivesToTheExitThenTheNextRollsIn) {
     garage.loadNextCar();
     scene.runFrames(6);  // 0.1 s at 20 m/s: 2 m on
     EXPECT_NEAR(cars[0]->transform().position().x, 2.0f, 0.05f);
+    EXPECT_GT(cars[0]->transform().forward().x, 0.5f) << "it swings round to face the exit";
     EXPECT_FALSE(cars[1]->activeSelf()) << "not before the other has left";
     scene.advance(1.0);
     EXPECT_FALSE(cars[0]->activeSelf());
