@@ -42,23 +42,34 @@ constexpr std::int32_t kScriptPad = 0x5C01;  ///< the script's own pad id, besid
 
 /// engine::Key member names, in value order.
 constexpr std::array<std::string_view, static_cast<std::size_t>(engine::Key::COUNT)> kKeyNames{
-    "UNKNOWN",     "A",          "B",         "C",          "D",         "E",     "F",
-    "G",           "H",          "I",         "J",          "K",         "L",     "M",
-    "N",           "O",          "P",         "Q",          "R",         "S",     "T",
-    "U",           "V",          "W",         "X",          "Y",         "Z",     "NUM_0",
-    "NUM_1",       "NUM_2",      "NUM_3",     "NUM_4",      "NUM_5",     "NUM_6", "NUM_7",
-    "NUM_8",       "NUM_9",      "SPACE",     "ENTER",      "ESCAPE",    "BACKSPACE",
-    "TAB",         "UP",         "DOWN",      "LEFT",       "RIGHT",     "LEFT_SHIFT",
-    "RIGHT_SHIFT", "LEFT_CTRL",  "RIGHT_CTRL", "LEFT_ALT",  "RIGHT_ALT", "F1",    "F2",
-    "F3",          "F4",         "F5",        "F6",         "F7",        "F8",    "F9",
-    "F10",         "F11",        "F12"};
+    "UNKNOWN",    "A",        "B",         "C",     "D",          "E",           "F",
+    "G",          "H",        "I",         "J",     "K",          "L",           "M",
+    "N",          "O",        "P",         "Q",     "R",          "S",           "T",
+    "U",          "V",        "W",         "X",     "Y",          "Z",           "NUM_0",
+    "NUM_1",      "NUM_2",    "NUM_3",     "NUM_4", "NUM_5",      "NUM_6",       "NUM_7",
+    "NUM_8",      "NUM_9",    "SPACE",     "ENTER", "ESCAPE",     "BACKSPACE",   "TAB",
+    "UP",         "DOWN",     "LEFT",      "RIGHT", "LEFT_SHIFT", "RIGHT_SHIFT", "LEFT_CTRL",
+    "RIGHT_CTRL", "LEFT_ALT", "RIGHT_ALT", "F1",    "F2",         "F3",          "F4",
+    "F5",         "F6",       "F7",        "F8",    "F9",         "F10",         "F11",
+    "F12"};
 static_assert(kKeyNames.back() == "F12", "a name for every engine::Key member, in order");
 
 /// engine::PadButton member names, in value order.
 constexpr std::array<std::string_view, static_cast<std::size_t>(engine::PadButton::COUNT)>
-    kPadButtonNames{"A",         "B",          "X",        "Y",          "BACK",
-                    "START",     "LEFT_SHOULDER", "RIGHT_SHOULDER", "DPAD_UP", "DPAD_DOWN",
-                    "DPAD_LEFT", "DPAD_RIGHT", "LEFT_STICK", "RIGHT_STICK"};
+    kPadButtonNames{"A",
+                    "B",
+                    "X",
+                    "Y",
+                    "BACK",
+                    "START",
+                    "LEFT_SHOULDER",
+                    "RIGHT_SHOULDER",
+                    "DPAD_UP",
+                    "DPAD_DOWN",
+                    "DPAD_LEFT",
+                    "DPAD_RIGHT",
+                    "LEFT_STICK",
+                    "RIGHT_STICK"};
 static_assert(kPadButtonNames.back() == "RIGHT_STICK",
               "a name for every engine::PadButton member, in order");
 
@@ -437,7 +448,8 @@ public:
             case ScriptOp::EXPECT_SCENE: {
                 const std::string& active = m_loop.world().activeScene().name();
                 if (active != step.target) {
-                    return "expected scene " + inQuotes(step.target) + ", found " + inQuotes(active);
+                    return "expected scene " + inQuotes(step.target) + ", found " +
+                           inQuotes(active);
                 }
                 return std::nullopt;
             }

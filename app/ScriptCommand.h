@@ -75,10 +75,10 @@ struct ScriptStep {
     std::string text;  ///< the line as written, without surrounding blanks
     ScriptOp op = ScriptOp::WAIT;
     std::string target;  ///< object path, scene name, file, or a JSON pointer into the profile
-    std::string expectedText;     ///< expect-text
-    bool expectedOn = false;      ///< expect-toggle
+    std::string expectedText;              ///< expect-text
+    bool expectedOn = false;               ///< expect-toggle
     nlohmann::ordered_json expectedValue;  ///< expect-profile
-    glm::vec2 offset{0.0f};  ///< drag: px, x right, y down
+    glm::vec2 offset{0.0f};                ///< drag: px, x right, y down
     std::optional<engine::Key> key;
     std::optional<engine::PadButton> padButton;
     double seconds = 0.0;  ///< wait: s of game time
@@ -105,8 +105,8 @@ using SceneExists = std::function<bool(std::string_view)>;
 
 struct ScriptRun {
     bool passed = false;
-    std::string failure;  ///< "<file>:<line>: <the line>: expected ..., found ..."
-    int stepsRun = 0;     ///< the failed one included
+    std::string failure;   ///< "<file>:<line>: <the line>: expected ..., found ..."
+    int stepsRun = 0;      ///< the failed one included
     double seconds = 0.0;  ///< s of game time the script took
 };
 

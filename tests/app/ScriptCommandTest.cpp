@@ -65,12 +65,14 @@ TEST(ScriptParse, EachBadLineIsRefusedWithItsLineAndWhatIsWrong) {
         {"wait 0", "wait: \"0\" is not a positive number of seconds"},
         {"wait 1 2", "wait needs one number of seconds"},
         {"expect-scene Menu", "no scene named \"Menu\""},
-        {"expect-text Interface/Title", "expect-text needs an object path and the text: "
-                                        "expect-text PATH TEXT"},
+        {"expect-text Interface/Title",
+         "expect-text needs an object path and the text: "
+         "expect-text PATH TEXT"},
         {"expect-toggle Sound/Toggle yes",
          "expect-toggle needs an object path and on or off: expect-toggle PATH on"},
-        {"expect-profile PlayerGold", "expect-profile needs a member and a value: "
-                                      "expect-profile MEMBER VALUE"},
+        {"expect-profile PlayerGold",
+         "expect-profile needs a member and a value: "
+         "expect-profile MEMBER VALUE"},
         {"expect-profile PlayerGould 100", "the profile has no member \"PlayerGould\""},
         {"expect-profile CarsList/~2/isLocked true",
          "\"CarsList/~2/isLocked\" is not a path into the profile"},
@@ -164,9 +166,7 @@ protected:
         auto& open = engine::RectTransform::create("Open", canvas);
         open.place({0.0f, 0.0f}, {100.0f, 100.0f}, {200.0f, 80.0f});
         open.owner().addComponent<engine::Image>();
-        open.owner().addComponent<engine::Button>().onClick.add([this] {
-            popup->setActive(true);
-        });
+        open.owner().addComponent<engine::Button>().onClick.add([this] { popup->setActive(true); });
         auto& label = engine::RectTransform::create("Label", open.owner());
         label.place({0.0f, 0.0f}, {0.0f, 0.0f}, {200.0f, 80.0f});
         label.owner().addComponent<engine::Text>().text = "OPEN";
@@ -205,21 +205,21 @@ protected:
 };
 
 TEST_F(ScriptRun, ClicksKeysAndWaitsDriveTheGameAndExpectationsHold) {
-    const app::ScriptRun r = run(
-        "expect-inactive Interface/MenuCanvas/Popup\n"
-        "expect-toggle Sound on\n"
-        "click Sound\n"
-        "expect-toggle Sound off\n"
-        "expect-inactive Popup/Title\n"
-        "expect-text Open OPEN\n"
-        "click Interface/MenuCanvas/Open\n"
-        "expect-active MenuCanvas/Popup\n"
-        "expect-text Popup/Title Not enough gold\n"
-        "drag Interface/MenuCanvas/Pad 40 -20\n"
-        "key ENTER\n"
-        "key PAD_A\n"
-        "wait 0.5\n"
-        "screenshot never.png\n");
+    const app::ScriptRun r =
+        run("expect-inactive Interface/MenuCanvas/Popup\n"
+            "expect-toggle Sound on\n"
+            "click Sound\n"
+            "expect-toggle Sound off\n"
+            "expect-inactive Popup/Title\n"
+            "expect-text Open OPEN\n"
+            "click Interface/MenuCanvas/Open\n"
+            "expect-active MenuCanvas/Popup\n"
+            "expect-text Popup/Title Not enough gold\n"
+            "drag Interface/MenuCanvas/Pad 40 -20\n"
+            "key ENTER\n"
+            "key PAD_A\n"
+            "wait 0.5\n"
+            "screenshot never.png\n");
     EXPECT_TRUE(r.passed) << r.failure;
     EXPECT_EQ(r.stepsRun, 14);
     EXPECT_EQ(counter->enterDowns, 1);
@@ -237,8 +237,9 @@ TEST_F(ScriptRun, AFailedExpectationStopsTheScriptAndSaysWhereAndWhat) {
         {"expect-active Interface/MenuCanvas/Popup",
          "expected \"Interface/MenuCanvas/Popup\" active, found it inactive"},
         {"expect-inactive Open", "expected \"Open\" inactive, found it active"},
-        {"expect-active Interface/Popup", "expected \"Interface/Popup\" active, found no such "
-                                          "object"},
+        {"expect-active Interface/Popup",
+         "expected \"Interface/Popup\" active, found no such "
+         "object"},
         {"expect-text Popup/Title Enough gold",
          "expected \"Enough gold\", found \"Not enough gold\""},
         {"expect-text Pad 3", "expected \"Pad\" to read \"3\", found no text on it"},
@@ -262,19 +263,19 @@ TEST_F(ScriptRun, AFailedExpectationStopsTheScriptAndSaysWhereAndWhat) {
 
 TEST_F(ScriptRun, ProfileMembersAndPathsIntoItsListsCompareAsJson) {
     engine::Application::setPersistentDataPath(folder.path());
-    const auto defaults = game::loadProfileDefaults(
-        engine::Application::gameDataPath() / "defaults.json");
+    const auto defaults =
+        game::loadProfileDefaults(engine::Application::gameDataPath() / "defaults.json");
     ASSERT_TRUE(defaults) << defaults.error;
     loop->world().instantiate(game::playerDataTemplate(*defaults.defaults));
     ASSERT_NE(game::PlayerDataController::Instance, nullptr);
     game::PlayerDataController::Instance->playerData.PlayerGold = 50100;
 
-    const app::ScriptRun passes = run(
-        "expect-profile PlayerGold 50100\n"
-        "expect-profile PlayerGold 50100.0\n"
-        "expect-profile CarsList/0/isLocked false\n"
-        "expect-profile CarsList/1/isLocked true\n"
-        "expect-profile envioronmentList/0/ID 1\n");
+    const app::ScriptRun passes =
+        run("expect-profile PlayerGold 50100\n"
+            "expect-profile PlayerGold 50100.0\n"
+            "expect-profile CarsList/0/isLocked false\n"
+            "expect-profile CarsList/1/isLocked true\n"
+            "expect-profile envioronmentList/0/ID 1\n");
     EXPECT_TRUE(passes.passed) << passes.failure;
 
     const app::ScriptRun wrongType = run("expect-profile CarsList/1/isLocked \"true\"\n");
@@ -282,8 +283,9 @@ TEST_F(ScriptRun, ProfileMembersAndPathsIntoItsListsCompareAsJson) {
               "t.script:1: expect-profile CarsList/1/isLocked \"true\": expected \"true\", "
               "found true");
     const app::ScriptRun beyond = run("expect-profile CarsList/99/isLocked true\n");
-    EXPECT_EQ(beyond.failure, "t.script:1: expect-profile CarsList/99/isLocked true: expected "
-                              "true at /CarsList/99/isLocked, found no such member");
+    EXPECT_EQ(beyond.failure,
+              "t.script:1: expect-profile CarsList/99/isLocked true: expected "
+              "true at /CarsList/99/isLocked, found no such member");
 }
 
 }  // namespace

@@ -35,8 +35,9 @@ TEST(GameSettings, EachFaultNamesTheFileTheSettingAndWhatIsWrong) {
         {"privacyPage", "example.com/privacy",
          "settings.json: /privacyPage: \"example.com/privacy\" is not an http:// or https:// "
          "address"},
-        {"storeDetailsPage", "https://", "settings.json: /storeDetailsPage: \"https://\" is not an "
-                                         "http:// or https:// address"},
+        {"storeDetailsPage", "https://",
+         "settings.json: /storeDetailsPage: \"https://\" is not an "
+         "http:// or https:// address"},
         {"rateUs", "https://x.example.com", "settings.json: /rateUs: unknown setting"},
     };
     for (const Case& c : cases) {
