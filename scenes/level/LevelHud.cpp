@@ -323,17 +323,8 @@ SettingsParts buildSettings(SceneObject& parent, const Clicks& clicks,
         .owner()
         .getComponent<RectTransform>()
         ->pivot = {0.0f, 0.5f};
-    // A switch: the track, and the knob that shows when it is on.
-    RectTransform& track = placed("Toggle", row.owner(), {1.0f, 0.5f}, {-26.0f, 0.0f}, {150.0f, 76.0f});
-    track.pivot = {1.0f, 0.5f};
-    fill(track, kSlate, "Bar", 1.0f);
-    RectTransform& on = stretched("On", track.owner());
-    Image& onImage = fill(on, kGreen, "Bar", 1.0f);
-    onImage.raycastTarget = false;
-    icon("Knob", on.owner(), "Circle", {1.0f, 0.5f}, {-38.0f, 0.0f}, 62.0f);
-    parts.sound = &track.owner().addComponent<engine::Toggle>([&](engine::Toggle& t) {
-        t.graphic = onImage;
-    });
+    engine::Toggle& sound = switchToggle("Toggle", row.owner(), {1.0f, 0.5f}, {-101.0f, 0.0f});
+    parts.sound = &sound;
     parts.sound->onValueChanged.add([hud](bool wantOn) {
         game::HudMenuManager* h = hud();
         const bool isOn = engine::AudioListener::volume() > 0.0f;
