@@ -844,8 +844,8 @@ LevelFile document(const Json& j, std::string_view sceneName) {
     if (!optionalMember(j, "levels")) {
         fail("/levels", "is missing");
     }
-    if (f.levels.empty() || f.levels.size() > static_cast<std::size_t>(MConstants::MAX_LEVELS)) {
-        fail("/levels", "must hold from 1 to " + std::to_string(MConstants::MAX_LEVELS) +
+    if (f.levels.empty() || f.levels.size() > static_cast<std::size_t>(kMostLevelsInAFile)) {
+        fail("/levels", "must hold from 1 to " + std::to_string(kMostLevelsInAFile) +
                             " levels, not " + std::to_string(f.levels.size()));
     }
     return f;

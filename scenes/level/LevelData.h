@@ -247,6 +247,10 @@ struct LevelFileLoad {
     std::string error;
 };
 
+/// The most levels one file may hold: the level numbers a mode can reach at all. (The game bounds
+/// MConstants::MAX_LEVELS by the files it finds, so a file is never checked against that.)
+inline constexpr int kMostLevelsInAFile = 100;
+
 /// data/levels/<scene>.json in the game's data folder.
 [[nodiscard]] std::filesystem::path levelFilePath(std::string_view sceneName);
 

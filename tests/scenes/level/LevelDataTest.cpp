@@ -159,6 +159,19 @@ TEST(LevelData, RowsExpandIntoEvenlySpacedObjects) {
     EXPECT_FLOAT_EQ(l.coins[1].pose.position.z, 2.0f);
 }
 
+// The game lowers the levels a mode offers to what its files hold; that must not make a longer
+// file unreadable afterwards.
+TEST(LevelData, AFileLongerThanTheLevelsOnOfferStillReads) {
+    const std::int32_t onOffer = game::MConstants::MAX_LEVELS;
+    game::MConstants::MAX_LEVELS = 1;
+    Json j = goodFile();
+    j["levels"].push_back(j["levels"][0]);
+    const scenes::LevelFileLoad load = scenes::parseLevelFile(j.dump(), "lot.json", "Test_Lot");
+    game::MConstants::MAX_LEVELS = onOffer;
+    ASSERT_TRUE(load.file) << load.error;
+    EXPECT_EQ(load.file->levels.size(), 2u);
+}
+
 struct ShippedCase {
     const char* scene;
     game::MConstants::GAME_MODES mode;
