@@ -406,7 +406,7 @@ ModePanelParts buildModePanel(SceneObject& canvas, const MenuContext& menu, int 
     backButton(root, menu, menu.call(&MainMenuManager::handleBackMenu));
     // The title doubles as the hidden test switch: eleven taps unlock everything.
     Text& title = screenTitle(root, "CHOOSE A MODE", "Trophy");
-    Button& secret = title.owner().getComponentInParent<RectTransform>()->owner().addComponent<Button>();
+    Button& secret = title.owner().parentObject()->addComponent<Button>();  // the title's band
     quiet(secret);
     menu.clicks.wire(secret, [selection] {
         if (selection) {

@@ -446,12 +446,12 @@ PopupsParts buildPopups(SceneObject& canvas, const MenuContext& menu,
                                 "Stay", close, "Check", false);
         p.primary->owner().setName("Stay");
         RectTransform& stay = *p.primary->getComponent<RectTransform>();
-        stay.sizeDelta.x = 330.0f;
-        stay.anchoredPosition.x = 180.0f;
-        textButton("Quit", *p.card, {0.5f, 0.0f}, {-180.0f, 56.0f},
-                                  {330.0f, 116.0f},
+        stay.sizeDelta.x = 372.0f;
+        stay.anchoredPosition.x = 196.0f;
+        textButton("Quit", *p.card, {0.5f, 0.0f}, {-196.0f, 56.0f},
+                                  {372.0f, 116.0f},
                                   {.color = kRed, .iconSprite = "Close", .caption = "Quit",
-                                   .hint = "Q"},
+                                   .hint = ""},
                                   menu.clicks, withMenu(&MainMenuManager::QuitGame));
     }
 

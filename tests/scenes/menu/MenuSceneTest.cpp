@@ -133,6 +133,20 @@ TEST_F(MenuSceneTest, PlayOpensTheModesAndBackReturnsToTheStart) {
     EXPECT_TRUE(shown("MAIN_MENU"));
 }
 
+// Only the popup's own buttons take presses while it is open, and the bare canvas takes none.
+TEST_F(MenuSceneTest, AnOpenPopupKeepsPressesOffThePanelsBelow) {
+    MainMenuManager& menu = open();
+    menu.showExit();
+    scene.runFrames(1);
+    const engine::UiActionResult press = click("MAIN_MENU/Play");
+    EXPECT_FALSE(press);
+    EXPECT_NE(press.reason.find("covered by"), std::string::npos) << press.reason;
+    EXPECT_FALSE(shown("MODE_SELCT_MENU"));
+    ASSERT_TRUE(click("Popups/EXIT/Panel/Stay"));
+    EXPECT_FALSE(shown("Popups/EXIT"));
+    EXPECT_EQ(ui.receiverAt({640.0f, 360.0f}), nullptr) << "the showroom behind takes no press";
+}
+
 TEST_F(MenuSceneTest, TheRewardPopupPaysItsGoldWhenItClosesAndTheDisplayCountsUp) {
     MainMenuManager& menu = open();
     const std::int32_t before = profile().PlayerGold;
