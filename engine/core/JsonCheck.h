@@ -8,8 +8,13 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace engine::jsoncheck {
@@ -111,6 +116,41 @@ T choice(const Json& v, const std::string& path, const char* what,
         names += names.empty() ? n : std::string(", ") + n;
     }
     fail(path, "unknown " + std::string(what) + " \"" + name + "\" (" + names + ")");
+}
+
+// [SECTION] Whole files
+
+/// The text of a data file, read whole; none when it cannot be opened, with `error` set to
+/// "<file>: cannot be opened".
+inline std::optional<std::string> readFile(const std::filesystem::path& file, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = file.string() + ": cannot be opened";
+        return std::nullopt;
+    }
+    return std::string{std::istreambuf_iterator<char>(in), {}};
+}
+
+/// Parses `text` as a Json document and hands it to `read`, a checked reader that throws
+/// JsonProblem. Returns what it read; on a fault none, with `error` set to "<fileName>: not valid
+/// JSON at byte N: ..." or "<fileName>: <JSON pointer>: <what>".
+template <class Json, class Read>
+auto parseChecked(std::string_view text, std::string_view fileName, Read read, std::string& error)
+    -> std::optional<decltype(read(std::declval<const Json&>()))> {
+    const std::string name(fileName);
+    Json doc;
+    try {
+        doc = Json::parse(text);
+    } catch (const typename Json::parse_error& e) {
+        error = name + ": not valid JSON at byte " + std::to_string(e.byte) + ": " + e.what();
+        return std::nullopt;
+    }
+    try {
+        return read(doc);
+    } catch (const JsonProblem& p) {
+        error = name + ": " + p.path + ": " + p.what;
+        return std::nullopt;
+    }
 }
 
 }  // namespace engine::jsoncheck

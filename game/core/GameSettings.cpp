@@ -2,8 +2,6 @@
 #include "game/core/GameSettings.h"
 
 #include <array>
-#include <fstream>
-#include <iterator>
 
 #include <nlohmann/json.hpp>
 
@@ -79,30 +77,16 @@ GameSettings& GameSettings::active() {
 
 GameSettingsLoad parseGameSettings(std::string_view text, std::string_view fileName) {
     GameSettingsLoad result;
-    const std::string name(fileName);
-    json doc;
-    try {
-        doc = json::parse(text);
-    } catch (const json::parse_error& e) {
-        result.error =
-            name + ": not valid JSON at byte " + std::to_string(e.byte) + ": " + e.what();
-        return result;
-    }
-    try {
-        result.settings = parse(doc);
-    } catch (const jc::JsonProblem& p) {
-        result.error = name + ": " + p.path + ": " + p.what;
-    }
+    result.settings = jc::parseChecked<json>(text, fileName, parse, result.error);
     return result;
 }
 
 GameSettingsLoad loadGameSettings(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        return {std::nullopt, file.string() + ": cannot be opened"};
+    GameSettingsLoad result;
+    if (const std::optional<std::string> text = jc::readFile(file, result.error)) {
+        return parseGameSettings(*text, file.string());
     }
-    const std::string text{std::istreambuf_iterator<char>(in), {}};
-    return parseGameSettings(text, file.string());
+    return result;
 }
 
 }  // namespace game

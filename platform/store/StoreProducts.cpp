@@ -1,9 +1,7 @@
 // platform/store/StoreProducts.cpp
 #include "platform/store/StoreProducts.h"
 
-#include <fstream>
 #include <initializer_list>
-#include <iterator>
 
 #include <nlohmann/json.hpp>
 
@@ -71,30 +69,16 @@ std::vector<StoreProduct> parse(const json& doc) {
 
 StoreProductsLoad parseStoreProducts(std::string_view text, std::string_view fileName) {
     StoreProductsLoad result;
-    const std::string name(fileName);
-    json doc;
-    try {
-        doc = json::parse(text);
-    } catch (const json::parse_error& e) {
-        result.error =
-            name + ": not valid JSON at byte " + std::to_string(e.byte) + ": " + e.what();
-        return result;
-    }
-    try {
-        result.products = parse(doc);
-    } catch (const jc::JsonProblem& p) {
-        result.error = name + ": " + p.path + ": " + p.what;
-    }
+    result.products = jc::parseChecked<json>(text, fileName, parse, result.error);
     return result;
 }
 
 StoreProductsLoad loadStoreProducts(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        return {std::nullopt, file.string() + ": cannot be opened"};
+    StoreProductsLoad result;
+    if (const std::optional<std::string> text = jc::readFile(file, result.error)) {
+        return parseStoreProducts(*text, file.string());
     }
-    const std::string text{std::istreambuf_iterator<char>(in), {}};
-    return parseStoreProducts(text, file.string());
+    return result;
 }
 
 }  // namespace platform
