@@ -1,7 +1,6 @@
 // app/ScriptCommand.cpp
 // [SECTION] Names of keys and pad buttons
 // [SECTION] Checking the script
-// [SECTION] Finding objects
 // [SECTION] Running the script
 // [SECTION] script
 #include "app/ScriptCommand.h"
@@ -335,64 +334,7 @@ ScriptParse loadScript(const std::filesystem::path& file, const SceneExists& sce
     return parseScript(text, file.string(), sceneExists);
 }
 
-// [SECTION] Finding objects
-
 namespace {
-
-/// Whether the object's names, up from it, end the path's `names` (a root first if anchored).
-bool pathMatches(const engine::SceneObject& object, const std::vector<std::string_view>& names,
-                 bool anchored) {
-    const engine::SceneObject* o = &object;
-    for (std::size_t k = names.size(); k-- > 0;) {
-        if (!o || o->name() != names[k]) {
-            return false;
-        }
-        const engine::Transform* parent = o->transform().parent();
-        o = parent ? &parent->owner() : nullptr;
-    }
-    return !anchored || !o;
-}
-
-engine::SceneObject* findBelow(engine::SceneObject& object,
-                               const std::vector<std::string_view>& names, bool anchored) {
-    if (object.alive() && !object.isPendingDestroy() && pathMatches(object, names, anchored)) {
-        return &object;
-    }
-    for (engine::Transform* child : object.transform().children()) {
-        if (engine::SceneObject* found = findBelow(child->owner(), names, anchored)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
-/// The object at `path`: an active one if there is one, else an inactive one, in the active
-/// scene or the persistent one.
-engine::SceneObject* findObject(engine::World& world, std::string_view path) {
-    if (engine::SceneObject* active = world.find(path)) {
-        return active;
-    }
-    const bool anchored = !path.empty() && path.front() == '/';
-    std::vector<std::string_view> names;
-    for (std::size_t start = 0; start <= path.size();) {
-        const std::size_t slash = std::min(path.find('/', start), path.size());
-        if (slash > start) {
-            names.push_back(path.substr(start, slash - start));
-        }
-        start = slash + 1;
-    }
-    if (names.empty()) {
-        return nullptr;
-    }
-    for (engine::Scene* scene : {&world.activeScene(), &world.persistentScene()}) {
-        for (engine::SceneObject* root : scene->rootObjects()) {
-            if (engine::SceneObject* found = findBelow(*root, names, anchored)) {
-                return found;
-            }
-        }
-    }
-    return nullptr;
-}
 
 std::string inQuotes(std::string_view s) {
     return "\"" + std::string(s) + "\"";
@@ -457,7 +399,7 @@ public:
             case ScriptOp::EXPECT_INACTIVE: {
                 const bool wantActive = step.op == ScriptOp::EXPECT_ACTIVE;
                 const std::string wanted = wantActive ? "active" : "inactive";
-                const engine::SceneObject* o = findObject(m_loop.world(), step.target);
+                const engine::SceneObject* o = m_loop.world().findIncludingInactive(step.target);
                 if (!o) {
                     return "expected " + inQuotes(step.target) + " " + wanted +
                            ", found no such object";
@@ -469,7 +411,7 @@ public:
                 return std::nullopt;
             }
             case ScriptOp::EXPECT_TEXT: {
-                const engine::SceneObject* o = findObject(m_loop.world(), step.target);
+                const engine::SceneObject* o = m_loop.world().findIncludingInactive(step.target);
                 const engine::Text* text = nullptr;
                 if (o) {
                     text = o->getComponent<engine::Text>();
@@ -488,7 +430,7 @@ public:
             }
             case ScriptOp::EXPECT_TOGGLE: {
                 const char* wanted = step.expectedOn ? "on" : "off";
-                const engine::SceneObject* o = findObject(m_loop.world(), step.target);
+                const engine::SceneObject* o = m_loop.world().findIncludingInactive(step.target);
                 const engine::Toggle* toggle = o ? o->getComponent<engine::Toggle>() : nullptr;
                 if (!toggle) {
                     return "expected " + inQuotes(step.target) + " " + wanted + ", found " +

@@ -431,7 +431,7 @@ std::vector<Scene*> World::loadedScenes() const {
 
 // [SECTION] Finding
 
-SceneObject* World::find(std::string_view path) const {
+SceneObject* World::findByPath(std::string_view path, bool includeInactive) const {
     const bool anchored = !path.empty() && path.front() == '/';
     std::vector<std::string_view> names;
     for (std::size_t start = 0; start <= path.size();) {
@@ -445,7 +445,7 @@ SceneObject* World::find(std::string_view path) const {
         return nullptr;
     }
     for (const auto& object : m_objects) {
-        if (!object->m_scene->m_loaded || !object->m_activeInHierarchy ||
+        if (!object->m_scene->m_loaded || (!includeInactive && !object->m_activeInHierarchy) ||
             object->m_name != names.back() || !object->alive()) {
             continue;
         }
@@ -463,6 +463,15 @@ SceneObject* World::find(std::string_view path) const {
         }
     }
     return nullptr;
+}
+
+SceneObject* World::find(std::string_view path) const {
+    return findByPath(path, false);
+}
+
+SceneObject* World::findIncludingInactive(std::string_view path) const {
+    SceneObject* active = findByPath(path, false);
+    return active ? active : findByPath(path, true);
 }
 
 SceneObject* World::findWithTag(std::string_view tag) const {

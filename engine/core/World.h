@@ -81,7 +81,11 @@ public:
         });
         return out;
     }
+    /// The active object at `path` ("Interface/MenuCanvas/Play"; a leading "/" anchors it at a
+    /// root), in any loaded scene.
     SceneObject* find(std::string_view path) const;
+    /// As find, but an inactive object is found too when no active one matches.
+    SceneObject* findIncludingInactive(std::string_view path) const;
     SceneObject* findWithTag(std::string_view tag) const;
     std::vector<SceneObject*> findObjectsWithTag(std::string_view tag) const;
 
@@ -103,6 +107,8 @@ private:
     friend class Component;
     friend class Transform;
     friend class SceneManager;
+
+    SceneObject* findByPath(std::string_view path, bool includeInactive) const;
 
     // Scene switching, for the scene manager.
     Scene& createLoadingScene(std::string name, int buildIndex);

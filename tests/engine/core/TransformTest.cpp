@@ -125,4 +125,18 @@ TEST(Transform, SiblingOrderCanBeChangedAndFindFollowsNames) {
     EXPECT_EQ(panel.transform().find("B/Missing"), nullptr);
 }
 
+// A world path finds active objects; asked to, inactive ones too, but an active one first.
+TEST(Transform, AWorldPathFindsInactiveObjectsOnlyWhenAsked) {
+    test::TestScene scene;
+    engine::SceneObject& menu = scene.addObject("Menu");
+    engine::SceneObject& hidden = scene.addObject("Popup", &menu);
+    hidden.setActive(false);
+    engine::World& world = scene.world();
+    EXPECT_EQ(world.find("Menu/Popup"), nullptr);
+    EXPECT_EQ(world.findIncludingInactive("Menu/Popup"), &hidden);
+    EXPECT_EQ(world.findIncludingInactive("/Popup"), nullptr) << "anchored at a root";
+    engine::SceneObject& shown = scene.addObject("Popup", &menu);
+    EXPECT_EQ(world.findIncludingInactive("Menu/Popup"), &shown);
+}
+
 }  // namespace
