@@ -7,12 +7,30 @@
 #include <utility>
 #include <vector>
 
+#include "engine/audio/SynthClips.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/Toggle.h"
 
 namespace scenes::ui {
+
+RectTransform& screenCanvas(SceneObject& object, int sortOrder) {
+    object.addComponent<engine::Canvas>([sortOrder](engine::Canvas& c) {
+        c.referenceResolution = kReference;
+        c.matchWidthOrHeight = 0.5f;
+        c.sortOrder = sortOrder;
+    });
+    return object.addComponent<RectTransform>();
+}
+
+engine::AudioSource& clickSound(SceneObject& object) {
+    return object.addComponent<engine::AudioSource>([](engine::AudioSource& s) {
+        s.clip = engine::SynthClips::get(engine::SynthSound::CLICK);
+        s.playOnAwake = false;
+        s.volume = 0.6f;
+    });
+}
 
 RectTransform& widget(const std::string& name, SceneObject& parent) {
     return RectTransform::create(name, parent);

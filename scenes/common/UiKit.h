@@ -48,6 +48,13 @@ constexpr vec4 kRed{0.90f, 0.29f, 0.26f, 1.0f};
 constexpr vec4 kPurple{0.56f, 0.36f, 0.86f, 1.0f};
 constexpr vec4 kClear{0.0f, 0.0f, 0.0f, 0.0f};
 
+/// Makes `object` the canvas of a screen: laid out for kReference, matched half by width and half
+/// by height, drawn at `sortOrder` (higher over lower). Returns its rectangle.
+RectTransform& screenCanvas(SceneObject& object, int sortOrder = 0);
+
+/// The quiet click the buttons of a screen share, as a sound source on `object`.
+engine::AudioSource& clickSound(SceneObject& object);
+
 RectTransform& widget(const std::string& name, SceneObject& parent);
 
 RectTransform& placed(const std::string& name, SceneObject& parent, vec2 anchor, vec2 position,

@@ -33,7 +33,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Primitives.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteLibrary.h"
@@ -919,20 +918,9 @@ game::KeyBinding keyFor(std::vector<Key> keys, std::vector<PadButton> pads, Butt
 LevelHud buildLevelHud(SceneObject& sceneRoot, const LevelHudOptions& options) {
     LevelHud result;
     SceneObject& canvas = SceneObject::create("LevelCanvas", &sceneRoot);
-    canvas.addComponent<engine::Canvas>([](engine::Canvas& c) {
-        c.referenceResolution = kReference;
-        c.matchWidthOrHeight = 0.5f;
-        c.sortOrder = kSortOrder;
-    });
-    canvas.addComponent<RectTransform>();
+    screenCanvas(canvas, kSortOrder);
     result.canvas = canvas;
-
-    auto& clickSound = canvas.addComponent<engine::AudioSource>([](engine::AudioSource& s) {
-        s.clip = engine::SynthClips::get(engine::SynthSound::CLICK);
-        s.playOnAwake = false;
-        s.volume = 0.6f;
-    });
-    const Clicks clicks{clickSound};
+    const Clicks clicks{clickSound(canvas)};
     // The HUD is added last, when all its settings exist; buttons built before reach it here.
     auto hudSlot = std::make_shared<engine::Ref<game::HudMenuManager>>();
     auto hud = [hudSlot]() { return hudSlot->get(); };

@@ -6,7 +6,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/ui/Canvas.h"
 #include "game/camera/OrientationHandler.h"
 #include "platform/tween/Tween.h"
 #include "scenes/common/UiKit.h"
@@ -69,11 +68,7 @@ void buildGameLoading() {
     });
 
     SceneObject& canvas = SceneObject::create("LoadingCanvas");
-    canvas.addComponent<engine::Canvas>([](engine::Canvas& c) {
-        c.referenceResolution = ui::kReference;
-        c.matchWidthOrHeight = 0.5f;
-    });
-    canvas.addComponent<ui::RectTransform>();
+    ui::screenCanvas(canvas);
     // Tall for the portrait game, wide for the landscape menu.
     SceneObject& portrait = loadingScreen(
         "Portrait", canvas, {820.0f, 620.0f},

@@ -14,7 +14,6 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/system/Application.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Toggle.h"
 #include "game/core/GameSettings.h"
 #include "game/core/ProfileDefaults.h"
@@ -168,12 +167,7 @@ constexpr int kDialogSortOrder = 40;  // over the menu's canvas
 
 engine::Template noVideoDialog(const Clicks& clicks) {
     return {"NoVideoDialog", [clicks](SceneObject& root) {
-                root.addComponent<engine::Canvas>([](engine::Canvas& c) {
-                    c.referenceResolution = kReference;
-                    c.matchWidthOrHeight = 0.5f;
-                    c.sortOrder = kDialogSortOrder;
-                });
-                root.addComponent<RectTransform>();
+                screenCanvas(root, kDialogSortOrder);
                 PopupParts parts =
                     popup("Dialog", root, "No video",
                           "No video is ready right now. Please try again in a little while.",

@@ -17,7 +17,6 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/system/Application.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/UiNavigator.h"
 #include "game/core/MConstants.h"
@@ -163,18 +162,9 @@ MenuScene buildMenuScene(engine::Scene& scene) {
         [](platform::InAppStoreComponent& s) { s.store.products = storeProducts(); });
 
     SceneObject& canvas = SceneObject::create("MenuCanvas", &interface);
-    canvas.addComponent<engine::Canvas>([](engine::Canvas& c) {
-        c.referenceResolution = kReference;
-        c.matchWidthOrHeight = 0.5f;
-        c.sortOrder = kSortOrder;
-    });
-    canvas.addComponent<RectTransform>();
+    screenCanvas(canvas, kSortOrder);
     result.canvas = canvas;
-    auto& clickSound = canvas.addComponent<engine::AudioSource>([](engine::AudioSource& s) {
-        s.clip = engine::SynthClips::get(engine::SynthSound::CLICK);
-        s.playOnAwake = false;
-        s.volume = 0.6f;
-    });
+    engine::AudioSource& clicks = clickSound(canvas);
 
     // The passing notice (share, store refusals): built first for the builders to use, moved
     // over everything at the end.
@@ -184,7 +174,7 @@ MenuScene buildMenuScene(engine::Scene& scene) {
             t->show(text);
         }
     };
-    const menu::MenuContext context{Clicks{clickSound}, manager, store, tell};
+    const menu::MenuContext context{Clicks{clicks}, manager, store, tell};
     // Panels in MenuNames order, then the bar over them, then the popups over everything.
     const menu::StartPanelParts start = menu::buildStartPanel(canvas, context);
     start.root->addComponent<SelectedCarOnShow>(

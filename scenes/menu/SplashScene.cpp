@@ -9,7 +9,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/ui/Canvas.h"
 #include "game/ui/Loading.h"
 #include "game/ui/Splash.h"
 #include "platform/tween/Tween.h"
@@ -69,11 +68,7 @@ void buildLoadingBar(SceneObject& parent) {
 
 void buildTitleCard() {
     SceneObject& canvas = SceneObject::create("SplashCanvas");
-    canvas.addComponent<engine::Canvas>([](engine::Canvas& c) {
-        c.referenceResolution = ui::kReference;
-        c.matchWidthOrHeight = 0.5f;
-    });
-    canvas.addComponent<ui::RectTransform>();
+    ui::screenCanvas(canvas);
     ui::fill(ui::stretched("Background", canvas), kNight, nullptr);
 
     ui::RectTransform& title = ui::placed("Title", canvas, {0.5f, 0.5f}, {0.0f, 90.0f},
