@@ -58,51 +58,34 @@ void BgManager::show(engine::RectTransform* backdrop, float width, float height,
     backdrop->owner().setActive(true);
 }
 
-void BgManager::SetPosition(float bannerWith, float bannerHeigt, std::int32_t adPosition) {
-    HideBg();
-    if (removeAdsSwitch) {
-        return;
-    }
-    engine::RectTransform* backdrop = nullptr;
+engine::RectTransform* BgManager::backdropAt(std::int32_t adPosition, bool native) const {
     switch (adPosition) {
         case kTop:
-            backdrop = rectTransformTop.get();
-            break;
+            return rectTransformTop.get();
         case kBottom:
-            backdrop = rectTransformBottom.get();
-            break;
+            return native ? nullptr : rectTransformBottom.get();  // no native ad at the bottom
         case kTopRight:
-            backdrop = rectTransformTopRight.get();
-            break;
+            return rectTransformTopRight.get();
         case kBottomLeft:
-            backdrop = rectTransformBottomLeftNative.get();
-            break;
+            return rectTransformBottomLeftNative.get();
         default:
-            return;
+            return nullptr;
     }
-    show(backdrop, bannerWith, bannerHeigt, widthMargin, heightMargin);
+}
+
+void BgManager::SetPosition(float bannerWith, float bannerHeigt, std::int32_t adPosition) {
+    HideBg();
+    if (!removeAdsSwitch) {
+        show(backdropAt(adPosition, false), bannerWith, bannerHeigt, widthMargin, heightMargin);
+    }
 }
 
 void BgManager::SetNativePosition(float bannerWith, float bannerHeigt, std::int32_t adPosition) {
     HideNativeBg();
-    if (removeAdsSwitch) {
-        return;
+    if (!removeAdsSwitch) {
+        show(backdropAt(adPosition, true), bannerWith, bannerHeigt, widthMarginNative,
+             heightMarginNative);
     }
-    engine::RectTransform* backdrop = nullptr;
-    switch (adPosition) {
-        case kTop:
-            backdrop = rectTransformTop.get();
-            break;
-        case kTopRight:
-            backdrop = rectTransformTopRight.get();
-            break;
-        case kBottomLeft:
-            backdrop = rectTransformBottomLeftNative.get();
-            break;
-        default:
-            return;
-    }
-    show(backdrop, bannerWith, bannerHeigt, widthMarginNative, heightMarginNative);
 }
 
 void BgManager::HideBg() {

@@ -60,6 +60,8 @@ private:
     void awake() override;
     void onDestroy() override;
 
+    /// The backdrop for an ad position, or nullptr for a position without one.
+    engine::RectTransform* backdropAt(std::int32_t adPosition, bool native) const;
     void show(engine::RectTransform* backdrop, float width, float height, std::int32_t widthUnits,
               std::int32_t heightUnits) const;
 };
