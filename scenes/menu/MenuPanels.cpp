@@ -161,7 +161,7 @@ StartPanelParts buildStartPanel(SceneObject& canvas, const MenuContext& menu) {
     RectTransform& title = widget("Title", root);
     responsive(title, Placement::at({0.0f, 1.0f}, {44.0f, -22.0f}, {720.0f, 220.0f}),
                Placement::at({0.5f, 1.0f}, {0.0f, kUnderBar}, {960.0f, 220.0f}));
-    labelAt("Name", title.owner(), {0.5f, 1.0f}, {0.0f, 0.0f}, {720.0f, 140.0f}, "CAR PARK",
+    labelAt("Name", title.owner(), {0.5f, 1.0f}, {0.0f, 0.0f}, {720.0f, 140.0f}, "CarPark",
             {.size = 128.0f, .color = kGold, .bold = true, .shadow = true});
     labelAt("Tagline", title.owner(), {0.5f, 1.0f}, {0.0f, -140.0f}, {720.0f, 60.0f},
             "Park it perfectly. Collect every car.",

@@ -355,7 +355,7 @@ PopupsParts buildPopups(SceneObject& canvas, const MenuContext& menu,
         RectTransform& root = screenLayer(popupName(SubMenuNames::LOADING), popups,
                                           vec4(0.05f, 0.06f, 0.10f, 1.0f));
         labelAt("Title", root.owner(), {0.5f, 0.5f}, {0.0f, 170.0f}, {1000.0f, 150.0f},
-                "CAR PARK", {.size = 130.0f, .color = kGold, .bold = true, .shadow = true});
+                "CarPark", {.size = 130.0f, .color = kGold, .bold = true, .shadow = true});
         icon("Icon", root.owner(), "SteeringWheel", {0.5f, 0.5f}, {0.0f, 10.0f}, 130.0f, kMuted);
         RectTransform& track =
             placed("Bar", root.owner(), {0.5f, 0.5f}, {0.0f, -120.0f}, {900.0f, 44.0f});
