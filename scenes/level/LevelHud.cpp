@@ -1035,9 +1035,12 @@ LevelHud buildLevelHud(SceneObject& sceneRoot, const LevelHudOptions& options) {
         screens.push_back({p->root->name(), *p->root,
                            {keyFor(enter, padA, p->primary), keyFor(back, padB, p->close)}});
     }
-    screens.push_back({"MissionInfo", *mission.info, {keyFor({Key::ENTER}, padA, mission.start)}});
     Button* pauseButton =
         widgets.root->owner().transform().find("TopBar/PauseButton")->owner().getComponent<Button>();
+    // The run is on while the mission shows, so the pause keys work over it too.
+    screens.push_back({"MissionInfo", *mission.info,
+                       {keyFor({Key::ENTER}, padA, mission.start),
+                        keyFor(pauseKeys, padStart, pauseButton)}});
     screens.push_back({"Hud", widgets.root->owner(), {keyFor(pauseKeys, padStart, pauseButton)}});
     canvas.addComponent<game::LevelScreenKeys>(
         [&](game::LevelScreenKeys& k) { k.screens = std::move(screens); });
