@@ -7,6 +7,7 @@
 // [SECTION] The showroom
 #include "scenes/menu/Showroom.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -27,6 +28,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/VehicleModel.h"
 #include "engine/system/Application.h"
+#include "engine/system/Screen.h"
 #include "game/camera/CameraRotator.h"
 #include "game/camera/GarageIgnoreCamera.h"
 #include "platform/vehicle/VehicleCatalog.h"
@@ -386,6 +388,33 @@ void applyLighting() {
     });
 }
 
+// A narrower window than 16:9 (a portrait one) would crop the turntable at the sides: the view
+// opens up vertically until the side-to-side field is a wide window's again, up to a limit.
+class WidensForNarrowWindows final : public engine::Component {
+public:
+    float wideFieldOfView = 34.0f;  ///< degrees, vertical, in a 16:9 window or a wider one
+
+private:
+    static constexpr float kWideAspect = 16.0f / 9.0f;
+    static constexpr float kWidestFieldOfView = 70.0f;  // degrees: wider would look distorted
+
+    void lateUpdate() override {
+        auto* camera = getComponent<engine::Camera>();
+        const float aspect = static_cast<float>(engine::Screen::width()) /
+                             static_cast<float>(engine::Screen::height());
+        if (!camera || aspect >= kWideAspect) {
+            if (camera) {
+                camera->fieldOfView = wideFieldOfView;
+            }
+            return;
+        }
+        const float halfTan =
+            std::tan(glm::radians(wideFieldOfView * 0.5f)) * kWideAspect / aspect;
+        camera->fieldOfView =
+            std::min(kWidestFieldOfView, glm::degrees(2.0f * std::atan(halfTan)));
+    }
+};
+
 engine::Ref<game::OrbitCameraMenu> buildCamera(SceneObject& focus) {
     SceneObject& cameraObject = SceneObject::create("Main Camera");
     cameraObject.setTag("MainCamera");
@@ -393,13 +422,16 @@ engine::Ref<game::OrbitCameraMenu> buildCamera(SceneObject& focus) {
     const glm::quat rotation = engine::quatFromEuler({kCameraPitch, kCameraYaw, 0.0f});
     cameraObject.transform().setPositionAndRotation(
         kFocus + rotation * glm::vec3(0.0f, 0.0f, -kCameraDistance), rotation);
+    constexpr float kFieldOfView = 34.0f;  // degrees, vertical
     cameraObject.addComponent<engine::Camera>([](engine::Camera& c) {
-        c.fieldOfView = 34.0f;
+        c.fieldOfView = kFieldOfView;
         c.farClipPlane = 120.0f;
         c.clearFlags = engine::CameraClearFlags::SOLID_COLOR;
         c.backgroundColor = glm::vec4(0.03f, 0.035f, 0.045f, 1.0f);
         c.cullingMask &= ~(1u << kSeeThroughLayer);
     });
+    cameraObject.addComponent<WidensForNarrowWindows>(
+        [](WidensForNarrowWindows& w) { w.wideFieldOfView = kFieldOfView; });
     cameraObject.addComponent<engine::AudioListener>();
     auto& orbit = cameraObject.addComponent<game::OrbitCameraMenu>([&](game::OrbitCameraMenu& o) {
         o.target = focus;

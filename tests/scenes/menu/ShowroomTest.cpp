@@ -17,6 +17,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/system/Application.h"
+#include "engine/system/Screen.h"
 #include "game/camera/OrbitCameraMenu.h"
 #include "platform/vehicle/VehicleCatalog.h"
 #include "tests/support/TestScene.h"
@@ -102,6 +103,23 @@ TEST_F(Showroom, TheMenuCameraLooksAtTheCarOnTheTurntable) {
                                                                              camera->transform().forward());
     EXPECT_LT(glm::length(miss), 0.3f);
     EXPECT_GT(camera->transform().position().y, carMiddle.y) << "looks down at the floor";
+}
+
+// In a portrait window the view opens up so the turntable is not cropped at the sides; a wide
+// window keeps the showroom's framing.
+TEST_F(Showroom, ANarrowWindowWidensTheViewWithinReason) {
+    const engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    scene.runFrames(1);
+    const float wide = camera->fieldOfView;
+    engine::Screen::setSize(720, 1280);
+    scene.runFrames(1);
+    const float narrow = camera->fieldOfView;
+    engine::Screen::setSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+    scene.runFrames(1);
+    EXPECT_GT(narrow, wide + 20.0f);
+    EXPECT_LE(narrow, 70.0f);
+    EXPECT_FLOAT_EQ(camera->fieldOfView, wide) << "back to the wide framing";
 }
 
 TEST_F(Showroom, APillarBetweenTheTurnedCameraAndTheCarVanishes) {
