@@ -74,7 +74,7 @@ public:
     std::optional<PromoDataSerializeableScript> promo;
     /// "Free Download Zelvio " followed by the store page; built in awake.
     std::string body;
-    /// Hears the notice of shareText ("Copied to the clipboard: ..."), for a toast.
+    /// Hears the notice of shareText ("Invitation copied to the clipboard: ..."), for a toast.
     std::function<void(const std::string&)> onShared;
 
     // [SECTION] Wallet state

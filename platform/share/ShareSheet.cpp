@@ -9,7 +9,7 @@ std::string ShareSheet::shareText(const std::string& /*subject*/, const std::str
     if (!engine::Clipboard::setText(body)) {
         return "Could not copy to the clipboard";
     }
-    return "Copied to the clipboard: " + body;
+    return std::string(kCopied);
 }
 
 }  // namespace platform

@@ -346,10 +346,12 @@ void Toast::show(std::string text) {
 
 Toast& toast(const std::string& name, SceneObject& parent) {
     Text* line = nullptr;
-    RectTransform& rt = chip(name, parent, {0.5f, 0.0f}, {0.0f, 190.0f}, {860.0f, 96.0f}, "Check",
+    // Clear of the big buttons along the bottom, two lines wide enough for an address.
+    RectTransform& rt = chip(name, parent, {0.5f, 0.0f}, {0.0f, 330.0f}, {1040.0f, 96.0f}, "Check",
                              kGreen, &line, "", kWhite, "Message");
     rt.owner().getComponent<Image>()->raycastTarget = false;
-    line->style.fontSize = 38.0f;
+    line->style.fontSize = 34.0f;
+    line->style.bestFitMinSize = 24.0f;  // a long notice shrinks to fit rather than wraps
     Toast& t = rt.owner().addComponent<Toast>([&](Toast& toast) { toast.message = *line; });
     rt.owner().setActive(false);
     return t;

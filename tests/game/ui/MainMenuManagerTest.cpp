@@ -3,6 +3,7 @@
 // level start of each mode behind its gates, the gold display counting, the money actions and
 // what they save, the settings it applies, its links and the cross-promotion offer.
 #include "game/ui/MainMenuManager.h"
+#include "platform/share/ShareSheet.h"
 
 #include <cstdint>
 #include <memory>
@@ -574,7 +575,7 @@ TEST_F(MainMenu, SharingCopiesTheInvitationAndTellsThePlayer) {
     menu.shareText();
     const std::string body = "Free Download Zelvio " + MConstants::RATE_US;
     EXPECT_EQ(engine::Clipboard::getText(), body);
-    EXPECT_EQ(notices, std::vector<std::string>{"Copied to the clipboard: " + body});
+    EXPECT_EQ(notices, std::vector<std::string>{platform::ShareSheet::kCopied});
 }
 
 class MainMenuPromo : public MainMenu {

@@ -15,7 +15,7 @@ namespace {
 
 TEST(ShareSheet, CopiesTheBodyAndSaysSo) {
     const std::string notice = platform::ShareSheet::shareText("Studio", "Play this: https://x");
-    EXPECT_EQ(notice, "Copied to the clipboard: Play this: https://x");
+    EXPECT_EQ(notice, platform::ShareSheet::kCopied);
     EXPECT_EQ(engine::Clipboard::getText(), "Play this: https://x");
 }
 
