@@ -136,7 +136,7 @@ TopBarParts buildTopBar(SceneObject& canvas, const MenuContext& menu) {
     cash->owner().getComponent<RectTransform>()->anchoredPosition.x -= 32.0f;
     bind(*cash, [] {
         const game::PlayerDataSerializeable* data = game::liveProfile();
-        return grouped(data ? data->PlayerCash : 0);
+        return std::to_string(data ? data->PlayerCash : 0);  // written as the gold beside it
     });
     Button& convert = roundButton("Add", cashChip.owner(), {1.0f, 0.5f}, {-10.0f, 0.0f}, 68.0f,
                                   "Plus", menu.clicks,
