@@ -136,9 +136,9 @@ private:
 // [SECTION] The no-video notice, a tree of its own
 
 // The notice's OK destroys the whole tree it stands in, so it cannot stand in the menu's tree:
-// its entry in the menu's popup list (this host) builds a fresh copy as a root of its own each time
-// it opens, closes itself through the menu once that copy is gone, and takes the copy down with
-// it when the menu closes it first (another popup, the back key).
+// its entry in the menu's popup list (this host) builds a fresh copy as a root of its own each
+// time it opens, closes itself through the menu once that copy is gone, and takes the copy down
+// with it when the menu closes it first (another popup, the back key).
 class DialogHost final : public engine::Component {
 public:
     engine::Template dialog;
