@@ -175,7 +175,8 @@ void VehicleMenuManager::update() {
         const glm::quat facing =
             glm::angleAxis(std::atan2(offset.x, offset.z), glm::vec3(0.0f, 1.0f, 0.0f));
         const float blend = std::min(1.0f, kTurnRate * engine::Time::deltaTime());
-        leaving->transform().setRotation(glm::slerp(leaving->transform().rotation(), facing, blend));
+        leaving->transform().setRotation(
+            glm::slerp(leaving->transform().rotation(), facing, blend));
     }
 }
 

@@ -9,7 +9,8 @@ namespace platform {
 
 class ShareSheet {
 public:
-    static constexpr const char* kCopied = "Invitation copied to the clipboard: paste it to a friend";
+    static constexpr const char* kCopied =
+        "Invitation copied to the clipboard: paste it to a friend";
 
     /// Puts `body` (the text a friend needs) on the clipboard. `subject` is the subject line a
     /// phone's mail app would use; a clipboard has no place for it. Returns the notice for the
