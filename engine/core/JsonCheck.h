@@ -10,12 +10,15 @@
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
+
+#include <glm/glm.hpp>
 
 namespace engine::jsoncheck {
 
@@ -101,6 +104,44 @@ bool flag(const Json& v, const std::string& path) {
         fail(path, "must be true or false, not " + kindOf(v));
     }
     return v.template get<bool>();
+}
+
+/// `object` must be an object with no keys but `keys` (anything that reads as text): a misspelt
+/// key would otherwise be ignored without a word. A stray key fails as "unknown <what>".
+template <class Json, class Keys>
+void onlyKeys(const Json& object, const std::string& path, const Keys& keys,
+              const char* what = "setting") {
+    if (!object.is_object()) {
+        fail(path, "must be an object, not " + kindOf(object));
+    }
+    for (const auto& item : object.items()) {
+        bool known = false;
+        for (const auto& key : keys) {
+            known = known || item.key() == std::string_view(key);
+        }
+        if (!known) {
+            fail(path + "/" + item.key(), std::string("unknown ") + what);
+        }
+    }
+}
+template <class Json>
+void onlyKeys(const Json& object, const std::string& path,
+              std::initializer_list<std::string_view> keys, const char* what = "setting") {
+    onlyKeys<Json, std::initializer_list<std::string_view>>(object, path, keys, what);
+}
+
+/// An array of N numbers; `shape` spells it for the message ("[x, y, z]").
+template <int N, class Json>
+glm::vec<N, float> vector(const Json& v, const std::string& path, const char* shape) {
+    if (!v.is_array() || v.size() != N) {
+        fail(path, "must be an array of " + std::to_string(N) + " numbers " + shape + ", not " +
+                       (v.is_array() ? "one of " + std::to_string(v.size()) : kindOf(v)));
+    }
+    glm::vec<N, float> out;
+    for (int i = 0; i < N; ++i) {
+        out[i] = static_cast<float>(number(v[i], path + "/" + std::to_string(i)));
+    }
+    return out;
 }
 
 /// One of `choices` by its name; a fault names the value and lists the choices.

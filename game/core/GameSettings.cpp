@@ -2,6 +2,8 @@
 #include "game/core/GameSettings.h"
 
 #include <array>
+#include <cstddef>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -41,18 +43,11 @@ bool isWebAddress(const std::string& s) {
 }
 
 GameSettings parse(const json& doc) {
-    if (!doc.is_object()) {
-        jc::fail("", "must be an object, not " + jc::kindOf(doc));
+    std::array<std::string_view, kSettings.size()> keys;
+    for (std::size_t i = 0; i < kSettings.size(); ++i) {
+        keys[i] = kSettings[i].key;
     }
-    for (const auto& item : doc.items()) {
-        bool known = false;
-        for (const Setting& s : kSettings) {
-            known = known || item.key() == s.key;
-        }
-        if (!known) {
-            jc::fail("/" + item.key(), "unknown setting");
-        }
-    }
+    jc::onlyKeys(doc, "", keys);
     GameSettings settings;
     for (const Setting& s : kSettings) {
         const std::string path = std::string("/") + s.key;

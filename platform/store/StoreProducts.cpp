@@ -1,7 +1,6 @@
 // platform/store/StoreProducts.cpp
 #include "platform/store/StoreProducts.h"
 
-#include <initializer_list>
 
 #include <nlohmann/json.hpp>
 
@@ -14,19 +13,6 @@ namespace {
 using nlohmann::json;
 namespace jc = engine::jsoncheck;
 
-void rejectUnknownKeys(const json& object, const std::string& path,
-                       std::initializer_list<const char*> known, const char* what) {
-    for (const auto& item : object.items()) {
-        bool found = false;
-        for (const char* key : known) {
-            found = found || item.key() == key;
-        }
-        if (!found) {
-            jc::fail(path + "/" + item.key(), std::string("unknown ") + what);
-        }
-    }
-}
-
 std::string nonEmptyText(const json& object, const std::string& path, const char* key) {
     const std::string at = path + "/" + key;
     std::string value = jc::text(jc::member(object, path, key), at);
@@ -37,10 +23,7 @@ std::string nonEmptyText(const json& object, const std::string& path, const char
 }
 
 std::vector<StoreProduct> parse(const json& doc) {
-    if (!doc.is_object()) {
-        jc::fail("", "must be an object, not " + jc::kindOf(doc));
-    }
-    rejectUnknownKeys(doc, "", {"products"}, "key");
+    jc::onlyKeys(doc, "", {"products"}, "key");
     const json& list = jc::member(doc, "", "products");
     if (!list.is_array()) {
         jc::fail("/products", "must be an array of products, not " + jc::kindOf(list));
@@ -49,10 +32,7 @@ std::vector<StoreProduct> parse(const json& doc) {
     for (std::size_t i = 0; i < list.size(); ++i) {
         const std::string path = "/products/" + std::to_string(i);
         const json& entry = list[i];
-        if (!entry.is_object()) {
-            jc::fail(path, "must be an object, not " + jc::kindOf(entry));
-        }
-        rejectUnknownKeys(entry, path, {"id", "title", "price"}, "product setting");
+        jc::onlyKeys(entry, path, {"id", "title", "price"}, "product setting");
         StoreProduct product{nonEmptyText(entry, path, "id"), nonEmptyText(entry, path, "title"),
                              nonEmptyText(entry, path, "price")};
         for (const StoreProduct& earlier : products) {

@@ -22,38 +22,17 @@ using engine::jsoncheck::kindOf;
 using engine::jsoncheck::member;
 using engine::jsoncheck::number;
 using engine::jsoncheck::numberText;
+using engine::jsoncheck::onlyKeys;
 using engine::jsoncheck::optionalMember;
 using engine::jsoncheck::text;
+using engine::jsoncheck::vector;
 
 constexpr std::array<const char*, 11> kKeys{"kind",     "space",    "from",        "to",
                                             "duration", "delay",    "ease",        "loop",
                                             "loops",    "unscaled", "playOnEnable"};
 
-glm::vec3 vector(const Json& v, const std::string& path) {
-    if (!v.is_array() || v.size() != 3) {
-        fail(path, "must be an array of 3 numbers [x, y, z], not " +
-                       (v.is_array() ? "one of " + std::to_string(v.size()) : kindOf(v)));
-    }
-    glm::vec3 out;
-    for (int i = 0; i < 3; ++i) {
-        out[i] = static_cast<float>(number(v[i], path + "/" + std::to_string(i)));
-    }
-    return out;
-}
-
 TweenConfig read(const Json& json, const std::string& path) {
-    if (!json.is_object()) {
-        fail(path, "must be an object, not " + kindOf(json));
-    }
-    for (const auto& item : json.items()) {
-        bool known = false;
-        for (const char* key : kKeys) {
-            known = known || item.key() == key;
-        }
-        if (!known) {
-            fail(path + "/" + item.key(), "unknown setting");
-        }
-    }
+    onlyKeys(json, path, kKeys);
 
     TweenConfig c;
     c.kind = choice(member(json, path, "kind"), path + "/kind", "kind",
@@ -72,8 +51,8 @@ TweenConfig read(const Json& json, const std::string& path) {
             fail(path + "/space", "only a position tween can move in world space");
         }
     }
-    c.from = vector(member(json, path, "from"), path + "/from");
-    c.to = vector(member(json, path, "to"), path + "/to");
+    c.from = vector<3>(member(json, path, "from"), path + "/from", "[x, y, z]");
+    c.to = vector<3>(member(json, path, "to"), path + "/to", "[x, y, z]");
 
     const double duration = number(member(json, path, "duration"), path + "/duration");
     if (duration <= 0.0) {

@@ -31,29 +31,13 @@ using engine::jsoncheck::kindOf;
 using engine::jsoncheck::member;
 using engine::jsoncheck::number;
 using engine::jsoncheck::numberText;
+using engine::jsoncheck::onlyKeys;
 using engine::jsoncheck::optionalMember;
 using engine::jsoncheck::text;
+using engine::jsoncheck::vector;
 using game::MConstants;
 
 // [SECTION] Values
-
-/// The object at `path` must be an object with no keys but these: a misspelt setting would
-/// otherwise be ignored without a word.
-void onlyKeys(const Json& object, const std::string& path,
-              std::initializer_list<std::string_view> keys) {
-    if (!object.is_object()) {
-        fail(path, "must be an object, not " + kindOf(object));
-    }
-    for (const auto& item : object.items()) {
-        bool known = false;
-        for (std::string_view key : keys) {
-            known = known || item.key() == key;
-        }
-        if (!known) {
-            fail(path + "/" + item.key(), "unknown setting");
-        }
-    }
-}
 
 float positive(const Json& v, const std::string& path, const char* unit) {
     const double d = number(v, path);
@@ -79,19 +63,6 @@ std::int32_t wholeNumber(const Json& v, const std::string& path, std::int32_t mi
                        std::to_string(max) + ", not " + numberText(d));
     }
     return static_cast<std::int32_t>(d);
-}
-
-template <int N>
-glm::vec<N, float> vector(const Json& v, const std::string& path, const char* shape) {
-    if (!v.is_array() || v.size() != N) {
-        fail(path, "must be an array of " + std::to_string(N) + " numbers " + shape + ", not " +
-                       (v.is_array() ? "one of " + std::to_string(v.size()) : kindOf(v)));
-    }
-    glm::vec<N, float> out;
-    for (int i = 0; i < N; ++i) {
-        out[i] = static_cast<float>(number(v[i], path + "/" + std::to_string(i)));
-    }
-    return out;
 }
 
 glm::vec3 point(const Json& v, const std::string& path) { return vector<3>(v, path, "[x, y, z]"); }
