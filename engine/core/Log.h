@@ -29,12 +29,16 @@ public:
     static void setConsoleLevel(LogLevel level);
     static LogLevel consoleLevel();
 
-    /// Returns an id for removeSink.
+    /// Returns an id for removeSink. A sink hears every line, whatever the console level.
     static int addSink(Sink sink);
     static void removeSink(int id);
 };
 
-/// Records every line written while it lives (any level, any thread).
+/// Records every line written while it lives (any level, any thread), and holds back the console:
+/// a warning or error written while a capture lives is printed only when the last capture that
+/// heard it ends without having checked it (through count, countContaining, contains or lines).
+/// So a test that provokes a warning and checks it prints nothing, and one it did not expect still
+/// shows.
 class LogCapture {
 public:
     struct Line {
@@ -47,18 +51,20 @@ public:
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-    /// Number of lines exactly equal to `text`.
+    /// Number of lines exactly equal to `text`; those lines count as checked.
     int count(std::string_view text) const;
-    /// Number of lines containing `fragment`.
+    /// Number of lines containing `fragment`; those lines count as checked.
     int countContaining(std::string_view fragment) const;
     bool contains(std::string_view fragment) const { return countContaining(fragment) > 0; }
+    /// Every line so far; all count as checked.
     std::vector<Line> lines() const;
+    /// Forgets the lines so far, as checked: the caller has said it does not care about them.
     void clear();
 
 private:
+    friend class Log;
     struct State;
     std::unique_ptr<State> m_state;
-    int m_sinkId = 0;
 };
 
 }  // namespace engine
