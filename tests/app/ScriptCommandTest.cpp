@@ -205,6 +205,7 @@ protected:
 };
 
 TEST_F(ScriptRun, ClicksKeysAndWaitsDriveTheGameAndExpectationsHold) {
+    testing::internal::CaptureStderr();
     const app::ScriptRun r =
         run("expect-inactive Interface/MenuCanvas/Popup\n"
             "expect-toggle Sound on\n"
@@ -220,6 +221,8 @@ TEST_F(ScriptRun, ClicksKeysAndWaitsDriveTheGameAndExpectationsHold) {
             "key PAD_A\n"
             "wait 0.5\n"
             "screenshot never.png\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "t.script:14: screenshot never.png skipped: no window headless\n");
     EXPECT_TRUE(r.passed) << r.failure;
     EXPECT_EQ(r.stepsRun, 14);
     EXPECT_EQ(counter->enterDowns, 1);

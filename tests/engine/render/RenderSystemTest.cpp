@@ -29,6 +29,7 @@ TEST(RenderSystem, WithoutAWindowDrawsNothingAndCapturesNothing) {
     EXPECT_EQ(render.lastFrameStats().drawCalls, 0);
     EXPECT_FALSE(engine::ScreenCapture::captureAsImage().has_value());
     EXPECT_FALSE(engine::ScreenCapture::captureScreenshot("/nonexistent/never.png"));
+    EXPECT_TRUE(scene.log().contains("ScreenCapture: nothing to capture without a window"));
     scene.world().removeSystem(render);
 }
 

@@ -258,6 +258,7 @@ TEST_F(SharedStoreTest, AnUnopenableSharedStoreKeepsValuesForThisRun) {
     fs::create_directory(m_folder.path() / "prefs.sqlite3");  // a folder where the file should be
     engine::LogCapture log;
     KeyValueStore& store = KeyValueStore::shared();
+    EXPECT_TRUE(log.contains("KeyValueStore: cannot open"));
     EXPECT_TRUE(log.contains("KeyValueStore: settings will not be kept after this run"));
     EXPECT_TRUE(store.setInt("session", 4));
     EXPECT_EQ(store.getInt("session"), 4);

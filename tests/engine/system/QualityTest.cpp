@@ -49,6 +49,7 @@ TEST_F(QualityTest, SetLevelClampsToTheRangeAndWarnsWhenItHadTo) {
 
 TEST_F(QualityTest, ListenersHearRealChangesUntilRemoved) {
     std::vector<int> heard;
+    engine::LogCapture log;
     const int id = Quality::onChanged([&heard](int level) { heard.push_back(level); });
     Quality::setLevel(1);
     Quality::setLevel(1);  // no change
@@ -57,6 +58,7 @@ TEST_F(QualityTest, ListenersHearRealChangesUntilRemoved) {
     Quality::removeOnChanged(id);
     Quality::setLevel(2);
     EXPECT_EQ(heard, (std::vector<int>{1, 5}));
+    EXPECT_EQ(log.count("Quality: level 7 is outside 0..5; using 5"), 1);
 }
 
 TEST_F(QualityTest, AListenerMayRemoveItselfOrAnotherWhileBeingNotified) {

@@ -38,12 +38,15 @@ struct PurchaseCase {
     const char* productId;
     bool failPurchases;
     const char* answer;
+    const char* warning;  ///< logged by the store, or none
 };
 
 const PurchaseCase kPurchaseCases[] = {
-    {"a product of the list", "coins_10000", false, "bought coins_10000"},
-    {"the store set to fail", "coins_10000", true, "failed: purchase declined by the store"},
-    {"a product the store does not sell", "coins_999", false, "failed: unknown product coins_999"},
+    {"a product of the list", "coins_10000", false, "bought coins_10000", nullptr},
+    {"the store set to fail", "coins_10000", true, "failed: purchase declined by the store",
+     "InAppStore: purchase declined by the store"},
+    {"a product the store does not sell", "coins_999", false, "failed: unknown product coins_999",
+     "InAppStore: unknown product coins_999"},
 };
 
 TEST(InAppStore, AnswersAPurchaseInTheNextFrame) {
@@ -62,6 +65,14 @@ TEST(InAppStore, AnswersAPurchaseInTheNextFrame) {
         scene.runFrames(3);
         EXPECT_EQ(answers.heard.size(), 1u);
         EXPECT_EQ(component.store.pending(), 0u);
+        if (c.warning) {
+            EXPECT_EQ(scene.log().count(c.warning), 1);
+        }
+        int warnings = 0;
+        for (const engine::LogCapture::Line& line : scene.log().lines()) {
+            warnings += line.level >= engine::LogLevel::WARNING ? 1 : 0;
+        }
+        EXPECT_EQ(warnings, c.warning ? 1 : 0);
     }
 }
 
