@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "engine/system/Application.h"
 #include "game/core/ProfileCodec.h"
 #include "game/core/ProfileDefaults.h"
 #include "game/core/ProfileFile.h"
@@ -14,9 +15,8 @@
 namespace {
 
 game::PlayerDataSerializeable defaultProfile() {
-    const char* source = std::getenv("CARPARK_SOURCE_DIR");
-    const auto defaults = game::loadProfileDefaults(
-        std::filesystem::path(source ? source : CARPARK_BENCH_SOURCE_DIR) / "data/defaults.json");
+    const auto defaults =
+        game::loadProfileDefaults(engine::Application::gameDataPath() / "defaults.json");
     if (!defaults) {
         std::abort();
     }

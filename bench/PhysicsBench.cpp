@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/system/Application.h"
 #include "platform/vehicle/PlayerVehicles.h"
 #include "platform/vehicle/VehicleCatalog.h"
 #include "platform/vehicle/VehicleController.h"
@@ -19,8 +20,8 @@ constexpr double kStep = 0.02;  // s: one frame is one physics step
 
 const platform::VehicleData& sedan() {
     static const platform::VehicleCatalog catalog = [] {
-        auto load = platform::VehicleCatalog::load(std::string(CARPARK_BENCH_SOURCE_DIR) +
-                                                   "/data/vehicles.json");
+        auto load =
+            platform::VehicleCatalog::load(engine::Application::gameDataPath() / "vehicles.json");
         return load.catalog ? std::move(*load.catalog) : platform::VehicleCatalog{};
     }();
     return catalog.vehicles().at(1);

@@ -24,6 +24,7 @@
 #include "game/core/ProfileFields.h"
 #include "game/core/ProfileFile.h"
 #include "game/core/PromoFile.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 
@@ -161,9 +162,7 @@ TEST_F(SaveInterop, OurReaderReadsEveryFileThePlatformWrites) {
 }
 
 TEST_F(SaveInterop, ThePlatformReadsEveryFileWeWriteAndWritesItBackTheSame) {
-    const char* source = std::getenv("CARPARK_SOURCE_DIR");
-    const auto defaults =
-        game::loadProfileDefaults(fs::path(source ? source : ".") / "data/defaults.json");
+    const auto defaults = game::loadProfileDefaults(test::gameData() / "defaults.json");
     ASSERT_TRUE(defaults) << defaults.error;
     struct Ours {
         std::string name;

@@ -4,12 +4,13 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "tests/support/TestPaths.h"
 
 namespace test {
 
@@ -17,10 +18,7 @@ using Bytes = std::vector<std::uint8_t>;
 
 /// A file of tests/engine/serialization/fixtures (written by the platform's standard serializer).
 inline Bytes nrbfFixture(const std::string& name) {
-    const char* root = std::getenv("CARPARK_SOURCE_DIR");
-    std::ifstream in(
-        std::string(root ? root : ".") + "/tests/engine/serialization/fixtures/" + name,
-        std::ios::binary);
+    std::ifstream in(testFile("engine/serialization/fixtures") / name, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(in), {});
 }
 

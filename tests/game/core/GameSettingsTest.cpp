@@ -5,11 +5,12 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/game/core/ProfileTestData.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 
 TEST(GameSettings, TheShippedFileLoadsAndRatesOnTheGamesOwnStorePage) {
-    const auto load = game::loadGameSettings(test::sourceDir() / "data/settings.json");
+    const auto load = game::loadGameSettings(test::gameData() / "settings.json");
     ASSERT_TRUE(load) << load.error;
     EXPECT_EQ(load.settings->rateUs(), "https://store.example.com/details?id=com.example.carpark");
     EXPECT_EQ(load.settings->studioName, "Zelvio Studio");

@@ -9,11 +9,12 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/game/core/ProfileTestData.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 
 TEST(ProfileDefaults, TheShippedEconomyLoadsWithRisingPricesAndRatings) {
-    const auto load = game::loadProfileDefaults(test::sourceDir() / "data/defaults.json");
+    const auto load = game::loadProfileDefaults(test::gameData() / "defaults.json");
     ASSERT_TRUE(load) << load.error;
     const game::ProfileDefaults& d = *load.defaults;
     ASSERT_GE(d.CarsList.size(), 6u);
@@ -31,7 +32,7 @@ TEST(ProfileDefaults, TheShippedEconomyLoadsWithRisingPricesAndRatings) {
 }
 
 TEST(ProfileDefaults, ABadFileIsRefusedNamingTheFileAndThePath) {
-    std::ifstream in(test::sourceDir() / "data/defaults.json");
+    std::ifstream in(test::gameData() / "defaults.json");
     const auto good = nlohmann::ordered_json::parse(in);
     struct Case {
         const char* why;

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -19,15 +18,11 @@
 #include "engine/serialization/NrbfWriter.h"
 #include "game/core/ProfileDefaults.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestPaths.h"
 
 namespace test {
 
 using Bytes = std::vector<std::uint8_t>;
-
-inline std::filesystem::path sourceDir() {
-    const char* root = std::getenv("CARPARK_SOURCE_DIR");
-    return root ? root : ".";
-}
 
 inline Bytes readBytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -41,9 +36,8 @@ inline void writeBytes(const std::filesystem::path& file, const Bytes& bytes) {
 }
 
 inline Bytes sampleFile(const char* name) {
-    return readBytes(sourceDir() / "tests/engine/serialization/fixtures" / name);
+    return readBytes(testFile("engine/serialization/fixtures") / name);
 }
-
 
 /// Defaults with `cars` vehicles (prices and ratings rising with the number) and five
 /// environments; vehicle 1 and environment 1 unlocked.

@@ -2,24 +2,19 @@
 // The shipped vehicle list reads and its cars differ; a broken file names its JSON path.
 #include "platform/vehicle/VehicleCatalog.h"
 
-#include <cstdlib>
 #include <set>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "tests/support/TestPaths.h"
 #include "tests/support/TestScene.h"
 
 namespace {
 
-std::string sourceDir() {
-    const char* dir = std::getenv("CARPARK_SOURCE_DIR");
-    return dir ? dir : ".";
-}
-
 TEST(VehicleCatalog, ShippedFileHoldsSixDifferentVehicles) {
     const platform::VehicleCatalogLoad load =
-        platform::VehicleCatalog::load(sourceDir() + "/data/vehicles.json");
+        platform::VehicleCatalog::load(test::gameData() / "vehicles.json");
     ASSERT_TRUE(load.catalog) << load.error;
     const platform::VehicleCatalog& catalog = *load.catalog;
     EXPECT_GE(catalog.size(), 6);

@@ -2,7 +2,6 @@
 // A flat test ground with the physics running, the shipped vehicles, and a car on the ground.
 #pragma once
 
-#include <cstdlib>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -15,15 +14,15 @@
 #include "platform/vehicle/VehicleCatalog.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehicleTemplates.h"
+#include "tests/support/TestPaths.h"
 #include "tests/support/TestScene.h"
 
 namespace test {
 
 inline const platform::VehicleCatalog& shippedVehicles() {
     static const platform::VehicleCatalog catalog = [] {
-        const char* dir = std::getenv("CARPARK_SOURCE_DIR");
-        const std::string path = std::string(dir ? dir : ".") + "/data/vehicles.json";
-        platform::VehicleCatalogLoad load = platform::VehicleCatalog::load(path);
+        platform::VehicleCatalogLoad load =
+            platform::VehicleCatalog::load(test::gameData() / "vehicles.json");
         EXPECT_TRUE(load.catalog) << load.error;
         return load.catalog ? std::move(*load.catalog) : platform::VehicleCatalog{};
     }();

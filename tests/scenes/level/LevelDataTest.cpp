@@ -3,22 +3,17 @@
 // refused with its name, the JSON path of the fault and what is wrong.
 #include "scenes/level/LevelData.h"
 
-#include <cstdlib>
 #include <string>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 
 using Json = nlohmann::json;
-
-std::string sourceDir() {
-    const char* dir = std::getenv("CARPARK_SOURCE_DIR");
-    return dir ? dir : ".";
-}
 
 /// The smallest good file: one level driven through two checkpoints to a finish.
 Json goodFile() {
@@ -71,7 +66,8 @@ const BrokenCase kBroken[] = {
     {"an arrow target that is not there", "/levels/0/checkpoints/0/target", R"("bay9")",
      "/levels/0/checkpoints/0/target", "names no checkpoint or bay"},
     {"two objects of a level with one id", "/levels/0/checkpoints/1/id", R"("a")",
-     "/levels/0/checkpoints/1/id", "already the id of the checkpoint at /levels/0/checkpoints/0/id"},
+     "/levels/0/checkpoints/1/id",
+     "already the id of the checkpoint at /levels/0/checkpoints/0/id"},
     {"a chain without a start", "/levels/0/checkpoints/0/start", "false", "/levels/0/checkpoints",
      "no start point"},
     {"a level that cannot be won", "/levels/0/checkpoints/1/finish", "false", "/levels/0",
@@ -99,7 +95,8 @@ const BrokenCase kBroken[] = {
     {"a trigger blowing up what cannot explode", "/levels/0/triggers/0/object", R"("lift")",
      "/levels/0/triggers/0/object", "only explosives explode"},
     {"a bay too narrow for any car", "/levels/0/bays", R"([{"id": "p", "position": [0, 0, 9],
-     "size": [1.5, 5]}])", "/levels/0/bays/0/size/0", "from 2.2 to 6 m wide"},
+     "size": [1.5, 5]}])",
+     "/levels/0/bays/0/size/0", "from 2.2 to 6 m wide"},
     {"a hurdle that is neither kind", "/levels/0/hurdles",
      R"([{"model": "cone", "position": [0, 0, 9], "counting": false}])", "/levels/0/hurdles/0",
      "neither counting nor modern"},
@@ -129,7 +126,8 @@ TEST(LevelData, BrokenFilesAreRefusedNamingFilePathAndFault) {
 }
 
 TEST(LevelData, TextThatIsNotJsonIsRefusedNamingTheFile) {
-    const scenes::LevelFileLoad load = scenes::parseLevelFile("{\"scene\": ", "lot.json", "Test_Lot");
+    const scenes::LevelFileLoad load =
+        scenes::parseLevelFile("{\"scene\": ", "lot.json", "Test_Lot");
     EXPECT_FALSE(load.file);
     EXPECT_EQ(load.error.rfind("lot.json: /: is not valid JSON", 0), 0u) << load.error;
 }
@@ -144,9 +142,10 @@ TEST(LevelData, AMissingFileIsReportedAndLogged) {
 
 TEST(LevelData, RowsExpandIntoEvenlySpacedObjects) {
     Json j = goodFile();
-    j["levels"][0]["hurdleRows"] = Json::parse(
-        R"([{"model": "cone", "from": [0, 0, 0], "to": [0, 0, 9], "count": 4}])");
-    j["levels"][0]["coinRows"] = Json::parse(R"([{"from": [2, 1, 0], "to": [2, 1, 4], "count": 3}])");
+    j["levels"][0]["hurdleRows"] =
+        Json::parse(R"([{"model": "cone", "from": [0, 0, 0], "to": [0, 0, 9], "count": 4}])");
+    j["levels"][0]["coinRows"] =
+        Json::parse(R"([{"from": [2, 1, 0], "to": [2, 1, 4], "count": 3}])");
     const scenes::LevelFileLoad load = scenes::parseLevelFile(j.dump(), "lot.json", "Test_Lot");
     ASSERT_TRUE(load.file) << load.error;
     const scenes::LevelData& l = load.file->levels[0];
@@ -183,7 +182,7 @@ TEST(LevelData, ShippedFilesReadWhole) {
     for (const ShippedCase& c : cases) {
         SCOPED_TRACE(c.scene);
         const scenes::LevelFileLoad load = scenes::loadLevelFile(
-            sourceDir() + "/data/levels/" + c.scene + ".json", c.scene);
+            test::gameData() / "levels" / (std::string(c.scene) + ".json"), c.scene);
         ASSERT_TRUE(load.file) << load.error;
         EXPECT_EQ(load.file->mode, c.mode);
     }
