@@ -22,6 +22,8 @@ packages=(
     xvfb xauth libgl1-mesa-dri
     # save-format interoperability tests
     mono-mcs mono-runtime
+    # the layout check of make test and make format
+    clang-format
     # fuzzing the save-file reader (make fuzz; not needed by make test)
     clang libclang-rt-14-dev
 )
