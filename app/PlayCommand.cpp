@@ -27,11 +27,11 @@
 #include "game/core/ProfileDefaults.h"
 #include "game/core/ProfileObjects.h"
 #include "game/level/Level.h"
-#include "game/level/LevelRoute.h"
 #include "game/level/LevelsManager.h"
 #include "game/level/VehicleSpawner.h"
 #include "game/ui/GameOverMenuManager.h"
 #include "game/vehicle/Autopilot.h"
+#include "game/vehicle/LevelRoute.h"
 #include "platform/vehicle/VehicleController.h"
 
 namespace app {
