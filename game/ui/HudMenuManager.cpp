@@ -216,9 +216,13 @@ void HudMenuManager::zoomHitPanel() {
     }
 }
 
-void HudMenuManager::showReverseHint(bool shown) { setShown(ReverseText, shown); }
+void HudMenuManager::showReverseHint(bool shown) {
+    setShown(ReverseText, shown);
+}
 
-void HudMenuManager::registerNearCollider(NearCollider& sensor) { nearCollider = &sensor; }
+void HudMenuManager::registerNearCollider(NearCollider& sensor) {
+    nearCollider = &sensor;
+}
 
 // [SECTION] Coins and popups
 
@@ -269,7 +273,9 @@ void HudMenuManager::soundChange() {
     }
 }
 
-void HudMenuManager::hideCustomizationButton() { setShown(customizationBtn, false); }
+void HudMenuManager::hideCustomizationButton() {
+    setShown(customizationBtn, false);
+}
 
 void HudMenuManager::showAnimatedResetButton() {
     setShown(resetCar, false);
