@@ -1,7 +1,8 @@
 // game/ui/HudMenuManager.h
 // The in-level hub: resets the per-level game state when the level scene starts, shows the
 // level, coin balance and remaining hits, hosts the in-level popups, and is the one place
-// through which the level logic ends a level (GameOver, GameComplete).
+// through which the level logic ends a level (GameOver, GameComplete): it implements HudHooks,
+// the part of it the level code sees.
 #pragma once
 
 #include <array>
