@@ -8,6 +8,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/system/Application.h"
 #include "game/core/GameSettings.h"
+#include "game/ui/ClassWideState.h"
 #include "scenes/level/LevelData.h"
 #include "scenes/level/LevelSceneBuilder.h"
 #include "scenes/menu/MenuScenes.h"
@@ -46,6 +47,7 @@ LevelCount countLevels(MConstants::GAME_MODES mode) {
 }
 
 std::string startUpGame() {
+    game::resetClassWideState();
     const game::GameSettingsLoad settings =
         game::loadGameSettings(engine::Application::gameDataPath() / "settings.json");
     if (!settings) {

@@ -32,8 +32,9 @@ struct LevelCount {
 /// is not built or whose file does not read.
 LevelCount countLevels(game::MConstants::GAME_MODES mode);
 
-/// Reads data/settings.json into game::GameSettings::active() and MConstants::RATE_US, and
-/// lowers MConstants::MAX_LEVELS to the fewest levels a built environment scene holds, so the
+/// Starts a run of the game from program start: puts the class-wide game state back
+/// (game::resetClassWideState), reads data/settings.json into game::GameSettings::active() and
+/// MConstants::RATE_US, and lowers MConstants::MAX_LEVELS to the fewest levels a built environment scene holds, so the
 /// level-end screen offers no next level past the last one and no menu starts a missing level.
 /// Returns the reason the settings do not read ("<file>: <JSON pointer>: <what>"), else empty.
 [[nodiscard]] std::string startUpGame();

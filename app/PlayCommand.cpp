@@ -27,11 +27,11 @@
 #include "game/core/ProfileDefaults.h"
 #include "game/core/ProfileObjects.h"
 #include "game/level/Level.h"
-#include "game/level/LevelRoute.h"
 #include "game/level/LevelsManager.h"
 #include "game/level/VehicleSpawner.h"
 #include "game/ui/GameOverMenuManager.h"
 #include "game/vehicle/Autopilot.h"
+#include "game/vehicle/LevelRoute.h"
 #include "platform/vehicle/VehicleController.h"
 
 namespace app {
@@ -292,9 +292,11 @@ int runLevelsVerify(const CommandLine& cl) {
             return kFailed;
         }
         for (int level = 1; level <= levels.count; ++level) {
-            // Each level as if the game had just started: no outcome of the last one carries on.
-            MConstants::isPlayerWin = false;
-            MConstants::isGameStarted = false;
+            // Each level as if the game had just started: nothing of the last one carries on.
+            if (const std::string error = startUpGame(); !error.empty()) {
+                std::cerr << "carpark: " << error << "\n";
+                return kFailed;
+            }
             LevelRunOptions options;
             options.mode = mode;
             options.level = level;

@@ -3,6 +3,28 @@
 
 namespace game {
 
+void MConstants::resetToProgramStart() {
+    CurrentLevelNumber = 15;
+    MaxLevelsInPage = 25;
+    isPlayerWin = false;
+    isGameOver = false;
+    OffCityEnv = "Car_Parking";
+    FreeModeEnv = "City_Car_Parking_Final";
+    ClimbingModeEnv = "Climb_Parking_Env";
+    HolidayModeEnv = "My Holiday Car 01";
+    Env_3 = "DrawAndPlay";
+    RATE_US.clear();
+    isGameStarted = false;
+    collisionCount = 0;
+    maxCollisions = 3;
+    allowCollision = true;
+    MAX_LEVELS = 100;
+    ISNATIVE_AD_LOADED = false;
+    AdsCount = 0;
+    isRetry = false;
+    CurrentGameMode = GAME_MODES::MODERN;
+}
+
 std::optional<std::string> MConstants::sceneForEnvironment(std::int32_t environmentNumber) {
     switch (environmentNumber) {
         case 1:

@@ -1,7 +1,7 @@
 // game/core/MConstants.h
 // The class-wide game state every scene shares: what the menus ask a level scene to play, how
-// the running level stands, how it ended. Values are the program-start values; nothing resets
-// them except the components that own each field.
+// the running level stands, how it ended. Values are the program-start values; the components
+// that own each field reset it as the game goes, and resetToProgramStart() puts all back at once.
 #pragma once
 
 #include <array>
@@ -65,6 +65,10 @@ public:
     static inline std::int32_t AdsCount = 0;  ///< level-end screens opened since start
     static inline bool isRetry = false;
     static inline GAME_MODES CurrentGameMode = GAME_MODES::MODERN;
+
+    /// Gives every field above its program-start value again, so that a new run of the game
+    /// (each command that plays, each level the verifier drives, each test) starts from there.
+    static void resetToProgramStart();
 
     /// The scene of an environment number (the profile's CurrentEnvironment), read from the
     /// scene-name fields above; none for a number outside 1 to 5.

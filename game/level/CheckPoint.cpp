@@ -22,7 +22,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/core/MConstants.h"
 #include "game/level/CheckPointController.h"
-#include "game/ui/HudMenuManager.h"
+#include "game/level/HudHooks.h"
 #include "platform/vehicle/ChaseCamera.h"
 #include "platform/vehicle/PlayerVehicles.h"
 #include "platform/vehicle/VehicleController.h"
@@ -137,8 +137,8 @@ void CheckPoint::onTriggerEnter(engine::Collider& other) {
             startRoutine(FinishCamDelay(other.owner()));
             return;
         }
-        if (HudMenuManager* hud = HudMenuManager::instance; hud && hud->customizationBtn) {
-            hud->customizationBtn->setActive(false);
+        if (HudHooks* hud = HudHooks::instance) {
+            hud->hideCustomizationButton();
         }
         engine::SceneObject& vehicle = other.transform().root().owner();
         BackOnTrack(vehicle);
@@ -152,7 +152,7 @@ void CheckPoint::onTriggerEnter(engine::Collider& other) {
         return;
     }
     m_consumed = true;
-    if (HudMenuManager* hud = HudMenuManager::instance) {
+    if (HudHooks* hud = HudHooks::instance) {
         hud->HideRenderCamera();
     }
     if (amusementParking()) {
@@ -223,7 +223,7 @@ void CheckPoint::BackOnTrack(engine::SceneObject& player) {
 }
 
 void CheckPoint::GameComplete() {
-    if (HudMenuManager* hud = HudMenuManager::instance) {
+    if (HudHooks* hud = HudHooks::instance) {
         hud->GameComplete();
     }
 }

@@ -4,7 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collision.h"
 #include "game/core/MConstants.h"
-#include "game/ui/HudMenuManager.h"
+#include "game/level/HudHooks.h"
 
 namespace game {
 
@@ -19,7 +19,7 @@ void CrateController::onCollisionEnter(const engine::Collision& contact) {
         return;
     }
     MConstants::isPlayerWin = false;
-    if (HudMenuManager* hud = HudMenuManager::instance) {
+    if (HudHooks* hud = HudHooks::instance) {
         hud->GameOver();
     }
 }

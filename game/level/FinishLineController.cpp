@@ -6,7 +6,7 @@
 #include "engine/time/Time.h"
 #include "game/core/MConstants.h"
 #include "game/level/ExplosionController.h"
-#include "game/ui/HudMenuManager.h"
+#include "game/level/HudHooks.h"
 
 namespace game {
 
@@ -28,7 +28,7 @@ void FinishLineController::onDestroy() {
 void FinishLineController::IncreamentRoundLaps() { ++currentRountLaps; }
 
 void FinishLineController::gameOver() {
-    if (HudMenuManager* hud = HudMenuManager::instance) {
+    if (HudHooks* hud = HudHooks::instance) {
         hud->GameOver();
     }
 }

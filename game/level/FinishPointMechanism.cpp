@@ -6,8 +6,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/time/Time.h"
 #include "game/level/FinishLineController.h"
+#include "game/level/HudHooks.h"
 #include "game/level/LevelsManager.h"
-#include "game/ui/HudMenuManager.h"
 #include "game/vehicle/ComputerCarController.h"
 
 namespace game {
@@ -75,7 +75,7 @@ void FinishPointMechanism::playerOnLine() {
     }
     ++levels->PlayerLaps;
     if (levels->PlayerLaps > levels->currentLevelsNumbersOfLaps) {
-        if (HudMenuManager* hud = HudMenuManager::instance) {
+        if (HudHooks* hud = HudHooks::instance) {
             hud->GameOver();
         }
     }

@@ -2,10 +2,7 @@
 #include "game/level/HurdleCollider.h"
 
 #include <algorithm>
-#include <string>
 
-#include "engine/anim/Animation.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
@@ -13,14 +10,13 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/system/Application.h"
-#include "engine/ui/Text.h"
 #include "game/camera/OrbitCameraMenu.h"
 #include "game/core/MConstants.h"
 #include "game/core/PlayerDataController.h"
 #include "game/fx/MaterialBlinkFx.h"
 #include "game/fx/MaterialSwap.h"
+#include "game/level/HudHooks.h"
 #include "game/level/VehicleSpawner.h"
-#include "game/ui/HudMenuManager.h"
 #include "platform/vehicle/ChaseCamera.h"
 #include "platform/vehicle/VehicleController.h"
 
@@ -54,16 +50,9 @@ void HurdleCollider::onCollisionEnter(const engine::Collision& contact) {
 void HurdleCollider::DoOnCollision() {
     MConstants::allowCollision = false;
 
-    HudMenuManager* hud = HudMenuManager::instance;
+    HudHooks* hud = HudHooks::instance;
     if (hud) {
-        // The hit sound is set to play when enabled: switching it off and on replays it.
-        if (hud->hurdleSound) {
-            hud->hurdleSound->setEnabled(false);
-        }
-        hud->ShowWarning(transform());
-        if (hud->hurdleSound) {
-            hud->hurdleSound->setEnabled(true);
-        }
+        hud->warnOfHit(transform());
     }
     engine::Application::vibrate();
 
@@ -90,20 +79,17 @@ void HurdleCollider::DoOnCollision() {
     const bool countsDown =
         PlayerDataController::Instance && PlayerDataController::Instance->playerData.AllowDoubleHit;
     if (countsDown) {
-        if (hud && hud->collisionCountText) {
-            hud->collisionCountText->text =
-                std::to_string(std::max(MConstants::maxCollisions - MConstants::collisionCount, 0));
-        }
-        if (hud && hud->hitPanelAnim) {
-            hud->hitPanelAnim->play("zoom");
+        if (hud) {
+            hud->showHitsLeft(std::max(MConstants::maxCollisions - MConstants::collisionCount, 0));
+            hud->zoomHitPanel();
         }
         if (MConstants::collisionCount < MConstants::maxCollisions) {
             invoke("AllowNextCollision", kGracePeriod, [this] { AllowNextCollision(); });
             return;
         }
     } else {
-        if (hud && hud->hitPanelAnim) {
-            hud->hitPanelAnim->play("zoom");
+        if (hud) {
+            hud->zoomHitPanel();
         }
         if (MConstants::collisionCount != 1) {
             invoke("AllowNextCollision", kGracePeriod, [this] { AllowNextCollision(); });
@@ -136,8 +122,8 @@ void HurdleCollider::AllowNextCollision() {
 
 void HurdleCollider::gameOver() {
     MConstants::isPlayerWin = false;
-    if (HudMenuManager::instance) {
-        HudMenuManager::instance->GameOver();
+    if (HudHooks* hud = HudHooks::instance) {
+        hud->GameOver();
     }
 }
 

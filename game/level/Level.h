@@ -5,7 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/ui/TutorialState.h"
+#include "game/level/TutorialState.h"
 
 namespace game {
 

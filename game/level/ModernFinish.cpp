@@ -5,7 +5,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/ui/HudMenuManager.h"
+#include "game/level/HudHooks.h"
 #include "platform/vehicle/PlayerVehicles.h"
 #include "platform/vehicle/VehicleController.h"
 
@@ -38,7 +38,7 @@ void ModernFinish::PlayerReached() {
             body->isKinematic = true;
         }
     }
-    if (HudMenuManager* hud = HudMenuManager::instance) {
+    if (HudHooks* hud = HudHooks::instance) {
         hud->GameComplete();
     }
 }

@@ -6,8 +6,8 @@
 #include "engine/physics/Collider.h"
 #include "game/core/MConstants.h"
 #include "game/level/CheckPoint.h"
+#include "game/level/HudHooks.h"
 #include "game/level/HurdleCollider.h"
-#include "game/ui/HudMenuManager.h"
 
 namespace game {
 
@@ -22,8 +22,8 @@ void NearCollider::onEnable() {
     if (topCamera) {
         topCamera->setActive(false);
     }
-    if (HudMenuManager::instance) {
-        HudMenuManager::instance->nearCollider = this;
+    if (HudHooks* hud = HudHooks::instance) {
+        hud->registerNearCollider(*this);
     }
 }
 
@@ -43,8 +43,8 @@ void NearCollider::onTriggerEnter(engine::Collider& other) {
     const bool obstacle = other.owner().getComponent<HurdleCollider>() ||
                           other.transform().root().owner().getComponent<HurdleCollider>();
     if (MConstants::CurrentGameMode != MConstants::GAME_MODES::AMUSEMENTPARKING || obstacle) {
-        if (HudMenuManager::instance) {
-            HudMenuManager::instance->ShowRenderCamera(kMirrorScale);
+        if (HudHooks* hud = HudHooks::instance) {
+            hud->ShowRenderCamera(kMirrorScale);
         }
     }
 }
@@ -61,8 +61,8 @@ void NearCollider::HideCameraView() {
     if (isEnter) {
         return;
     }
-    if (HudMenuManager::instance) {
-        HudMenuManager::instance->HideRenderCamera();
+    if (HudHooks* hud = HudHooks::instance) {
+        hud->HideRenderCamera();
     }
     if (topCamera) {
         topCamera->setActive(false);

@@ -1,7 +1,7 @@
 // game/level/ReverseParkInfo.cpp
 #include "game/level/ReverseParkInfo.h"
 
-#include "game/ui/HudMenuManager.h"
+#include "game/level/HudHooks.h"
 #include "platform/vehicle/ChaseCamera.h"
 
 namespace game {
@@ -18,8 +18,8 @@ void ReverseParkInfo::onEnable() {
 }
 
 void ReverseParkInfo::ShowReverseInfo() {
-    if (HudMenuManager* hud = HudMenuManager::instance; hud && hud->ReverseText) {
-        hud->ReverseText->setActive(true);
+    if (HudHooks* hud = HudHooks::instance) {
+        hud->showReverseHint(true);
     }
     if (platform::ChaseCamera* camera = platform::ChaseCamera::instance) {
         camera->orbitX = kFacingFront;
@@ -27,8 +27,8 @@ void ReverseParkInfo::ShowReverseInfo() {
 }
 
 void ReverseParkInfo::HideReverseInfo() {
-    if (HudMenuManager* hud = HudMenuManager::instance; hud && hud->ReverseText) {
-        hud->ReverseText->setActive(false);
+    if (HudHooks* hud = HudHooks::instance) {
+        hud->showReverseHint(false);
     }
 }
 

@@ -9,9 +9,9 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
 #include "game/core/MConstants.h"
+#include "game/level/HudHooks.h"
 #include "game/level/Level.h"
 #include "game/level/LevelsManager.h"
-#include "game/ui/HudMenuManager.h"
 
 namespace game {
 
@@ -84,8 +84,8 @@ void Timer::fixedUpdate() {
             tempTime = 0.0f;
             MConstants::isPlayerWin = level->isSurvivalMission;  // a survival level is outlasted
             // The HUD sets isGameOver, so the end is reported once.
-            if (HudMenuManager::instance) {
-                HudMenuManager::instance->GameOver();
+            if (HudHooks* hud = HudHooks::instance) {
+                hud->GameOver();
             }
         }
     } else {

@@ -26,6 +26,7 @@
 #include "game/core/PlayerDataController.h"
 #include "game/level/Level.h"
 #include "game/level/LevelsManager.h"
+#include "game/level/NearCollider.h"
 #include "game/level/VehicleSpawner.h"
 #include "platform/vehicle/PlayerVehicles.h"
 #include "platform/vehicle/VehicleController.h"
@@ -60,6 +61,7 @@ void setShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
 
 void HudMenuManager::awake() {
     instance = this;
+    HudHooks::instance = this;
     MConstants::isGameOver = false;
     MConstants::allowCollision = true;
     MConstants::collisionCount = 0;
@@ -96,6 +98,9 @@ void HudMenuManager::start() {
 void HudMenuManager::onDestroy() {
     if (instance == this) {
         instance = nullptr;
+    }
+    if (HudHooks::instance == this) {
+        HudHooks::instance = nullptr;
     }
 }
 
@@ -189,6 +194,36 @@ void HudMenuManager::HideRenderCamera() {
     }
 }
 
+void HudMenuManager::warnOfHit(engine::Transform& hurdle) {
+    if (hurdleSound) {
+        hurdleSound->setEnabled(false);
+    }
+    ShowWarning(hurdle);
+    if (hurdleSound) {
+        hurdleSound->setEnabled(true);
+    }
+}
+
+void HudMenuManager::showHitsLeft(std::int32_t hitsLeft) {
+    if (collisionCountText) {
+        collisionCountText->text = std::to_string(hitsLeft);
+    }
+}
+
+void HudMenuManager::zoomHitPanel() {
+    if (hitPanelAnim) {
+        hitPanelAnim->play("zoom");
+    }
+}
+
+void HudMenuManager::showReverseHint(bool shown) {
+    setShown(ReverseText, shown);
+}
+
+void HudMenuManager::registerNearCollider(NearCollider& sensor) {
+    nearCollider = &sensor;
+}
+
 // [SECTION] Coins and popups
 
 void HudMenuManager::setCoins() {
@@ -236,6 +271,15 @@ void HudMenuManager::soundChange() {
         soundImage->sprite = soundSprite[0];
         engine::AudioListener::setVolume(1.0f);
     }
+}
+
+void HudMenuManager::hideCustomizationButton() {
+    setShown(customizationBtn, false);
+}
+
+void HudMenuManager::showAnimatedResetButton() {
+    setShown(resetCar, false);
+    setShown(animResetbtn, true);
 }
 
 void HudMenuManager::openCustomization() {

@@ -1,7 +1,8 @@
 // game/ui/HudMenuManager.h
 // The in-level hub: resets the per-level game state when the level scene starts, shows the
 // level, coin balance and remaining hits, hosts the in-level popups, and is the one place
-// through which the level logic ends a level (GameOver, GameComplete).
+// through which the level logic ends a level (GameOver, GameComplete): it implements HudHooks,
+// the part of it the level code sees.
 #pragma once
 
 #include <array>
@@ -11,6 +12,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
+#include "game/level/HudHooks.h"
 
 namespace engine {
 class Animation;
@@ -25,9 +27,10 @@ namespace game {
 
 class NearCollider;
 
-class HudMenuManager final : public engine::Component {
+class HudMenuManager final : public engine::Component, public HudHooks {
 public:
-    /// The HUD of the current level scene; set in awake, cleared in onDestroy.
+    /// The HUD of the current level scene; set in awake, cleared in onDestroy (as is
+    /// HudHooks::instance, through which the level logic reaches it).
     static inline HudMenuManager* instance = nullptr;
     /// The steering sensitivity last set by the sensitivity control.
     static inline float sensitivity = 1.0f;
@@ -67,17 +70,25 @@ public:
 
     // [SECTION] Operations
     /// Ends the level; the caller has set MConstants.isPlayerWin.
-    void GameOver();
+    void GameOver() override;
     /// Decides win or loss (a reverse level is a loss), then ends the level 2 s later.
-    void GameComplete();
+    void GameComplete() override;
     void FreezVehicle();
     /// Spawns a warning marker two units above `target` and parents it there.
     void ShowWarning(engine::Transform& target);
     void SetVehicleSettings();
     void setCoins();
     void RewardCoins(std::int32_t desiredNumber);
-    void ShowRenderCamera(float rearSale);
-    void HideRenderCamera();
+    void ShowRenderCamera(float rearSale) override;
+    void HideRenderCamera() override;
+    /// Replays the hit sound (it plays when enabled) around a warning marker above `hurdle`.
+    void warnOfHit(engine::Transform& hurdle) override;
+    void showHitsLeft(std::int32_t hitsLeft) override;
+    void zoomHitPanel() override;
+    void hideCustomizationButton() override;
+    void showAnimatedResetButton() override;
+    void showReverseHint(bool shown) override;
+    void registerNearCollider(NearCollider& sensor) override;
     void showCongratsPopup();
     void showNeedMoreCoinsPopup();
     void showNoVideoPopup();

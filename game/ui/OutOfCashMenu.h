@@ -19,7 +19,7 @@ struct PlayerDataSerializeable;
 class OutOfCashMenu final : public engine::Component {
 public:
     /// Gold the shortfall is measured against; the customization screen sets it to the price of
-    /// the item it could not sell, and it keeps that value for the rest of the process.
+    /// the item it could not sell, and it keeps that value until resetClassWideState().
     static inline std::int32_t requiredCoinsAmount = 5000;
 
     engine::Ref<engine::Text> requiredCoins;  ///< the shortfall; 0 or negative is shown as is

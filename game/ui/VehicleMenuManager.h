@@ -48,10 +48,10 @@ public:
     std::vector<engine::Ref<engine::Image>> N2oBars;
 
     /// Full-bar ratings.
-    static inline float MAX_SPEED = 220.0f;
-    static inline float MAX_ACC = 50.0f;
-    static inline float MAX_CTRL = 100.0f;
-    static inline float MAX_N2O = 100.0f;
+    static constexpr float MAX_SPEED = 220.0f;
+    static constexpr float MAX_ACC = 50.0f;
+    static constexpr float MAX_CTRL = 100.0f;
+    static constexpr float MAX_N2O = 100.0f;
     static constexpr std::int32_t minCars = 1;
 
     // [SECTION] Showroom state

@@ -12,7 +12,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/level/LevelRoute.h"
+#include "game/vehicle/LevelRoute.h"
 
 namespace platform {
 class VehicleController;

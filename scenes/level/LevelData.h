@@ -21,8 +21,8 @@
 
 #include "engine/render/ProceduralTextures.h"
 #include "game/core/MConstants.h"
-#include "game/level/LevelRoute.h"
-#include "game/ui/TutorialState.h"
+#include "game/level/TutorialState.h"
+#include "game/vehicle/LevelRoute.h"
 #include "platform/tween/TweenConfig.h"
 
 namespace scenes {

@@ -6,15 +6,16 @@
 
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
+#include "game/camera/OrientationHandler.h"
 #include "game/core/GameSettings.h"
 #include "game/core/MConstants.h"
+#include "game/ui/ClassWideState.h"
 
 namespace {
 
 using game::MConstants;
 
 TEST(GameScenes, StartUpSetsTheRateAddressAndTheFewestLevelsOfABuiltScene) {
-    const std::int32_t before = MConstants::MAX_LEVELS;
     ASSERT_EQ(app::startUpGame(), "");
     EXPECT_EQ(MConstants::RATE_US, "https://store.example.com/details?id=com.example.carpark");
     EXPECT_EQ(game::GameSettings::active().studioName, "Zelvio Studio");
@@ -28,7 +29,27 @@ TEST(GameScenes, StartUpSetsTheRateAddressAndTheFewestLevelsOfABuiltScene) {
     }
     ASSERT_GT(fewest, 0) << "no built level scene";
     EXPECT_EQ(MConstants::MAX_LEVELS, fewest);
-    MConstants::MAX_LEVELS = before;
+    game::resetClassWideState();
+}
+
+TEST(GameScenes, StartUpBeginsFromTheStateTheProgramStartsWith) {
+    // As a level played before in the same process leaves it.
+    MConstants::CurrentGameMode = MConstants::GAME_MODES::DRAW_N_PLAY;
+    MConstants::CurrentLevelNumber = 7;
+    MConstants::isPlayerWin = true;
+    MConstants::isGameOver = true;
+    MConstants::collisionCount = 2;
+    game::OrientationHandler::isGoToGame = true;
+
+    ASSERT_EQ(app::startUpGame(), "");
+    EXPECT_EQ(MConstants::CurrentGameMode, MConstants::GAME_MODES::MODERN);
+    EXPECT_EQ(MConstants::CurrentLevelNumber, 15);
+    EXPECT_FALSE(MConstants::isPlayerWin);
+    EXPECT_FALSE(MConstants::isGameOver);
+    EXPECT_EQ(MConstants::collisionCount, 0);
+    EXPECT_FALSE(game::OrientationHandler::isGoToGame);
+    EXPECT_FALSE(MConstants::RATE_US.empty()) << "the settings are read after the reset";
+    game::resetClassWideState();
 }
 
 TEST(GameScenes, TheSplashOpensTheBuildAndTheMenuAndTheLevelScenesFollow) {

@@ -20,6 +20,7 @@
 #include "game/level/CheckPointController.h"
 #include "game/level/CreateCheckPoint.h"
 #include "game/level/Helper.h"
+#include "game/ui/ClassWideState.h"
 #include "platform/vehicle/ChaseCamera.h"
 #include "tests/game/level/PlayerCarProbe.h"
 
@@ -44,9 +45,8 @@ struct Chain {
     std::shared_ptr<engine::Material> lit = engine::Material::create("Lit");
 
     explicit Chain(Mode mode) {
+        game::resetClassWideState();
         MConstants::CurrentGameMode = mode;
-        MConstants::isGameOver = false;
-        MConstants::isPlayerWin = false;
         controller = &scene.add<game::CheckPointController>("CheckPoints");
         chainParent = &scene.addObject("Chain");
         finishReached = &scene.addObject("FinishReached");
@@ -423,7 +423,7 @@ struct Arrow {
     engine::SceneObject* target = nullptr;
 
     Arrow() {
-        MConstants::isGameOver = false;
+        game::resetClassWideState();
         controller = &scene.add<game::CheckPointController>("CheckPoints");
         target = &scene.addObject("Target");
         target->transform().setPosition({20.0f, 0.0f, 20.0f});

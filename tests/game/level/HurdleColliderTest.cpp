@@ -22,6 +22,7 @@
 #include "game/fx/MaterialBlinkFx.h"
 #include "game/level/HurdleCreator.h"
 #include "game/level/VehicleSpawner.h"
+#include "game/ui/ClassWideState.h"
 #include "game/ui/HudMenuManager.h"
 #include "platform/vehicle/ChaseCamera.h"
 #include "platform/vehicle/VehicleController.h"
@@ -57,12 +58,12 @@ protected:
     engine::RigidBody* car = nullptr;
 
     HurdleHits() {
+        game::resetClassWideState();
         MConstants::isGameOver = true;  // a previous level's state, for the HUD to reset
         MConstants::isPlayerWin = true;
         MConstants::collisionCount = 7;
         MConstants::allowCollision = false;
         MConstants::isGameStarted = true;
-        MConstants::CurrentGameMode = MConstants::GAME_MODES::MODERN;
         MConstants::CurrentLevelNumber = 1;
         engine::Application::setVibrator([this] {
             ++vibrations;

@@ -15,6 +15,7 @@
 #include "game/level/ExplosionController.h"
 #include "game/level/FinishPointMechanism.h"
 #include "game/level/LevelsManager.h"
+#include "game/ui/ClassWideState.h"
 #include "game/vehicle/ComputerCarController.h"
 #include "tests/game/level/PlayerCarProbe.h"
 
@@ -47,9 +48,8 @@ protected:
     std::unique_ptr<test::PlayerCarProbe> car;
 
     LapRace() {
-        MConstants::CurrentGameMode = MConstants::GAME_MODES::MODERN;
+        game::resetClassWideState();
         MConstants::CurrentLevelNumber = 1;
-        MConstants::isGameOver = false;
         MConstants::isPlayerWin = true;  // the race end leaves it as it is
         levels = &scene.add<game::LevelsManager>("Levels");
         barrier = &scene.addObject("Barrier");

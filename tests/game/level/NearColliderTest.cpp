@@ -13,6 +13,7 @@
 #include "game/core/MConstants.h"
 #include "game/level/CheckPoint.h"
 #include "game/level/HurdleCollider.h"
+#include "game/ui/ClassWideState.h"
 #include "game/ui/HudMenuManager.h"
 #include "tests/support/TestScene.h"
 
@@ -36,8 +37,8 @@ protected:
     engine::RigidBody* car = nullptr;
 
     Proximity() {
+        game::resetClassWideState();
         MConstants::CurrentLevelNumber = 3;
-        MConstants::CurrentGameMode = Mode::MODERN;
         renderCamera = &scene.addObject("RenderCamera");
         renderCamera->setActive(false);
         hud = &scene.addObject("Hud").addComponent<game::HudMenuManager>(

@@ -13,6 +13,7 @@
 #include "game/level/ParkingBlink.h"
 #include "game/level/ReverseParkInfo.h"
 #include "game/level/TriggerStayCallBack.h"
+#include "game/ui/ClassWideState.h"
 #include "platform/vehicle/ChaseCamera.h"
 #include "tests/game/level/PlayerCarProbe.h"
 
@@ -32,7 +33,7 @@ struct Bay {
     game::ModernFinish* bay = nullptr;
 
     Bay() {
-        game::MConstants::CurrentGameMode = game::MConstants::GAME_MODES::MODERN;
+        game::resetClassWideState();
         engine::SceneObject& object = scene.addObject("Bay");
         renderer = &object.addComponent<engine::MeshRenderer>();
         renderer->setMaterial(outline);

@@ -25,6 +25,7 @@
 #include "game/level/ResetbuttonOntriger.h"
 #include "game/level/TriggerEvent.h"
 #include "game/level/WaterWheel.h"
+#include "game/ui/ClassWideState.h"
 #include "platform/tween/Tween.h"
 #include "tests/game/level/PlayerCarProbe.h"
 #include "tests/game/ui/LevelScreenFixture.h"
@@ -121,7 +122,7 @@ TEST_P(Cargo, CargoLandingOnTheGroundOrInWaterLosesTheLevel) {
     const CargoCase& c = GetParam();
     test::PhysicsScene physics;
     test::TestScene& scene = physics.scene;
-    MConstants::isGameOver = false;
+    game::resetClassWideState();
     MConstants::isPlayerWin = true;
     test::ProbeHud hud(scene);
     test::PlayerCarProbe car(scene);

@@ -13,6 +13,7 @@
 #include "game/core/MConstants.h"
 #include "game/level/Level.h"
 #include "game/level/LevelsManager.h"
+#include "game/ui/ClassWideState.h"
 #include "game/ui/HudMenuManager.h"
 #include "tests/support/TestScene.h"
 
@@ -54,11 +55,9 @@ protected:
     game::Timer* timer = nullptr;
 
     LevelClock() {
+        game::resetClassWideState();
         MConstants::CurrentLevelNumber = 2;
-        MConstants::CurrentGameMode = Mode::MODERN;
         MConstants::isGameStarted = true;
-        MConstants::isPlayerWin = false;
-        MConstants::isGameOver = false;
     }
 
     void build(bool timed, bool survival, float limit, float sceneTempTime = 0.0f) {

@@ -14,6 +14,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/ui/Text.h"
+#include "game/ui/ClassWideState.h"
 #include "game/ui/HudMenuManager.h"
 #include "game/ui/WinStars.h"
 #include "game/ui/failedanim.h"
@@ -262,7 +263,7 @@ const LoadCase kLoadCases[] = {
 TEST_F(LevelEnd, ButtonsShowLoadingAndLoadTheirSceneAfterTheirDelay) {
     for (const LoadCase& c : kLoadCases) {
         SCOPED_TRACE(c.why);
-        test::LevelScreenFixture::resetGameState();
+        game::resetClassWideState();
         addProfile().CurrentEnvironment = 1;
         MConstants::CurrentLevelNumber = c.levelBefore;
         GameOverMenuManager& screen = open(addScreen());

@@ -19,6 +19,7 @@
 #include "game/core/PlayerDataController.h"
 #include "game/core/ProfileFile.h"
 #include "game/core/ProfileObjects.h"
+#include "game/ui/ClassWideState.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestScene.h"
 
@@ -28,7 +29,7 @@ class LevelScreenFixture : public ::testing::Test {
 protected:
     LevelScreenFixture() {
         engine::Application::setPersistentDataPath(folder.path());
-        resetGameState();
+        game::resetClassWideState();
         static constexpr std::array<const char*, 6> kScenes{
             "UIScene",   "Car_Parking", "Climb_Parking_Env", "City_Car_Parking_Final",
             "My Holiday Car 01", "DrawAndPlay"};
@@ -41,20 +42,7 @@ protected:
         engine::Application::setPersistentDataPath({});
         engine::Time::setTimeScale(1.0f);
         engine::AudioListener::setVolume(1.0f);
-        resetGameState();
-    }
-
-    static void resetGameState() {
-        using game::MConstants;
-        MConstants::CurrentLevelNumber = 15;
-        MConstants::CurrentGameMode = MConstants::GAME_MODES::MODERN;
-        MConstants::isPlayerWin = false;
-        MConstants::isGameOver = false;
-        MConstants::isGameStarted = false;
-        MConstants::collisionCount = 0;
-        MConstants::allowCollision = true;
-        MConstants::AdsCount = 0;
-        MConstants::isRetry = false;
+        game::resetClassWideState();
     }
 
     /// Creates the profile owner (default profile, saved at once) and returns its profile.

@@ -48,8 +48,6 @@ protected:
         engine::Application::setUrlLauncher(nullptr);
         engine::Quality::setLevel(engine::Quality::kDefault);
         platform::VehicleSettings::setMobileController(2);
-        MConstants::RATE_US.clear();
-        MConstants::MAX_LEVELS = 100;
     }
 
     // A profile with one vehicle, selected.

@@ -9,11 +9,9 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
-#include "game/camera/OrientationHandler.h"
 #include "game/core/ProfileDefaults.h"
 #include "game/core/ProfileObjects.h"
 #include "game/ui/MainMenuManager.h"
-#include "game/ui/OutOfCashMenu.h"
 #include "tests/game/ui/LevelScreenFixture.h"
 
 namespace test {
@@ -26,11 +24,6 @@ protected:
     MenuScreenFixture() {
         scene.world().scenes().registerScene("Game", 6, [](engine::Scene&) {});
         game::MConstants::RATE_US = "https://store.example.com/details?id=com.example.carpark";
-    }
-    ~MenuScreenFixture() override {
-        game::OrientationHandler::isGoToGame = false;
-        game::OutOfCashMenu::requiredCoinsAmount = 5000;
-        game::MConstants::RATE_US.clear();
     }
 
     /// Six vehicles, the first unlocked, priced and rated as rising with the number; four

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Text.h"
+#include "game/camera/OrientationHandler.h"
 #include "game/ui/EnviornmentSelectionMenu.h"
 #include "game/ui/EnvironmentLockController.h"
 #include "game/ui/EnvironmentPopupManager.h"

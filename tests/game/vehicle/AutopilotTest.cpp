@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneObject.h"
-#include "game/level/LevelRoute.h"
+#include "game/vehicle/LevelRoute.h"
 #include "platform/vehicle/VehicleController.h"
 #include "tests/platform/vehicle/VehicleTestSupport.h"
 

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "game/ui/ClassWideState.h"
 #include "tests/support/TestPaths.h"
 
 namespace {
@@ -161,12 +162,11 @@ TEST(LevelData, RowsExpandIntoEvenlySpacedObjects) {
 // The game lowers the levels a mode offers to what its files hold; that must not make a longer
 // file unreadable afterwards.
 TEST(LevelData, AFileLongerThanTheLevelsOnOfferStillReads) {
-    const std::int32_t onOffer = game::MConstants::MAX_LEVELS;
     game::MConstants::MAX_LEVELS = 1;
     Json j = goodFile();
     j["levels"].push_back(j["levels"][0]);
     const scenes::LevelFileLoad load = scenes::parseLevelFile(j.dump(), "lot.json", "Test_Lot");
-    game::MConstants::MAX_LEVELS = onOffer;
+    game::resetClassWideState();
     ASSERT_TRUE(load.file) << load.error;
     EXPECT_EQ(load.file->levels.size(), 2u);
 }

@@ -34,11 +34,12 @@
 #include "game/level/CheckPoint.h"
 #include "game/level/Helper.h"
 #include "game/level/Level.h"
-#include "game/level/LevelRoute.h"
 #include "game/level/LevelsManager.h"
 #include "game/level/ModernFinish.h"
 #include "game/level/VehicleSpawner.h"
+#include "game/ui/ClassWideState.h"
 #include "game/ui/HudMenuManager.h"
+#include "game/vehicle/LevelRoute.h"
 #include "platform/vehicle/ChaseCamera.h"
 #include "platform/vehicle/VehicleCatalog.h"
 #include "platform/vehicle/VehicleController.h"
@@ -222,7 +223,7 @@ TEST_F(LevelScene, EachLevelKeepsItsOwnSettingsAndTheMissionPanelTellsThoseOfThe
                           {3, "Your mission", "Stay in one piece"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
-        resetGameState();
+        game::resetClassWideState();
         build(fileWith(levels), c.level);
         const game::Level& one = *built.levels->Levels[0];
         const game::Level& two = *built.levels->Levels[1];
@@ -389,7 +390,7 @@ TEST_F(LevelScene, EveryCatalogCarCompletesABayCentredInItAndNoneAcrossOrHalfOut
     const Json file = bayFile();
     for (int number = 1; number <= 6; ++number) {  // level n drives the catalog's car n
         SCOPED_TRACE("level " + std::to_string(number));
-        test::LevelScreenFixture::resetGameState();
+        game::resetClassWideState();
         buildAndStart(file, number);
         SCOPED_TRACE(car()->owner().name());
         for (std::size_t i = 0; i < std::size(kStandings); ++i) {
@@ -493,7 +494,7 @@ TEST_F(LevelScene, TheLevelInPlaysRaceLineSetsTheLaps) {
     };
     for (const Case c : {Case{1, 2}, Case{2, 4}, Case{3, 7}}) {
         SCOPED_TRACE(c.level);
-        resetGameState();
+        game::resetClassWideState();
         build(fileWith(levels), c.level);
         EXPECT_EQ(built.levels->currentLevelsNumbersOfLaps, c.laps);
         scene.world().scenes().loadScene("Car_Parking");

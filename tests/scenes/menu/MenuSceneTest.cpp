@@ -23,6 +23,7 @@
 #include "game/core/MConstants.h"
 #include "game/core/PlayerDataController.h"
 #include "game/core/ProfileFile.h"
+#include "game/ui/ClassWideState.h"
 #include "game/ui/MainMenuManager.h"
 #include "scenes/menu/MenuScenes.h"
 #include "tests/support/TempFolder.h"
@@ -47,7 +48,7 @@ protected:
         scenes.registerScene(game::MConstants::OffCityEnv, 2, [](engine::Scene&) {});
         scenes.registerScene(game::MConstants::FreeModeEnv, 4, [](engine::Scene&) {});
         scenes::registerMenuScenes(scenes);
-        game::MConstants::CurrentGameMode = game::MConstants::GAME_MODES::MODERN;
+        game::resetClassWideState();
     }
     ~MenuSceneTest() override {
         scene.world().removeSystem(ui);

@@ -12,6 +12,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/scene/SceneManager.h"
 #include "game/camera/OrientationHandler.h"
+#include "game/ui/ClassWideState.h"
 #include "tests/support/TestScene.h"
 
 namespace {
@@ -31,7 +32,7 @@ protected:
         scenes.registerScene("Climb_Parking_Env", 3,
                              [](engine::Scene&) { SceneObject::create("Ramps"); });
     }
-    void TearDown() override { game::OrientationHandler::isGoToGame = false; }
+    void TearDown() override { game::resetClassWideState(); }
 
     std::string active() { return scene.world().scenes().activeScene().name(); }
 };

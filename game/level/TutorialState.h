@@ -1,4 +1,4 @@
-// game/ui/TutorialState.h
+// game/level/TutorialState.h
 // The steps of the in-level tutorial; a level names the one it shows.
 #pragma once
 

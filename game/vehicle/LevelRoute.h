@@ -1,4 +1,4 @@
-// game/level/LevelRoute.h
+// game/vehicle/LevelRoute.h
 // The designer's drive line through a level: points on the ground in order, each with the speed
 // to hold towards it. The autopilot follows it to prove the level can be won, and the level
 // verifier drives every level with it.

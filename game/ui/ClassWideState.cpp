@@ -1,0 +1,18 @@
+// game/ui/ClassWideState.cpp
+#include "game/ui/ClassWideState.h"
+
+#include "game/camera/OrientationHandler.h"
+#include "game/core/MConstants.h"
+#include "game/ui/HudMenuManager.h"
+#include "game/ui/OutOfCashMenu.h"
+
+namespace game {
+
+void resetClassWideState() {
+    MConstants::resetToProgramStart();
+    OrientationHandler::isGoToGame = false;
+    HudMenuManager::sensitivity = 1.0f;
+    OutOfCashMenu::requiredCoinsAmount = 5000;
+}
+
+}  // namespace game
