@@ -19,6 +19,7 @@
 #include "game/core/ProfileDefaults.h"
 #include "game/ui/CarUnlockPopupMenu.h"
 #include "game/ui/CongratsPopup.h"
+#include "game/ui/DialogHost.h"
 #include "game/ui/EnviornmentSelectionMenu.h"
 #include "game/ui/EnvironmentPopupManager.h"
 #include "game/ui/LevelSelectionMenuManager.h"
@@ -32,6 +33,7 @@
 #include "game/ui/RateUIMenuManager.h"
 #include "game/ui/SettingMenuManger.h"
 #include "game/ui/VehicleMenuManager.h"
+#include "scenes/common/LifecycleHooks.h"
 #include "scenes/menu/MenuParts.h"
 
 namespace scenes::menu {
@@ -120,48 +122,7 @@ private:
     PopupsParts m_parts{std::vector<engine::Ref<SceneObject>>(kPopupNames.size()), {}, {}};
 };
 
-// Runs an action when its popup closes, as the purchase confirmations pay when they close.
-class OnClose final : public engine::Component {
-public:
-    std::function<void()> action;
-
-private:
-    void onDisable() override {
-        if (action) {
-            action();
-        }
-    }
-};
-
 // [SECTION] The no-video notice, a tree of its own
-
-// The notice's OK destroys the whole tree it stands in, so it cannot stand in the menu's tree:
-// its entry in the menu's popup list (this host) builds a fresh copy as a root of its own each
-// time it opens, closes itself through the menu once that copy is gone, and takes the copy down
-// with it when the menu closes it first (another popup, the back key).
-class DialogHost final : public engine::Component {
-public:
-    engine::Template dialog;
-    std::function<void()> closeMenuPopup;
-
-    SceneObject* shown() const { return m_dialog.get(); }
-
-private:
-    void onEnable() override { m_dialog = engine::instantiate(dialog); }
-    void update() override {
-        if ((!m_dialog || m_dialog->isPendingDestroy()) && closeMenuPopup) {
-            closeMenuPopup();
-        }
-    }
-    void onDisable() override {
-        if (m_dialog && !m_dialog->isPendingDestroy()) {
-            m_dialog->world().destroy(*m_dialog);
-        }
-        m_dialog = {};
-    }
-
-    engine::Ref<SceneObject> m_dialog;
-};
 
 constexpr int kDialogSortOrder = 40;  // over the menu's canvas
 
@@ -418,7 +379,7 @@ PopupsParts buildPopups(SceneObject& canvas, const MenuContext& menu,
 
     {  // The no-video notice's place in the list; the notice itself is a tree of its own.
         RectTransform& host = stretched(popupName(SubMenuNames::NO_VIDEO_POPUP), popups);
-        host.owner().addComponent<DialogHost>([&](DialogHost& d) {
+        host.owner().addComponent<game::DialogHost>([&](game::DialogHost& d) {
             d.dialog = noVideoDialog(menu.clicks);
             d.closeMenuPopup = [m = menu.menu] {
                 if (m && m->isSubMenuVisible &&
@@ -468,8 +429,8 @@ PopupsParts buildPopups(SceneObject& canvas, const MenuContext& menu,
         PopupParts p = list.add(SubMenuNames::AdsPurchased, popups, "No more ads",
                                 "Thank you for your support: the game shows no more ads.",
                                 "Shield", kPurple, "Great", close, "Check", false);
-        p.root->addComponent<OnClose>([&](OnClose& o) {
-            o.action = [m = menu.menu] {
+        p.root->addComponent<LifecycleHooks>([&](LifecycleHooks& h) {
+            h.runOnDisable = [m = menu.menu] {
                 if (m) {
                     m->RemoveAds();
                 }

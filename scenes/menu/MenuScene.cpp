@@ -1,5 +1,4 @@
 // scenes/menu/MenuScene.cpp
-// [SECTION] Scene-side helpers
 // [SECTION] Data the menu reads
 // [SECTION] Building it all
 #include "scenes/menu/MenuScene.h"
@@ -15,7 +14,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
 #include "engine/system/Application.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/UiNavigator.h"
@@ -23,11 +21,14 @@
 #include "game/core/PromoDataController.h"
 #include "game/core/ProfileDefaults.h"
 #include "game/core/ProfileObjects.h"
+#include "game/ui/LevelSelectionBackKey.h"
 #include "game/ui/MainMenuManager.h"
 #include "game/ui/MenuHelpers.h"
 #include "game/ui/MenuBackKey.h"
+#include "game/ui/SelectedCarOnShow.h"
 #include "platform/store/InAppStoreComponent.h"
 #include "platform/vehicle/VehicleCatalog.h"
+#include "scenes/common/LifecycleHooks.h"
 #include "scenes/level/LevelData.h"
 #include "scenes/menu/MenuParts.h"
 #include "scenes/menu/Showroom.h"
@@ -43,68 +44,6 @@ using game::SubMenuNames;
 
 constexpr int kSortOrder = 10;
 constexpr std::int32_t kGoldPerConversion = 1000;  ///< gold; pays twice as much cash
-
-// [SECTION] Scene-side helpers
-
-// The back key closes the level selection while it is open on its own (no popup over it),
-// before the main menu's back key would leave the mode panel under it. It holds the menu's back
-// key off for as long as that is so.
-class LevelSelectionBackKey final : public engine::Component {
-public:
-    engine::Ref<SceneObject> levelSelection;
-    engine::Ref<game::MenuBackKey> menuBackKey;
-
-private:
-    void update() override {
-        const MainMenuManager* menu = MainMenuManager::Instance;
-        const bool mine = levelSelection && levelSelection->activeInHierarchy() &&
-                          !(menu && menu->isSubMenuVisible);
-        if (mine && engine::Input::backPressed()) {
-            levelSelection->setActive(false);
-            return;  // the menu's key stays off for this frame: one press, one step back
-        }
-        if (menuBackKey) {
-            menuBackKey->setEnabled(!mine);
-        }
-    }
-};
-
-// Runs an action before its first frame, once every component of the scene is awake.
-class OnStart final : public engine::Component {
-public:
-    std::function<void()> action;
-
-private:
-    void start() override {
-        if (action) {
-            action();
-        }
-    }
-};
-
-// Shows the selected car on the turntable while its panel is open; the garage shows its own.
-class SelectedCarOnShow final : public engine::Component {
-public:
-    std::vector<engine::Ref<SceneObject>> cars;  ///< at vehicle number - 1
-
-private:
-    void onEnable() override {
-        const game::PlayerDataSerializeable* data = game::liveProfile();
-        const std::int32_t selected = data ? data->CurrentSelectedVehicle : 1;
-        for (std::size_t i = 0; i < cars.size(); ++i) {
-            if (cars[i]) {
-                cars[i]->setActive(static_cast<std::int32_t>(i) + 1 == selected);
-            }
-        }
-    }
-    void onDisable() override {
-        for (const engine::Ref<SceneObject>& car : cars) {
-            if (car) {
-                car->setActive(false);
-            }
-        }
-    }
-};
 
 // [SECTION] Data the menu reads
 
@@ -177,8 +116,8 @@ MenuScene buildMenuScene(engine::Scene& scene) {
     const menu::MenuContext context{Clicks{clicks}, manager, store, tell};
     // Panels in MenuNames order, then the bar over them, then the popups over everything.
     const menu::StartPanelParts start = menu::buildStartPanel(canvas, context);
-    start.root->addComponent<SelectedCarOnShow>(
-        [&](SelectedCarOnShow& s) { s.cars = showroom.garageCars; });
+    start.root->addComponent<game::SelectedCarOnShow>(
+        [&](game::SelectedCarOnShow& s) { s.cars = showroom.garageCars; });
     const menu::ModePanelParts modes = menu::buildModePanel(canvas, context, carParkLevelCount());
     const engine::Ref<game::EnviornmentSelectionMenu> environments =
         menu::buildEnvironmentPanel(canvas, context);
@@ -220,7 +159,7 @@ MenuScene buildMenuScene(engine::Scene& scene) {
         });
 
     // Keys: the level selection's back first, then the menu's; focus by arrows and pad.
-    auto& levelBack = interface.addComponent<LevelSelectionBackKey>();
+    auto& levelBack = interface.addComponent<game::LevelSelectionBackKey>();
     levelBack.levelSelection = *modes.levelSelection;
     levelBack.menuBackKey = interface.addComponent<game::MenuBackKey>();
     canvas.addComponent<engine::UiNavigator>([&](engine::UiNavigator& n) {
@@ -246,8 +185,8 @@ MenuScene buildMenuScene(engine::Scene& scene) {
     manager.CoinSound = coins;
     manager.Removeads = start.removeAds;
     manager.onShared = tell;
-    interface.addComponent<OnStart>([&](OnStart& o) {
-        o.action = [m = engine::Ref<MainMenuManager>(manager)] {
+    interface.addComponent<LifecycleHooks>([&](LifecycleHooks& h) {
+        h.runAtStart = [m = engine::Ref<MainMenuManager>(manager)] {
             if (m) {
                 m->refreshPromoData();
             }
