@@ -26,7 +26,6 @@
 #include "game/ui/LevelSelectionBackKey.h"
 #include "game/ui/MainMenuManager.h"
 #include "game/ui/MenuBackKey.h"
-#include "game/ui/MenuHelpers.h"
 #include "game/ui/SelectedCarOnShow.h"
 #include "platform/store/InAppStoreComponent.h"
 #include "platform/vehicle/VehicleCatalog.h"
