@@ -406,4 +406,58 @@ std::string grouped(long value) {
     return out;
 }
 
+// [SECTION] Cards and chips of the menu screens
+
+Image& rimmedFace(RectTransform& rt, vec4 color) {
+    RectTransform& rim = stretched("Rim", rt.owner());
+    rim.anchoredPosition = {0.0f, -10.0f};
+    fill(rim, kPanelLine, "Panel", 0.7f).raycastTarget = false;
+    return fill(stretched("Face", rt.owner()), color, "Panel", 0.7f);
+}
+
+RectTransform& shapedCard(const std::string& name, SceneObject& parent,
+                          const Placement& landscape, const Placement& portrait, vec4 color) {
+    RectTransform& rt = widget(name, parent);
+    responsive(rt, landscape, portrait);
+    rimmedFace(rt, color);
+    return rt;
+}
+
+TileParts headedTile(const std::string& name, SceneObject& parent, vec2 size, float headerHeight,
+                     vec4 headerColor, const char* iconSprite, float iconSize) {
+    RectTransform& tile = widget(name, parent);
+    tile.sizeDelta = size;
+    Image& face = rimmedFace(tile, kPanel);
+    RectTransform& header = widget("Header", tile.owner());
+    Placement{{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, -12.0f}, {-24.0f, headerHeight}}
+        .applyTo(header);
+    fill(header, headerColor, "Panel", 0.8f).raycastTarget = false;
+    icon("Icon", header.owner(), iconSprite, {0.5f, 0.5f}, {0.0f, 0.0f}, iconSize);
+    return {&tile, &face};
+}
+
+SceneObject& veil(const std::string& name, SceneObject& cardObject, const std::string& why) {
+    RectTransform& rt = stretched(name, cardObject);
+    fill(rt, vec4(0.03f, 0.04f, 0.07f, 0.62f), "Panel", 0.7f);  // swallows presses
+    icon("Icon", rt.owner(), "Lock", {0.5f, 0.0f}, {0.0f, 150.0f}, 96.0f, kMuted);
+    labelAt("Text", rt.owner(), {0.5f, 0.0f}, {0.0f, 40.0f}, {300.0f, 96.0f}, why,
+            {.size = 34.0f, .color = kWhite, .bold = true});
+    if (engine::Transform* line = cardObject.transform().find("Line")) {
+        line->owner().setActive(false);
+    }
+    return rt.owner();
+}
+
+vec4 currencyColor(std::string_view sprite) {
+    return sprite == "Coin" ? kGold : sprite == "Cash" ? kGreen : kWhite;
+}
+
+Text& amountChip(const std::string& name, SceneObject& parent, vec2 position,
+                 const char* iconSprite, vec4 color, const std::string& amount) {
+    Text* value = nullptr;
+    chip(name, parent, {0.5f, 0.5f}, position, {300.0f, 88.0f}, iconSprite,
+         currencyColor(iconSprite), &value, amount, color, "Amount");
+    return *value;
+}
+
 }  // namespace scenes::ui

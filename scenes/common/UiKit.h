@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include <glm/glm.hpp>
 
@@ -232,5 +233,38 @@ engine::Toggle& switchToggle(const std::string& name, SceneObject& parent, vec2 
 
 /// A whole number with thousands separated: 12500 is "12,500".
 std::string grouped(long value);
+
+// [SECTION] Cards and chips of the menu screens
+
+/// Gives `rt` a face of `color` with a darker rim showing below it. Returns the face.
+Image& rimmedFace(RectTransform& rt, vec4 color);
+
+/// A card that keeps its look in both window shapes: its rim and face fill the returned
+/// object, placed by `landscape` or `portrait`.
+RectTransform& shapedCard(const std::string& name, SceneObject& parent,
+                          const Placement& landscape, const Placement& portrait,
+                          vec4 color = kPanel);
+
+struct TileParts {
+    RectTransform* tile = nullptr;
+    Image* face = nullptr;
+};
+
+/// A card of a grid of choices (a mode, a place): a rimmed face of `size` under a coloured
+/// header band `headerHeight` tall with a big icon in it.
+TileParts headedTile(const std::string& name, SceneObject& parent, vec2 size, float headerHeight,
+                     vec4 headerColor, const char* iconSprite, float iconSize);
+
+/// A dark veil over a card that is not open, swallowing presses: its name still reads through,
+/// a lock and `why` stand where its "Line" (hidden) and its button would be.
+SceneObject& veil(const std::string& name, SceneObject& cardObject, const std::string& why);
+
+/// The colour of a currency's icon: gold coins, green cash.
+vec4 currencyColor(std::string_view sprite);
+
+/// A chip with a currency icon and an amount at `position` from its parent's centre; the
+/// amount's Text is "<name>/Amount".
+Text& amountChip(const std::string& name, SceneObject& parent, vec2 position,
+                 const char* iconSprite, vec4 color, const std::string& amount);
 
 }  // namespace scenes::ui

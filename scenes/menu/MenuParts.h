@@ -1,13 +1,11 @@
 // scenes/menu/MenuParts.h
 // What the builders of the menu scene's panels and popups share: the click sound, the main menu
-// they report to, and the objects each builder hands back for wiring. Used only by the files of
-// scenes/menu.
+// they report to, the top bar's measures the panels line up with, and the builders of each
+// screen with the objects each hands back for wiring. Used only by the files of scenes/menu.
 #pragma once
 
-#include <array>
 #include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -38,6 +36,12 @@ inline constexpr const char* kCoins10000Product = "coins_10000";
 inline constexpr const char* kCoins20000Product = "coins_20000";
 inline constexpr const char* kRemoveAdsProduct = "remove_ads";
 
+/// Canvas units: the top bar's top edge below the canvas top, the height of its buttons and
+/// chips, and the top of what sits under it.
+inline constexpr float kBarTop = -26.0f;
+inline constexpr float kBarHeight = 112.0f;
+inline constexpr float kUnderBar = -160.0f;
+
 using engine::SceneObject;
 
 /// Built first, on the "Interface" object; it wakes with the scene, after every field is set,
@@ -52,12 +56,26 @@ struct MenuContext {
     std::function<void()> call(void (game::MainMenuManager::*op)()) const;
 };
 
-// [SECTION] Panels (MenuPanels.cpp)
+/// A button action calling `op` on `target`, if it still exists.
+template <class T>
+std::function<void()> callOn(const engine::Ref<T>& target, void (T::*op)()) {
+    return [target, op] {
+        if (T* t = target.get()) {
+            (t->*op)();
+        }
+    };
+}
 
-struct TopBarParts {
-    engine::Ref<engine::Text> gold;  ///< MainMenuManager::PlayerGoldText
-};
-TopBarParts buildTopBar(SceneObject& canvas, const MenuContext& menu);
+// [SECTION] What every panel shares (MenuParts.cpp)
+
+/// The round back button at the top left of a panel, level with the top bar.
+engine::Button& backButton(SceneObject& panel, const MenuContext& menu,
+                           std::function<void()> action);
+
+/// A screen's title in a dark chip at the top centre, under the top bar.
+ui::Text& screenTitle(SceneObject& panel, const std::string& title, const char* iconSprite);
+
+// [SECTION] Panels, in MenuNames order, and the bar over them
 
 struct StartPanelParts {
     SceneObject* root = nullptr;
@@ -74,8 +92,16 @@ struct ModePanelParts {
 };
 ModePanelParts buildModePanel(SceneObject& canvas, const MenuContext& menu, int levelCount);
 
+struct LevelSelectionParts {
+    SceneObject* root = nullptr;
+    engine::Ref<game::LevelSelectionMenuManager> screen;
+};
+/// The mode panel's level selection: pages of `levelCount` level buttons, hidden until opened.
+LevelSelectionParts buildLevelSelection(SceneObject& modePanel, const MenuContext& menu,
+                                        int levelCount);
+
 engine::Ref<game::EnviornmentSelectionMenu> buildEnvironmentPanel(SceneObject& canvas,
-                                                                   const MenuContext& menu);
+                                                                  const MenuContext& menu);
 
 struct GaragePanelParts {
     SceneObject* root = nullptr;
@@ -85,43 +111,26 @@ GaragePanelParts buildGaragePanel(SceneObject& canvas, const MenuContext& menu,
                                   const ShowroomParts& showroom,
                                   std::vector<std::string> vehicleNames);
 
-// [SECTION] Popups (MenuPopups.cpp)
+struct TopBarParts {
+    engine::Ref<engine::Text> gold;  ///< MainMenuManager::PlayerGoldText
+};
+TopBarParts buildTopBar(SceneObject& canvas, const MenuContext& menu);
+
+// [SECTION] Popups (MenuPopups.cpp, and one file per family)
 
 struct PopupsParts {
     /// Every popup in SubMenuNames order.
     std::vector<engine::Ref<SceneObject>> list;
-    engine::Ref<engine::Toggle> sound;          ///< MainMenuManager::toggleSound
+    engine::Ref<engine::Toggle> sound;                ///< MainMenuManager::toggleSound
     std::vector<engine::Ref<SceneObject>> primaries;  ///< each popup's main button
 };
-PopupsParts buildPopups(SceneObject& canvas, const MenuContext& menu,
-                        const ModePanelParts& modes, const GaragePanelParts& garage,
+PopupsParts buildPopups(SceneObject& canvas, const MenuContext& menu, const ModePanelParts& modes,
+                        const GaragePanelParts& garage,
                         const engine::Ref<game::EnviornmentSelectionMenu>& environments,
                         const game::ProfileDefaults& defaults);
 
 /// The rating prompt of the start panel's rate button ("Popups/RateUs"): not one of the
 /// menu's popups, it opens and closes itself.
 SceneObject& buildRatePrompt(SceneObject& popups, const MenuContext& menu);
-
-// [SECTION] Shared widgets
-
-/// A card that keeps its look in both window shapes: its rim and face fill the returned
-/// object, placed by `landscape` or `portrait`.
-ui::RectTransform& shapedCard(const std::string& name, SceneObject& parent,
-                              const ui::Placement& landscape, const ui::Placement& portrait,
-                              ui::vec4 color = ui::kPanel);
-
-/// The round back button at the top left of a panel, level with the top bar.
-engine::Button& backButton(SceneObject& panel, const MenuContext& menu,
-                           std::function<void()> action);
-
-/// A screen's title in a dark chip at the top centre, under the top bar.
-ui::Text& screenTitle(SceneObject& panel, const std::string& title, const char* iconSprite);
-
-/// The colour of a currency's icon: gold coins, green cash.
-ui::vec4 currencyColor(std::string_view sprite);
-
-/// A chip with a currency icon and an amount; the amount's Text is "<name>/Amount".
-ui::Text& amountChip(const std::string& name, SceneObject& parent, ui::vec2 position,
-                     const char* iconSprite, ui::vec4 color, const std::string& amount);
 
 }  // namespace scenes::menu

@@ -1,33 +1,35 @@
 // scenes/menu/MenuScene.cpp
-// [SECTION] Scene-side helpers
+// Assembles the menu scene from its showroom, panels, bar and popups, and gives the main menu
+// what it names.
 // [SECTION] Data the menu reads
-// [SECTION] Building it all
+// [SECTION] Building it all, step by step
 #include "scenes/menu/MenuScene.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
-
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SynthClips.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
 #include "engine/system/Application.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/UiNavigator.h"
 #include "game/core/MConstants.h"
-#include "game/core/PromoDataController.h"
 #include "game/core/ProfileDefaults.h"
 #include "game/core/ProfileObjects.h"
+#include "game/core/PromoDataController.h"
+#include "game/ui/LevelSelectionBackKey.h"
 #include "game/ui/MainMenuManager.h"
-#include "game/ui/MenuHelpers.h"
 #include "game/ui/MenuBackKey.h"
+#include "game/ui/SelectedCarOnShow.h"
 #include "platform/store/InAppStoreComponent.h"
 #include "platform/vehicle/VehicleCatalog.h"
+#include "scenes/common/LifecycleHooks.h"
 #include "scenes/level/LevelData.h"
 #include "scenes/menu/MenuParts.h"
 #include "scenes/menu/Showroom.h"
@@ -39,72 +41,9 @@ namespace {
 using namespace scenes::ui;
 using engine::SceneObject;
 using game::MainMenuManager;
-using game::SubMenuNames;
 
 constexpr int kSortOrder = 10;
 constexpr std::int32_t kGoldPerConversion = 1000;  ///< gold; pays twice as much cash
-
-// [SECTION] Scene-side helpers
-
-// The back key closes the level selection while it is open on its own (no popup over it),
-// before the main menu's back key would leave the mode panel under it. It holds the menu's back
-// key off for as long as that is so.
-class LevelSelectionBackKey final : public engine::Component {
-public:
-    engine::Ref<SceneObject> levelSelection;
-    engine::Ref<game::MenuBackKey> menuBackKey;
-
-private:
-    void update() override {
-        const MainMenuManager* menu = MainMenuManager::Instance;
-        const bool mine = levelSelection && levelSelection->activeInHierarchy() &&
-                          !(menu && menu->isSubMenuVisible);
-        if (mine && engine::Input::backPressed()) {
-            levelSelection->setActive(false);
-            return;  // the menu's key stays off for this frame: one press, one step back
-        }
-        if (menuBackKey) {
-            menuBackKey->setEnabled(!mine);
-        }
-    }
-};
-
-// Runs an action before its first frame, once every component of the scene is awake.
-class OnStart final : public engine::Component {
-public:
-    std::function<void()> action;
-
-private:
-    void start() override {
-        if (action) {
-            action();
-        }
-    }
-};
-
-// Shows the selected car on the turntable while its panel is open; the garage shows its own.
-class SelectedCarOnShow final : public engine::Component {
-public:
-    std::vector<engine::Ref<SceneObject>> cars;  ///< at vehicle number - 1
-
-private:
-    void onEnable() override {
-        const game::PlayerDataSerializeable* data = game::liveProfile();
-        const std::int32_t selected = data ? data->CurrentSelectedVehicle : 1;
-        for (std::size_t i = 0; i < cars.size(); ++i) {
-            if (cars[i]) {
-                cars[i]->setActive(static_cast<std::int32_t>(i) + 1 == selected);
-            }
-        }
-    }
-    void onDisable() override {
-        for (const engine::Ref<SceneObject>& car : cars) {
-            if (car) {
-                car->setActive(false);
-            }
-        }
-    }
-};
 
 // [SECTION] Data the menu reads
 
@@ -137,9 +76,105 @@ std::vector<platform::StoreProduct> storeProducts() {
             {menu::kRemoveAdsProduct, "No ads", "0.99"}};
 }
 
-}  // namespace
+// [SECTION] Building it all, step by step
 
-// [SECTION] Building it all
+// What the panels and popups hand back for the main menu, the keys and the focus ring.
+struct Screens {
+    menu::StartPanelParts start;
+    menu::ModePanelParts modes;
+    engine::Ref<game::EnviornmentSelectionMenu> environments;
+    menu::GaragePanelParts garage;
+    menu::TopBarParts bar;
+    menu::PopupsParts popups;
+};
+
+// Panels in MenuNames order, then the bar over them, then the popups over everything, and the
+// rating prompt over those.
+Screens buildScreens(SceneObject& canvas, const menu::MenuContext& context,
+                     const ShowroomParts& showroom, MainMenuManager& manager,
+                     const game::ProfileDefaults& defaults) {
+    Screens screens;
+    screens.start = menu::buildStartPanel(canvas, context);
+    screens.start.root->addComponent<game::SelectedCarOnShow>(
+        [&](game::SelectedCarOnShow& s) { s.cars = showroom.garageCars; });
+    screens.modes = menu::buildModePanel(canvas, context, carParkLevelCount());
+    screens.environments = menu::buildEnvironmentPanel(canvas, context);
+    screens.garage = menu::buildGaragePanel(canvas, context, showroom, vehicleNames());
+    screens.bar = menu::buildTopBar(canvas, context);
+    manager.amounttoconvert = kGoldPerConversion;  // the conversion popup tells it
+    screens.popups = menu::buildPopups(canvas, context, screens.modes, screens.garage,
+                                       screens.environments, defaults);
+    SceneObject& ratePrompt =
+        menu::buildRatePrompt(canvas.transform().find("Popups")->owner(), context);
+
+    // The start panel's rate button asks first whether the player enjoys the game.
+    canvas.transform()
+        .find("MAIN_MENU/Links/Rate")
+        ->owner()
+        .getComponent<Button>()
+        ->onClick.add([r = engine::Ref<SceneObject>(ratePrompt)] {
+            if (r) {
+                r->setActive(true);
+            }
+        });
+    return screens;
+}
+
+// Sounds: the coin counter's, and the menu's music, quiet under the clicks. Returns the coins'.
+engine::AudioSource& addSounds(SceneObject& interface) {
+    SceneObject& sounds = SceneObject::create("Sounds", &interface);
+    auto& coins = SceneObject::create("CoinSound", &sounds)
+                      .addComponent<engine::AudioSource>([](engine::AudioSource& s) {
+                          s.clip = engine::SynthClips::get(engine::SynthSound::COIN);
+                          s.playOnAwake = false;
+                          s.volume = 0.5f;
+                      });
+    SceneObject::create("Music", &sounds)
+        .addComponent<engine::AudioSource>([](engine::AudioSource& s) {
+            s.clip = engine::SynthClips::get(engine::SynthSound::LEVEL_MUSIC);
+            s.loop = true;
+            s.volume = 0.25f;
+            s.playOnAwake = true;
+        });
+    return coins;
+}
+
+// Keys: the level selection's back first, then the menu's; focus by arrows and pad, play,
+// drive and each popup's main button preferred.
+void addKeys(SceneObject& interface, SceneObject& canvas, const Screens& screens) {
+    auto& levelBack = interface.addComponent<game::LevelSelectionBackKey>();
+    levelBack.levelSelection = *screens.modes.levelSelection;
+    levelBack.menuBackKey = interface.addComponent<game::MenuBackKey>();
+    canvas.addComponent<engine::UiNavigator>([&](engine::UiNavigator& n) {
+        n.preferred.emplace_back(screens.start.play);
+        n.preferred.emplace_back(screens.garage.root->transform().find("Drive")->owner());
+        for (const engine::Ref<SceneObject>& primary : screens.popups.primaries) {
+            n.preferred.push_back(primary);
+        }
+    });
+}
+
+// The main menu's settings, now that everything it names exists.
+void settleMainMenu(MainMenuManager& manager, SceneObject& canvas, Screens& screens,
+                    const game::ProfileDefaults& defaults, engine::AudioSource& coins,
+                    const std::function<void(const std::string&)>& tell) {
+    manager.menusList = {screens.start.root, screens.modes.root,
+                         canvas.transform().find("ENVIORNMENT_SELECTION")->owner(),
+                         screens.garage.root};
+    manager.subMenusList = std::move(screens.popups.list);
+    manager.PlayerData = game::playerDataTemplate(defaults);
+    manager.promoImage = screens.start.promoImage;
+    for (const char* sprite : {"PromoTruck", "PromoBus", "PromoClimb"}) {
+        manager.promoSpriteList.push_back(engine::SpriteLibrary::get(sprite));
+    }
+    manager.toggleSound = screens.popups.sound;
+    manager.PlayerGoldText = screens.bar.gold;
+    manager.CoinSound = coins;
+    manager.Removeads = screens.start.removeAds;
+    manager.onShared = tell;
+}
+
+}  // namespace
 
 MenuScene buildMenuScene(engine::Scene& scene) {
     const game::DefaultsLoad defaults =
@@ -167,87 +202,23 @@ MenuScene buildMenuScene(engine::Scene& scene) {
     engine::AudioSource& clicks = clickSound(canvas);
 
     // The passing notice (share, store refusals): built first for the builders to use, moved
-    // over everything at the end.
+    // over everything once they are done.
     Toast& notice = toast("Toast", canvas);
-    auto tell = [t = engine::Ref<Toast>(notice)](const std::string& text) {
-        if (t) {
-            t->show(text);
-        }
-    };
+    const std::function<void(const std::string&)> tell =
+        [t = engine::Ref<Toast>(notice)](const std::string& text) {
+            if (t) {
+                t->show(text);
+            }
+        };
     const menu::MenuContext context{Clicks{clicks}, manager, store, tell};
-    // Panels in MenuNames order, then the bar over them, then the popups over everything.
-    const menu::StartPanelParts start = menu::buildStartPanel(canvas, context);
-    start.root->addComponent<SelectedCarOnShow>(
-        [&](SelectedCarOnShow& s) { s.cars = showroom.garageCars; });
-    const menu::ModePanelParts modes = menu::buildModePanel(canvas, context, carParkLevelCount());
-    const engine::Ref<game::EnviornmentSelectionMenu> environments =
-        menu::buildEnvironmentPanel(canvas, context);
-    const menu::GaragePanelParts garage =
-        menu::buildGaragePanel(canvas, context, showroom, vehicleNames());
-    const menu::TopBarParts bar = menu::buildTopBar(canvas, context);
-    manager.amounttoconvert = kGoldPerConversion;  // the conversion popup tells it
-    menu::PopupsParts popups = menu::buildPopups(canvas, context, modes, garage, environments,
-                                                 *defaults.defaults);
-    SceneObject& ratePrompt =
-        menu::buildRatePrompt(canvas.transform().find("Popups")->owner(), context);
+    Screens screens = buildScreens(canvas, context, showroom, manager, *defaults.defaults);
     notice.transform().setAsLastSibling();
 
-    // The start panel's rate button asks first whether the player enjoys the game.
-    canvas.transform()
-        .find("MAIN_MENU/Links/Rate")
-        ->owner()
-        .getComponent<Button>()
-        ->onClick.add([r = engine::Ref<SceneObject>(ratePrompt)] {
-            if (r) {
-                r->setActive(true);
-            }
-        });
-
-    // Sounds: the coin counter's, and the menu's music, quiet under the clicks.
-    SceneObject& sounds = SceneObject::create("Sounds", &interface);
-    auto& coins = SceneObject::create("CoinSound", &sounds)
-                      .addComponent<engine::AudioSource>([](engine::AudioSource& s) {
-                          s.clip = engine::SynthClips::get(engine::SynthSound::COIN);
-                          s.playOnAwake = false;
-                          s.volume = 0.5f;
-                      });
-    SceneObject::create("Music", &sounds).addComponent<engine::AudioSource>(
-        [](engine::AudioSource& s) {
-            s.clip = engine::SynthClips::get(engine::SynthSound::LEVEL_MUSIC);
-            s.loop = true;
-            s.volume = 0.25f;
-            s.playOnAwake = true;
-        });
-
-    // Keys: the level selection's back first, then the menu's; focus by arrows and pad.
-    auto& levelBack = interface.addComponent<LevelSelectionBackKey>();
-    levelBack.levelSelection = *modes.levelSelection;
-    levelBack.menuBackKey = interface.addComponent<game::MenuBackKey>();
-    canvas.addComponent<engine::UiNavigator>([&](engine::UiNavigator& n) {
-        n.preferred.emplace_back(start.play);
-        n.preferred.emplace_back(garage.root->transform().find("Drive")->owner());
-        for (const engine::Ref<SceneObject>& primary : popups.primaries) {
-            n.preferred.push_back(primary);
-        }
-    });
-
-    // The main menu's settings, now that everything it names exists.
-    manager.menusList = {start.root, modes.root, canvas.transform().find("ENVIORNMENT_SELECTION")
-                                                     ->owner(),
-                         garage.root};
-    manager.subMenusList = std::move(popups.list);
-    manager.PlayerData = game::playerDataTemplate(*defaults.defaults);
-    manager.promoImage = start.promoImage;
-    for (const char* sprite : {"PromoTruck", "PromoBus", "PromoClimb"}) {
-        manager.promoSpriteList.push_back(engine::SpriteLibrary::get(sprite));
-    }
-    manager.toggleSound = popups.sound;
-    manager.PlayerGoldText = bar.gold;
-    manager.CoinSound = coins;
-    manager.Removeads = start.removeAds;
-    manager.onShared = tell;
-    interface.addComponent<OnStart>([&](OnStart& o) {
-        o.action = [m = engine::Ref<MainMenuManager>(manager)] {
+    engine::AudioSource& coins = addSounds(interface);
+    addKeys(interface, canvas, screens);
+    settleMainMenu(manager, canvas, screens, *defaults.defaults, coins, tell);
+    interface.addComponent<LifecycleHooks>([&](LifecycleHooks& h) {
+        h.runAtStart = [m = engine::Ref<MainMenuManager>(manager)] {
             if (m) {
                 m->refreshPromoData();
             }

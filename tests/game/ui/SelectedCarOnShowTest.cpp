@@ -1,0 +1,71 @@
+// tests/game/ui/SelectedCarOnShowTest.cpp
+// The turntable behind the start panel: the selected car while the panel is open, none after.
+#include "game/ui/SelectedCarOnShow.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "tests/game/ui/MenuScreenFixture.h"
+
+namespace {
+
+struct ShowCase {
+    const char* why;
+    bool profile;               ///< a profile owner in the scene
+    std::int32_t selected;      ///< its selected vehicle
+    bool destroySecond;         ///< the second car gone before the panel opens
+    std::array<bool, 3> shown;  ///< each car, with the panel open
+};
+
+const ShowCase kCases[] = {
+    {"the selected car, and only it", true, 2, false, {false, true, false}},
+    {"the last car", true, 3, false, {false, false, true}},
+    {"no profile: the first car", false, 0, false, {true, false, false}},
+    {"a number past the cars: none", true, 4, false, {false, false, false}},
+    {"a car gone from the list is skipped", true, 3, true, {false, false, true}},
+};
+
+class SelectedCarOnShowTest : public test::MenuScreenFixture,
+                              public ::testing::WithParamInterface<ShowCase> {};
+
+TEST_P(SelectedCarOnShowTest, ShowsTheSelectedCarWhileItsPanelIsOpenAndNoneAfter) {
+    const ShowCase& c = GetParam();
+    SCOPED_TRACE(c.why);
+    if (c.profile) {
+        addMenuProfile().CurrentSelectedVehicle = c.selected;
+    }
+    std::array<engine::SceneObject*, 3> cars{};
+    for (std::size_t i = 0; i < cars.size(); ++i) {
+        cars[i] = &scene.addObject("Car" + std::to_string(i + 1));
+        cars[i]->setActive(i == 0);  // as the garage left them
+    }
+    engine::SceneObject& panel = shutObject("StartPanel");
+    panel.addComponent<game::SelectedCarOnShow>(
+        [&](game::SelectedCarOnShow& s) { s.cars.assign(cars.begin(), cars.end()); });
+    if (c.destroySecond) {
+        scene.world().destroy(*cars[1]);
+        cars[1] = nullptr;
+        scene.runFrames(1);
+    }
+
+    panel.setActive(true);
+    for (std::size_t i = 0; i < cars.size(); ++i) {
+        if (cars[i]) {
+            EXPECT_EQ(cars[i]->activeSelf(), c.shown[i]) << "car " << i + 1;
+        }
+    }
+    panel.setActive(false);
+    for (engine::SceneObject* car : cars) {
+        if (car) {
+            EXPECT_FALSE(car->activeSelf()) << car->name() << " left on the turntable";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cars, SelectedCarOnShowTest, ::testing::ValuesIn(kCases),
+                         [](const auto& param) { return std::to_string(param.index); });
+
+}  // namespace
