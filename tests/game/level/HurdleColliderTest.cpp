@@ -116,6 +116,13 @@ protected:
 
         car = &carBody("PlayerCar", true);
         scene.runFrames(1);
+        // Left out on purpose, and said so: a profile's defaults, the spawner's floors and props.
+        const int withProfile = profile == Profile::NONE ? 0 : 1;
+        EXPECT_EQ(scene.log().countContaining("no PlayerData defaults set"), withProfile);
+        EXPECT_EQ(scene.log().count("VehicleSpawner: floor texture 0 outside the 0 of the scene"),
+                  withProfile);
+        EXPECT_EQ(scene.log().count("VehicleSpawner: dashboard prop 0 outside the 0 of the scene"),
+                  withProfile);
     }
 
     /// A gravity-free body at the run-up; the collider sits on a child, as on a real car.

@@ -52,6 +52,8 @@ protected:
         MConstants::CurrentLevelNumber = 1;
         MConstants::isPlayerWin = true;  // the race end leaves it as it is
         levels = &scene.add<game::LevelsManager>("Levels");
+        // The race reads no level data, so the manager's word on its empty list is expected.
+        EXPECT_EQ(scene.log().count("LevelsManager: no level 1 among the 0 levels of Levels"), 1);
         barrier = &scene.addObject("Barrier");
         cylinder = &scene.addObject("Cylinder");
 

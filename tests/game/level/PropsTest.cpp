@@ -55,6 +55,8 @@ protected:
         coin = &volume.owner().addComponent<game::CoinCollector>();
         car = std::make_unique<test::PlayerCarProbe>(scene);
         scene.runFrames(1);
+        // Coins read no level data, so the manager's word on its empty list is expected.
+        EXPECT_EQ(scene.log().count("LevelsManager: no level 15 among the 0 levels of Levels"), 1);
     }
     void collect(test::PlayerCarProbe& who) {
         who.moveTo({0.0f, 0.0f, 10.0f});

@@ -202,6 +202,9 @@ TEST_F(MainMenu, CreatesTheProfileOwnerFromItsTemplateWhenThereIsNone) {
     });
     ASSERT_NE(game::PlayerDataController::Instance, nullptr);
     EXPECT_EQ(game::PlayerDataController::Instance->playerData.PlayerGold, 321);
+    // A menu without panels says so, as it hides the panel it is on and shows the start panel,
+    // and still makes the profile owner.
+    EXPECT_EQ(scene.log().count("MainMenuManager: no object at position 0 of menusList"), 2);
 }
 
 // [SECTION] Level start

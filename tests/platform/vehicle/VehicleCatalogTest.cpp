@@ -103,8 +103,10 @@ TEST(VehicleCatalog, TwoVehiclesWithOneIdAreRefused) {
     std::string two = kGood;
     const std::string entry = two.substr(two.find('[') + 1, two.rfind(']') - two.find('[') - 1);
     two.insert(two.rfind(']'), "," + entry);
+    engine::LogCapture log;
     const platform::VehicleCatalogLoad load = platform::VehicleCatalog::parse(two, "cars.json");
     EXPECT_EQ(load.error, "cars.json: /vehicles/1/id: \"a\" is used by an earlier vehicle");
+    EXPECT_EQ(log.count(load.error), 1) << "the fault reaches the log too";
     EXPECT_TRUE(platform::VehicleCatalog::parse(kGood, "cars.json").catalog)
         << "the base case reads";
 }
@@ -113,6 +115,7 @@ TEST(VehicleCatalog, MissingFileSaysSo) {
     engine::LogCapture log;
     const auto load = platform::VehicleCatalog::load("/nonexistent/vehicles.json");
     EXPECT_EQ(load.error, "/nonexistent/vehicles.json: cannot be read");
+    EXPECT_EQ(log.count(load.error), 1) << "the fault reaches the log too";
 }
 
 }  // namespace
