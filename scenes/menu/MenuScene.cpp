@@ -10,8 +10,8 @@
 #include <vector>
 
 
+#include "content/SoundClips.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/SynthClips.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -207,13 +207,13 @@ MenuScene buildMenuScene(engine::Scene& scene) {
     SceneObject& sounds = SceneObject::create("Sounds", &interface);
     auto& coins = SceneObject::create("CoinSound", &sounds)
                       .addComponent<engine::AudioSource>([](engine::AudioSource& s) {
-                          s.clip = engine::SynthClips::get(engine::SynthSound::COIN);
+                          s.clip = content::SoundClips::get(content::Sound::COIN);
                           s.playOnAwake = false;
                           s.volume = 0.5f;
                       });
     SceneObject::create("Music", &sounds).addComponent<engine::AudioSource>(
         [](engine::AudioSource& s) {
-            s.clip = engine::SynthClips::get(engine::SynthSound::LEVEL_MUSIC);
+            s.clip = content::SoundClips::get(content::Sound::LEVEL_MUSIC);
             s.loop = true;
             s.volume = 0.25f;
             s.playOnAwake = true;
