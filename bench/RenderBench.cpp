@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "content/CarModel.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -15,7 +16,6 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/ProceduralTextures.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/VehicleModel.h"
 #include "engine/render/Window.h"
 #include "engine/system/Quality.h"
 #include "engine/ui/Canvas.h"
@@ -41,7 +41,7 @@ void buildLevel(int objects) {
     for (int i = 0; drawn < objects && i < 12; ++i) {  // a dozen cars
         auto& car = SceneObject::create("Car");
         car.transform().setLocalPosition({(i % 6) * 3.0f - 7.5f, 0, (i / 6) * 7.0f + 4.0f});
-        buildVehicleModel(car, VehicleShape{});
+        content::buildCarModel(car, content::CarShape{});
         drawn += static_cast<int>(car.getComponentsInChildren<MeshRenderer>().size());
     }
     const std::shared_ptr<Mesh> meshes[] = {primitives::box(), primitives::cylinder(0.3f, 1.0f),

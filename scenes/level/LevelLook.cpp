@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/CarModel.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -18,7 +19,6 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/ProceduralTextures.h"
 #include "engine/render/Texture.h"
-#include "engine/render/VehicleModel.h"
 
 namespace scenes::look {
 
@@ -374,11 +374,11 @@ glm::vec3 buildHurdleModel(const HurdleData& h, SceneObject& object) {
             return {0.74f, 0.78f, 0.74f};
         }
         case HurdleModel::CAR: {
-            engine::VehicleShape s;
+            content::CarShape s;
             s.bodyColor = h.color;
             s.length = 4.4f;
             s.width = 1.8f;
-            engine::buildVehicleModel(object, s);
+            content::buildCarModel(object, s);
             return {1.8f, 1.45f, 4.4f};
         }
         case HurdleModel::WALL: {

@@ -98,8 +98,8 @@ std::vector<engine::Template> playerCarTemplates(const platform::VehicleCatalog&
                                            base.build(root);
                                            engine::SceneObject& model =
                                                engine::SceneObject::create("Model", &root);
-                                           const engine::VehicleModel parts =
-                                               engine::buildVehicleModel(model, catalogCarShape(v));
+                                           const content::CarModel parts =
+                                               content::buildCarModel(model, catalogCarShape(v));
                                            root.addComponent<CarLook>([&](CarLook& look) {
                                                look.vehicle =
                                                    root.getComponent<platform::VehicleController>();

@@ -13,6 +13,7 @@
 
 #include <glm/glm.hpp>
 
+#include "content/CarModel.h"
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Log.h"
@@ -26,7 +27,6 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/ProceduralTextures.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/render/VehicleModel.h"
 #include "engine/system/Application.h"
 #include "engine/system/Screen.h"
 #include "game/camera/CameraRotator.h"
@@ -299,7 +299,7 @@ SceneObject& buildTurntable(SceneObject& hall) {
 /// roll onto the turntable and the drive out through the door both show rolling wheels.
 class ShowroomWheels final : public engine::Component {
 public:
-    engine::VehicleModel model;
+    content::CarModel model;
     float wheelRadius = 0.31f;  ///< m
 
 private:
@@ -345,7 +345,7 @@ std::vector<engine::Ref<SceneObject>> buildCars(const platform::VehicleCatalog& 
         SceneObject& car = SceneObject::create("GarageCar" + std::to_string(number++), &turntable);
         car.transform().setLocalPosition(clip.position.front().value);
         car.transform().setLocalEulerAngles(clip.rotation.front().value);
-        const engine::VehicleModel model = engine::buildVehicleModel(car, catalogCarShape(v));
+        const content::CarModel model = content::buildCarModel(car, catalogCarShape(v));
         car.addComponent<ShowroomWheels>([&](ShowroomWheels& w) {
             w.model = model;
             w.wheelRadius = v.wheels.radius;

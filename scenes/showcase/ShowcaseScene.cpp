@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "content/CarModel.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -25,7 +26,6 @@
 #include "engine/render/ProceduralTextures.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Texture.h"
-#include "engine/render/VehicleModel.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/system/Application.h"
 #include "engine/ui/Button.h"
@@ -125,7 +125,7 @@ void buildGround() {
 // [SECTION] Cars
 
 void buildCars() {
-    std::vector<engine::VehicleShape> shapes;
+    std::vector<content::CarShape> shapes;
     const std::filesystem::path file = vehiclesFile();
     platform::VehicleCatalogLoad load = platform::VehicleCatalog::load(file);
     if (load.catalog) {
@@ -138,7 +138,7 @@ void buildCars() {
                                       {0.25f, 0.42f, 0.23f}, {0.9f, 0.9f, 0.88f},
                                       {0.95f, 0.7f, 0.1f},   {0.3f, 0.3f, 0.32f}};
         for (const glm::vec3& c : colours) {
-            engine::VehicleShape s;
+            content::CarShape s;
             s.bodyColor = c;
             shapes.push_back(s);
         }
@@ -150,13 +150,13 @@ void buildCars() {
         const bool noseOut = i == 1 || i == 4;
         car.transform().setLocalPosition({x, 0.0f, 8.6f - kBayDepth * 0.5f});
         car.transform().setLocalEulerAngles({0, noseOut ? 180.0f : (i == 3 ? 3.0f : -2.0f), 0});
-        const engine::VehicleModel model = engine::buildVehicleModel(car, shapes[i]);
+        const content::CarModel model = content::buildCarModel(car, shapes[i]);
         if (!noseOut) {
             model.brakeLightMaterial->enableKeyword("_EMISSION");
         }
         if (i == 1) {  // front wheels turned, as if just parked
-            model.wheelPivots[engine::FRONT_LEFT]->transform().setLocalEulerAngles({0, 18, 0});
-            model.wheelPivots[engine::FRONT_RIGHT]->transform().setLocalEulerAngles({0, 18, 0});
+            model.wheelPivots[content::FRONT_LEFT]->transform().setLocalEulerAngles({0, 18, 0});
+            model.wheelPivots[content::FRONT_RIGHT]->transform().setLocalEulerAngles({0, 18, 0});
         }
     }
 
