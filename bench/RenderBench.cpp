@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "content/CarModel.h"
+#include "content/FloorKinds.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -30,7 +31,7 @@ namespace {
 void buildLevel(int objects) {
     using namespace engine;
     auto asphalt = Material::create();
-    asphalt->texture = ProceduralTextures::floor(FloorKind::ASPHALT);
+    asphalt->texture = content::FloorKinds::texture(FloorKind::ASPHALT);
     asphalt->textureScale = glm::vec2(20.0f);
     auto& ground = SceneObject::create("Ground");
     ground.addComponent<MeshRenderer>([&](MeshRenderer& r) {

@@ -16,6 +16,7 @@
 
 #include <glm/glm.hpp>
 
+#include "content/FloorKinds.h"
 #include "content/SoundClips.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -756,7 +757,7 @@ game::VehicleSpawner& buildSpawner(const LevelFile& file, SceneObject& killedCam
     }
     std::vector<std::shared_ptr<engine::Texture>> floors;
     for (engine::FloorKind kind : file.environment.floorTextures) {
-        floors.push_back(engine::ProceduralTextures::floor(kind));
+        floors.push_back(content::FloorKinds::texture(kind));
     }
     std::vector<engine::Template> cars;
     const platform::VehicleCatalogLoad catalog =
