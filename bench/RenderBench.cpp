@@ -9,6 +9,7 @@
 
 #include "content/CarModel.h"
 #include "content/FloorKinds.h"
+#include "content/Icons.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -72,6 +73,7 @@ void buildLevel(int objects) {
 
 void buildWidgets(int count) {
     using namespace engine;
+    content::registerIcons();
     auto& canvas = SceneObject::create("Canvas");
     canvas.addComponent<Canvas>();
     for (int i = 0; i < count; ++i) {
