@@ -60,20 +60,6 @@ void normalise(Buffer& b, float peak) {
     }
 }
 
-double riseOver(double t, double length) {
-    if (t <= 0.0) {
-        return 0.0;
-    }
-    return t >= length ? 1.0 : 0.5 - 0.5 * std::cos(std::numbers::pi * t / length);
-}
-
-double strike(double t, double attack, double tau) {
-    if (t < 0.0) {
-        return 0.0;
-    }
-    return riseOver(t, attack) * std::exp(-std::max(0.0, t - attack) / tau);
-}
-
 void fadeOutEnd(Buffer& b, double seconds) {
     const std::size_t n = std::min(b.size(), framesFor(seconds));
     for (std::size_t i = 0; i + 1 < n; ++i) {

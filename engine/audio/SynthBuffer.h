@@ -4,6 +4,7 @@
 // and swelling notes. Everything here is deterministic: the same calls give the same samples.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <numbers>
@@ -38,10 +39,22 @@ void removeMean(Buffer& b, int channels);
 /// Scales so the highest sample's magnitude is `peak`.
 void normalise(Buffer& b, float peak);
 
+// Inline, as the two below are asked for once a sample of most notes.
+
 /// 0 to 1 along a raised cosine over `length` s: a fade with no corner at either end.
-double riseOver(double t, double length);
+inline double riseOver(double t, double length) {
+    if (t <= 0.0) {
+        return 0.0;
+    }
+    return t >= length ? 1.0 : 0.5 - 0.5 * std::cos(std::numbers::pi * t / length);
+}
 /// A struck sound: a quick smooth rise, then an exponential decay with time constant `tau` s.
-double strike(double t, double attack, double tau);
+inline double strike(double t, double attack, double tau) {
+    if (t < 0.0) {
+        return 0.0;
+    }
+    return riseOver(t, attack) * std::exp(-std::max(0.0, t - attack) / tau);
+}
 /// Fades a one-shot's last `seconds` to exact silence at its final sample.
 void fadeOutEnd(Buffer& b, double seconds);
 
