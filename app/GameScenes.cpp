@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "content/Icons.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/system/Application.h"
@@ -48,6 +49,7 @@ LevelCount countLevels(MConstants::GAME_MODES mode) {
 
 std::string startUpGame() {
     game::resetClassWideState();
+    content::registerIcons();
     const game::GameSettingsLoad settings =
         game::loadGameSettings(engine::Application::gameDataPath() / "settings.json");
     if (!settings) {

@@ -33,8 +33,10 @@ struct LevelCount {
 LevelCount countLevels(game::MConstants::GAME_MODES mode);
 
 /// Starts a run of the game from program start: puts the class-wide game state back
-/// (game::resetClassWideState), reads data/settings.json into game::GameSettings::active() and
-/// MConstants::RATE_US, and lowers MConstants::MAX_LEVELS to the fewest levels a built environment scene holds, so the
+/// (game::resetClassWideState), registers the game's pictures with the sprite library (painted
+/// when first shown), reads data/settings.json into game::GameSettings::active() and
+/// MConstants::RATE_US, and lowers MConstants::MAX_LEVELS to the fewest levels a built
+/// environment scene holds, so the
 /// level-end screen offers no next level past the last one and no menu starts a missing level.
 /// Returns the reason the settings do not read ("<file>: <JSON pointer>: <what>"), else empty.
 [[nodiscard]] std::string startUpGame();

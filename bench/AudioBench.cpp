@@ -6,9 +6,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include "content/SoundClips.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/Mixer.h"
-#include "engine/audio/SynthClips.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ constexpr int kBufferFrames = 512;  // one device callback at 48 kHz: 10.7 ms of
 
 // Voices playing the engine loop at pitches spread over idle to redline, panned apart.
 void BM_MixBuffer(benchmark::State& state) {
-    const auto clip = engine::SynthClips::get(engine::SynthSound::ENGINE_LOOP);
+    const auto clip = content::SoundClips::get(content::Sound::ENGINE_LOOP);
     engine::Mixer mixer;
     engine::Mixer::Snapshot snapshot;
     const int voices = static_cast<int>(state.range(0));
@@ -40,10 +40,10 @@ void BM_MixBuffer(benchmark::State& state) {
 BENCHMARK(BM_MixBuffer)->Arg(1)->Arg(16)->Arg(64);
 
 void BM_RenderSynthSound(benchmark::State& state) {
-    const auto sound = engine::SynthClips::kAll[static_cast<std::size_t>(state.range(0))];
-    state.SetLabel(std::string(engine::SynthClips::name(sound)));
+    const auto sound = content::SoundClips::kAll[static_cast<std::size_t>(state.range(0))];
+    state.SetLabel(std::string(content::SoundClips::name(sound)));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(engine::SynthClips::render(sound));
+        benchmark::DoNotOptimize(content::SoundClips::render(sound));
     }
 }
 BENCHMARK(BM_RenderSynthSound)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);

@@ -7,6 +7,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include "content/CarModel.h"
+#include "content/FloorKinds.h"
+#include "content/Icons.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -15,7 +18,6 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/ProceduralTextures.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/VehicleModel.h"
 #include "engine/render/Window.h"
 #include "engine/system/Quality.h"
 #include "engine/ui/Canvas.h"
@@ -30,7 +32,7 @@ namespace {
 void buildLevel(int objects) {
     using namespace engine;
     auto asphalt = Material::create();
-    asphalt->texture = ProceduralTextures::floor(FloorKind::ASPHALT);
+    asphalt->texture = content::FloorKinds::texture(FloorKind::ASPHALT);
     asphalt->textureScale = glm::vec2(20.0f);
     auto& ground = SceneObject::create("Ground");
     ground.addComponent<MeshRenderer>([&](MeshRenderer& r) {
@@ -41,7 +43,7 @@ void buildLevel(int objects) {
     for (int i = 0; drawn < objects && i < 12; ++i) {  // a dozen cars
         auto& car = SceneObject::create("Car");
         car.transform().setLocalPosition({(i % 6) * 3.0f - 7.5f, 0, (i / 6) * 7.0f + 4.0f});
-        buildVehicleModel(car, VehicleShape{});
+        content::buildCarModel(car, content::CarShape{});
         drawn += static_cast<int>(car.getComponentsInChildren<MeshRenderer>().size());
     }
     const std::shared_ptr<Mesh> meshes[] = {primitives::box(), primitives::cylinder(0.3f, 1.0f),
@@ -71,6 +73,7 @@ void buildLevel(int objects) {
 
 void buildWidgets(int count) {
     using namespace engine;
+    content::registerIcons();
     auto& canvas = SceneObject::create("Canvas");
     canvas.addComponent<Canvas>();
     for (int i = 0; i < count; ++i) {

@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "content/Icons.h"
 #include "engine/core/World.h"
 #include "engine/system/Screen.h"
 #include "engine/ui/Button.h"
@@ -21,6 +22,7 @@ namespace {
 // Builds `count` widgets: every fourth a sliced panel holding the next three (an icon, a button
 // with a label, a label with a number), so a quarter of them are labels.
 void buildScreen(engine::SceneObject& canvas, int count) {
+    content::registerIcons();
     engine::SceneObject* panel = &canvas;
     for (int i = 0; i < count; ++i) {
         const int row = i / 4;

@@ -1,18 +1,32 @@
 // engine/ui/SpriteLibrary.h
-// The interface's pictures, painted by code the first time any is asked for, by name: white
-// shapes with soft grey details, so an Image's colour tints them. Sliced ones ("Panel", "Bar")
-// carry borders for 9-slicing. All share one atlas image, with "White", the block plain
-// rectangles are drawn with, so neighbouring widgets cost the renderer one draw.
+// The interface's pictures by name, registered by whoever owns them. Pictures painted by code are
+// registered as recipes and painted the first time any sprite is asked for, all into one atlas
+// image with "White", the block plain rectangles are drawn with, so neighbouring widgets cost the
+// renderer one draw. Sprites painted elsewhere can be added whole.
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include <glm/vec4.hpp>
+
 #include "engine/ui/Sprite.h"
 
 namespace engine {
+
+class SpritePainter;
+
+/// How to paint one picture of the atlas.
+struct SpriteRecipe {
+    const char* name;
+    int width;         ///< px
+    int height;        ///< px
+    glm::vec4 border;  ///< px kept unstretched when sliced: left, bottom, right, top
+    void (*paint)(SpritePainter& painter);
+};
 
 class SpriteLibrary {
 public:
@@ -23,7 +37,12 @@ public:
     static bool has(std::string_view name);
     /// Every name, sorted.
     static std::vector<std::string> names();
-    /// Adds or replaces a sprite the game paints itself.
+    /// Registers pictures to paint into the atlas, in order; nothing is painted until a sprite is
+    /// first asked for. A name registered again keeps its place and takes the new recipe; the
+    /// atlas is painted afresh on the next lookup after a registration that changed it, so
+    /// registering the same table again costs nothing. Main thread.
+    static void addPainted(std::span<const SpriteRecipe> recipes);
+    /// Adds or replaces a sprite painted outside the atlas.
     static void add(std::shared_ptr<const Sprite> sprite);
 };
 

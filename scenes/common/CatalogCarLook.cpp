@@ -5,8 +5,8 @@
 
 namespace scenes {
 
-engine::VehicleShape catalogCarShape(const platform::VehicleData& v) {
-    engine::VehicleShape s;
+content::CarShape catalogCarShape(const platform::VehicleData& v) {
+    content::CarShape s;
     s.length = v.body.length;
     s.width = v.body.width;
     s.height = v.body.height;

@@ -4,7 +4,7 @@
 // the same in the showcase, in a level and in the garage.
 #pragma once
 
-#include "engine/render/VehicleModel.h"
+#include "content/CarModel.h"
 
 namespace platform {
 struct VehicleData;
@@ -12,6 +12,6 @@ struct VehicleData;
 
 namespace scenes {
 
-engine::VehicleShape catalogCarShape(const platform::VehicleData& vehicle);
+content::CarShape catalogCarShape(const platform::VehicleData& vehicle);
 
 }  // namespace scenes

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/audio/SynthClips.h"
+#include "content/SoundClips.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/SpriteLibrary.h"
@@ -26,7 +26,7 @@ RectTransform& screenCanvas(SceneObject& object, int sortOrder) {
 
 engine::AudioSource& clickSound(SceneObject& object) {
     return object.addComponent<engine::AudioSource>([](engine::AudioSource& s) {
-        s.clip = engine::SynthClips::get(engine::SynthSound::CLICK);
+        s.clip = content::SoundClips::get(content::Sound::CLICK);
         s.playOnAwake = false;
         s.volume = 0.6f;
     });

@@ -20,10 +20,10 @@
 
 #include <glm/glm.hpp>
 
+#include "content/SoundClips.h"
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/SynthClips.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
@@ -984,14 +984,14 @@ LevelHud buildLevelHud(SceneObject& sceneRoot, const LevelHudOptions& options) {
     SceneObject& sounds = SceneObject::create("Sounds", &sceneRoot);
     SceneObject& hitObject = SceneObject::create("HurdleSound", &sounds);
     auto& hurdleSound = hitObject.addComponent<engine::AudioSource>([](engine::AudioSource& s) {
-        s.clip = engine::SynthClips::get(engine::SynthSound::HIT);
+        s.clip = content::SoundClips::get(content::Sound::HIT);
         s.playOnAwake = false;
     });
     hurdleSound.setEnabled(false);
     hurdleSound.playOnAwake = true;
     SceneObject& musicObject = SceneObject::create("BgSound", &sounds);
     auto& music = musicObject.addComponent<engine::AudioSource>([&](engine::AudioSource& s) {
-        s.clip = engine::SynthClips::get(engine::SynthSound::LEVEL_MUSIC);
+        s.clip = content::SoundClips::get(content::Sound::LEVEL_MUSIC);
         s.loop = true;
         s.volume = 0.45f;
         s.playOnAwake = options.withMusic;

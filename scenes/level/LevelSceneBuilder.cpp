@@ -16,9 +16,10 @@
 
 #include <glm/glm.hpp>
 
+#include "content/FloorKinds.h"
+#include "content/SoundClips.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/SynthClips.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -269,7 +270,7 @@ SceneObject& buildFinishEffect(SceneObject& parent, const Pose& at) {
     effect.transform().setLocalPosition(at.position + glm::vec3(0.0f, 1.5f, 0.0f));
     sparks(effect, {1.0f, 0.9f, 0.3f, 1.0f}, {0.3f, 1.0f, 0.5f, 1.0f}, 80, 7.0f);
     effect.addComponent<engine::AudioSource>([](engine::AudioSource& a) {
-        a.clip = engine::SynthClips::get(engine::SynthSound::SUCCESS_JINGLE);
+        a.clip = content::SoundClips::get(content::Sound::SUCCESS_JINGLE);
         a.volume = 0.8f;
     });
     effect.setActive(false);
@@ -500,7 +501,7 @@ SceneObject& buildExplosive(const ExplosiveData& e, SceneObject& parent, const L
     blast.transform().setLocalPosition({0.0f, 1.0f, 0.0f});
     sparks(blast, {1.0f, 0.55f, 0.1f, 1.0f}, {0.35f, 0.32f, 0.3f, 0.8f}, 120, 9.0f);
     blast.addComponent<engine::AudioSource>([](engine::AudioSource& a) {
-        a.clip = engine::SynthClips::get(engine::SynthSound::CRASH);
+        a.clip = content::SoundClips::get(content::Sound::CRASH);
     });
     blast.setActive(false);
     pile.addComponent<game::ExplosionController>([&](game::ExplosionController& x) {
@@ -736,7 +737,7 @@ SceneObject& buildCoinsAnim() {
     SceneObject& effect = SceneObject::create("CoinsAnim");
     sparks(effect, {1.0f, 0.85f, 0.2f, 1.0f}, {1.0f, 1.0f, 0.7f, 1.0f}, 30, 3.5f);
     effect.addComponent<engine::AudioSource>([](engine::AudioSource& a) {
-        a.clip = engine::SynthClips::get(engine::SynthSound::COIN);
+        a.clip = content::SoundClips::get(content::Sound::COIN);
     });
     effect.setActive(false);
     return effect;
@@ -756,7 +757,7 @@ game::VehicleSpawner& buildSpawner(const LevelFile& file, SceneObject& killedCam
     }
     std::vector<std::shared_ptr<engine::Texture>> floors;
     for (engine::FloorKind kind : file.environment.floorTextures) {
-        floors.push_back(engine::ProceduralTextures::floor(kind));
+        floors.push_back(content::FloorKinds::texture(kind));
     }
     std::vector<engine::Template> cars;
     const platform::VehicleCatalogLoad catalog =
@@ -790,7 +791,7 @@ LevelScene buildLevelScene(const LevelFile& file) {
     SceneObject& killedCam = buildKilledCam();
     SceneObject& checkPoints = SceneObject::create("CheckPointController");
     auto& pickSound = checkPoints.addComponent<engine::AudioSource>([](engine::AudioSource& a) {
-        a.clip = engine::SynthClips::get(engine::SynthSound::COIN);
+        a.clip = content::SoundClips::get(content::Sound::COIN);
         a.playOnAwake = false;
     });
     checkPoints.addComponent<game::CheckPointController>(

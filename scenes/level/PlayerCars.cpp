@@ -5,8 +5,8 @@
 #include <cmath>
 #include <optional>
 
+#include "content/SoundClips.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/SynthClips.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -60,10 +60,10 @@ void addNearSensor(engine::SceneObject& root, const platform::VehicleData& v) {
 }
 
 engine::AudioSource& carSoundSource(engine::SceneObject& root, const char* name,
-                                    engine::SynthSound sound, bool loop) {
+                                    content::Sound sound, bool loop) {
     engine::SceneObject& object = engine::SceneObject::create(name, &root);
     return object.addComponent<engine::AudioSource>([&](engine::AudioSource& a) {
-        a.clip = engine::SynthClips::get(sound);
+        a.clip = content::SoundClips::get(sound);
         a.loop = loop;
         a.playOnAwake = loop;
         a.volume = 0.0f;  // CarSound sets it from the first frame
@@ -75,11 +75,11 @@ engine::AudioSource& carSoundSource(engine::SceneObject& root, const char* name,
 
 void addSounds(engine::SceneObject& root) {
     engine::AudioSource& engineSound =
-        carSoundSource(root, "EngineSound", engine::SynthSound::ENGINE_LOOP, true);
+        carSoundSource(root, "EngineSound", content::Sound::ENGINE_LOOP, true);
     engine::AudioSource& tyres =
-        carSoundSource(root, "TyreSound", engine::SynthSound::TYRE_SKID, true);
+        carSoundSource(root, "TyreSound", content::Sound::TYRE_SKID, true);
     engine::AudioSource& crash =
-        carSoundSource(root, "CrashSound", engine::SynthSound::CRASH, false);
+        carSoundSource(root, "CrashSound", content::Sound::CRASH, false);
     root.addComponent<CarSound>([&](CarSound& s) {
         s.vehicle = root.getComponent<platform::VehicleController>();
         s.engine = engineSound;
@@ -98,8 +98,8 @@ std::vector<engine::Template> playerCarTemplates(const platform::VehicleCatalog&
                                            base.build(root);
                                            engine::SceneObject& model =
                                                engine::SceneObject::create("Model", &root);
-                                           const engine::VehicleModel parts =
-                                               engine::buildVehicleModel(model, catalogCarShape(v));
+                                           const content::CarModel parts =
+                                               content::buildCarModel(model, catalogCarShape(v));
                                            root.addComponent<CarLook>([&](CarLook& look) {
                                                look.vehicle =
                                                    root.getComponent<platform::VehicleController>();

@@ -10,10 +10,10 @@
 
 #include <vector>
 
+#include "content/CarModel.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
-#include "engine/render/VehicleModel.h"
 
 namespace engine {
 class AudioSource;
@@ -36,7 +36,7 @@ std::vector<engine::Template> playerCarTemplates(const platform::VehicleCatalog&
 class CarLook final : public engine::Component {
 public:
     engine::Ref<platform::VehicleController> vehicle;
-    engine::VehicleModel model;  ///< parts built for this car, below its "Model" child
+    content::CarModel model;  ///< parts built for this car, below its "Model" child
 
 private:
     void lateUpdate() override;

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "content/SoundClips.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/SynthClips.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -125,13 +125,13 @@ engine::AudioSource& addSounds(SceneObject& interface) {
     SceneObject& sounds = SceneObject::create("Sounds", &interface);
     auto& coins = SceneObject::create("CoinSound", &sounds)
                       .addComponent<engine::AudioSource>([](engine::AudioSource& s) {
-                          s.clip = engine::SynthClips::get(engine::SynthSound::COIN);
+                          s.clip = content::SoundClips::get(content::Sound::COIN);
                           s.playOnAwake = false;
                           s.volume = 0.5f;
                       });
     SceneObject::create("Music", &sounds)
         .addComponent<engine::AudioSource>([](engine::AudioSource& s) {
-            s.clip = engine::SynthClips::get(engine::SynthSound::LEVEL_MUSIC);
+            s.clip = content::SoundClips::get(content::Sound::LEVEL_MUSIC);
             s.loop = true;
             s.volume = 0.25f;
             s.playOnAwake = true;

@@ -13,6 +13,8 @@
 
 #include <glm/glm.hpp>
 
+#include "content/CarModel.h"
+#include "content/FloorKinds.h"
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Log.h"
@@ -26,7 +28,6 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/ProceduralTextures.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/render/VehicleModel.h"
 #include "engine/system/Application.h"
 #include "engine/system/Screen.h"
 #include "game/camera/CameraRotator.h"
@@ -92,7 +93,7 @@ void noShadows(SceneObject& object) {
 
 void buildFloor(SceneObject& hall) {
     // Large dark tiles, glossy enough to catch the strips' glow and the key light's sheen.
-    auto tiles = look::textured(engine::ProceduralTextures::floor(engine::FloorKind::TILES),
+    auto tiles = look::textured(content::FloorKinds::texture(engine::FloorKind::TILES),
                                 glm::vec2(2.0f * kHallHalfWidth / 2.4f));
     tiles->color = glm::vec4(linear({0.2f, 0.21f, 0.24f}), 1.0f);
     tiles->smoothness = 0.85f;
@@ -217,7 +218,7 @@ void buildSideWalls(SceneObject& hall) {
 /// Pillars carry the colliders the garage camera's ray meets, on the objects they draw with,
 /// so a pillar in the way vanishes whole.
 void buildPillars(SceneObject& hall) {
-    auto concrete = look::textured(engine::ProceduralTextures::floor(engine::FloorKind::CONCRETE),
+    auto concrete = look::textured(content::FloorKinds::texture(engine::FloorKind::CONCRETE),
                                    glm::vec2(1.0f, 4.0f));
     concrete->color = glm::vec4(linear({0.62f, 0.63f, 0.66f}), 1.0f);
     const glm::vec3 size(0.7f, kWallHeight, 0.7f);
@@ -299,7 +300,7 @@ SceneObject& buildTurntable(SceneObject& hall) {
 /// roll onto the turntable and the drive out through the door both show rolling wheels.
 class ShowroomWheels final : public engine::Component {
 public:
-    engine::VehicleModel model;
+    content::CarModel model;
     float wheelRadius = 0.31f;  ///< m
 
 private:
@@ -345,7 +346,7 @@ std::vector<engine::Ref<SceneObject>> buildCars(const platform::VehicleCatalog& 
         SceneObject& car = SceneObject::create("GarageCar" + std::to_string(number++), &turntable);
         car.transform().setLocalPosition(clip.position.front().value);
         car.transform().setLocalEulerAngles(clip.rotation.front().value);
-        const engine::VehicleModel model = engine::buildVehicleModel(car, catalogCarShape(v));
+        const content::CarModel model = content::buildCarModel(car, catalogCarShape(v));
         car.addComponent<ShowroomWheels>([&](ShowroomWheels& w) {
             w.model = model;
             w.wheelRadius = v.wheels.radius;

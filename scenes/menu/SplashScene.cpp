@@ -3,9 +3,9 @@
 
 #include <string>
 
+#include "content/SoundClips.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/SynthClips.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
@@ -86,7 +86,7 @@ void buildTitleCard() {
 
     // A quiet chime as the card comes up.
     canvas.addComponent<engine::AudioSource>([](engine::AudioSource& s) {
-        s.clip = engine::SynthClips::get(engine::SynthSound::SUCCESS_JINGLE);
+        s.clip = content::SoundClips::get(content::Sound::SUCCESS_JINGLE);
         s.volume = 0.3f;
         s.playOnAwake = true;
     });

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "content/FloorKinds.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -61,7 +62,7 @@ void buildFloors() {
           {0, -0.01f, 0});
     for (int i = 0; i < kFloorCount; ++i) {
         auto m = paint(glm::vec3(1.0f), 0.15f, 0.1f);
-        m->texture = engine::ProceduralTextures::floor(static_cast<engine::FloorKind>(i));
+        m->texture = content::FloorKinds::texture(static_cast<engine::FloorKind>(i));
         m->textureScale = glm::vec2(2.0f);
         shape(std::string(engine::ProceduralTextures::name(static_cast<engine::FloorKind>(i))),
               primitives::box({kSwatch, 0.1f, kSwatch}), m, {swatchX(i), 0.05f, 0});

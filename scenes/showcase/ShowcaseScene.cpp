@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "content/CarModel.h"
+#include "content/FloorKinds.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -25,7 +27,6 @@
 #include "engine/render/ProceduralTextures.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Texture.h"
-#include "engine/render/VehicleModel.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/system/Application.h"
 #include "engine/ui/Button.h"
@@ -88,12 +89,12 @@ std::filesystem::path vehiclesFile() {
 void buildGround() {
     // Grass all round, the asphalt lot, a concrete kerb and pavement behind the bays.
     shape("Grass", primitives::plane({400, 400}, 1, 3.0f),
-          textured(engine::ProceduralTextures::floor(engine::FloorKind::GRASS)), {0, -0.02f, 0});
+          textured(content::FloorKinds::texture(engine::FloorKind::GRASS)), {0, -0.02f, 0});
     auto& lot =
         shape("Lot", primitives::plane({44, 34}, 1, 4.0f),
-              textured(engine::ProceduralTextures::floor(engine::FloorKind::ASPHALT)), {0, 0, 2});
+              textured(content::FloorKinds::texture(engine::FloorKind::ASPHALT)), {0, 0, 2});
     lot.getComponent<MeshRenderer>()->castShadows = false;
-    auto concrete = textured(engine::ProceduralTextures::floor(engine::FloorKind::CONCRETE));
+    auto concrete = textured(content::FloorKinds::texture(engine::FloorKind::CONCRETE));
     auto& pavement =
         shape("Pavement", primitives::box({44, 0.15f, 4}, 2.0f), concrete, {0, 0.075f, 11});
     pavement.getComponent<MeshRenderer>()->castShadows = false;
@@ -125,7 +126,7 @@ void buildGround() {
 // [SECTION] Cars
 
 void buildCars() {
-    std::vector<engine::VehicleShape> shapes;
+    std::vector<content::CarShape> shapes;
     const std::filesystem::path file = vehiclesFile();
     platform::VehicleCatalogLoad load = platform::VehicleCatalog::load(file);
     if (load.catalog) {
@@ -138,7 +139,7 @@ void buildCars() {
                                       {0.25f, 0.42f, 0.23f}, {0.9f, 0.9f, 0.88f},
                                       {0.95f, 0.7f, 0.1f},   {0.3f, 0.3f, 0.32f}};
         for (const glm::vec3& c : colours) {
-            engine::VehicleShape s;
+            content::CarShape s;
             s.bodyColor = c;
             shapes.push_back(s);
         }
@@ -150,13 +151,13 @@ void buildCars() {
         const bool noseOut = i == 1 || i == 4;
         car.transform().setLocalPosition({x, 0.0f, 8.6f - kBayDepth * 0.5f});
         car.transform().setLocalEulerAngles({0, noseOut ? 180.0f : (i == 3 ? 3.0f : -2.0f), 0});
-        const engine::VehicleModel model = engine::buildVehicleModel(car, shapes[i]);
+        const content::CarModel model = content::buildCarModel(car, shapes[i]);
         if (!noseOut) {
             model.brakeLightMaterial->enableKeyword("_EMISSION");
         }
         if (i == 1) {  // front wheels turned, as if just parked
-            model.wheelPivots[engine::FRONT_LEFT]->transform().setLocalEulerAngles({0, 18, 0});
-            model.wheelPivots[engine::FRONT_RIGHT]->transform().setLocalEulerAngles({0, 18, 0});
+            model.wheelPivots[content::FRONT_LEFT]->transform().setLocalEulerAngles({0, 18, 0});
+            model.wheelPivots[content::FRONT_RIGHT]->transform().setLocalEulerAngles({0, 18, 0});
         }
     }
 
@@ -224,7 +225,7 @@ void buildProps() {
         ++n;
     }
     // A low building at the back, in concrete with dark windows and a shop band.
-    auto wall = textured(engine::ProceduralTextures::floor(engine::FloorKind::CONCRETE), 1.0f);
+    auto wall = textured(content::FloorKinds::texture(engine::FloorKind::CONCRETE), 1.0f);
     wall->color = glm::vec4(0.92f, 0.88f, 0.82f, 1.0f);
     auto& building = shape("Building", primitives::box({30, 7, 8}, 3.0f), wall, {0, 3.5f, 22});
     auto window = paint({0.16f, 0.22f, 0.3f}, 0.95f, 1.0f);

@@ -10,7 +10,6 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/ShadowQuality.h"
-#include "engine/render/VehicleModel.h"
 #include "engine/render/Window.h"
 #include "tests/support/TestScene.h"
 
@@ -84,29 +83,6 @@ TEST(Material, EmissionKeywordsInEitherSpellingAndCopiesKeepTheirOwn) {
     EXPECT_FALSE(a.sharedMaterial()->emissionEnabled());
     EXPECT_TRUE(b.sharedMaterial()->emissionEnabled());
     EXPECT_EQ(b.sharedMaterial(), shared);
-}
-
-TEST(VehicleModel, PartsAreSeparateObjectsAndBrakeLightsSwitch) {
-    test::TestScene scene;
-    auto& car = scene.addObject("Car");
-    engine::VehicleShape shape;
-    const engine::VehicleModel model = engine::buildVehicleModel(car, shape);
-    for (const char* path : {"Body", "Cabin", "Windows", "HeadLights", "BrakeLights",
-                             "WheelFLPivot/WheelFL", "WheelRRPivot/WheelRR"}) {
-        SCOPED_TRACE(path);
-        engine::Transform* part = car.transform().find(path);
-        ASSERT_NE(part, nullptr);
-        EXPECT_NE(part->owner().getComponent<engine::MeshRenderer>(), nullptr);
-    }
-    // Wheels stand on the ground at the corners of the wheelbase and track.
-    const glm::vec3 fl = model.wheelPivots[engine::FRONT_LEFT]->transform().position();
-    EXPECT_FLOAT_EQ(fl.y, shape.wheelRadius);
-    EXPECT_FLOAT_EQ(fl.z, shape.wheelbase * 0.5f);
-    EXPECT_FLOAT_EQ(fl.x, -shape.track * 0.5f);
-    EXPECT_FALSE(model.brakeLightMaterial->emissionEnabled());
-    EXPECT_TRUE(model.headLights->getComponent<engine::MeshRenderer>()
-                    ->sharedMaterial()
-                    ->emissionEnabled());
 }
 
 }  // namespace

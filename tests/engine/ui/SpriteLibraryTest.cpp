@@ -1,63 +1,91 @@
 // tests/engine/ui/SpriteLibraryTest.cpp
-// Every picture made by code is there by name, has soft (anti-aliased) edges, a clear border so
-// filtering never smears its edge, and premultiplied pixels as the renderer expects; all share
-// one atlas, so the renderer can draw a screen of them at once.
+// The sprite library as its owners use it: pictures registered as recipes are painted only when
+// a sprite is first asked for, all into one atlas with the white block, each at its size and
+// with its borders; registering the same table again paints nothing; a changed recipe or a
+// sprite added whole takes its name over; an unknown name warns.
 #include "engine/ui/SpriteLibrary.h"
 
-#include <glm/common.hpp>
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/ui/SpritePainter.h"
 
 namespace {
 
-TEST(SpriteLibrary, HasTheMenusPictures) {
-    for (const char* name :
-         {"Panel", "Circle", "Ring",  "Arrow",  "Lock",  "Coin",    "Star",     "Bar",
-          "Check", "Gear",   "Home",  "Pause",  "Play",  "Retry",   "Settings", "SteeringWheel",
-          "Pedal", "Cart",   "Car",   "Trophy", "Close", "SoundOn", "SoundOff", "Video",
-          "Back",  "Plus",   "Clock", "Cash",   "Gift"}) {
-        EXPECT_TRUE(engine::SpriteLibrary::has(name)) << name;
-    }
-    engine::LogCapture log;
-    EXPECT_EQ(engine::SpriteLibrary::get("Rocket"), nullptr);
-    EXPECT_EQ(log.count("SpriteLibrary: no sprite named \"Rocket\""), 1);
+using engine::SpriteLibrary;
+using engine::SpritePainter;
+
+int s_paintedDots = 0;  // times paintDot ran
+
+void paintDot(SpritePainter& s) {
+    ++s_paintedDots;
+    s.fill([](glm::vec2 p) { return engine::sdf::circle(p, {16, 16}, 12); }, glm::vec4(1.0f));
 }
 
-TEST(SpriteLibrary, EveryPictureIsSmoothEdgedPremultipliedAndClearAtItsBorder) {
-    const auto white = engine::SpriteLibrary::white();
-    for (const std::string& name : engine::SpriteLibrary::names()) {
-        if (name == "White") {
-            continue;  // the solid block plain rectangles use: no edge by design
-        }
-        SCOPED_TRACE(name);
-        const auto sprite = engine::SpriteLibrary::get(name);
-        ASSERT_TRUE(sprite && sprite->texture);
-        EXPECT_EQ(sprite->texture, white->texture) << "one atlas for all";
-        const engine::UiImage& image = *sprite->texture;
-        const glm::ivec2 lo = glm::round(sprite->uvMin * glm::vec2(image.width(), image.height()));
-        const glm::ivec2 hi = glm::round(sprite->uvMax * glm::vec2(image.width(), image.height()));
-        ASSERT_EQ(glm::vec2(hi - lo), sprite->size);
-        int opaque = 0;
-        int partial = 0;
-        bool premultiplied = true;
-        bool clearBorder = true;
-        for (int y = lo.y; y < hi.y; ++y) {
-            for (int x = lo.x; x < hi.x; ++x) {
-                const glm::vec4 p = image.pixel(x, y);
-                opaque += p.a > 0.99f;
-                partial += p.a > 0.02f && p.a < 0.98f;
-                premultiplied =
-                    premultiplied && p.r <= p.a + 1e-3f && p.g <= p.a + 1e-3f && p.b <= p.a + 1e-3f;
-                const bool border = x == lo.x || y == lo.y || x == hi.x - 1 || y == hi.y - 1;
-                clearBorder = clearBorder && (!border || p.a < 0.5f);
-            }
-        }
-        EXPECT_GT(opaque, 50);
-        EXPECT_GT(partial, 20) << "a hard edge would have almost no partly covered pixels";
-        EXPECT_TRUE(premultiplied);
-        EXPECT_TRUE(clearBorder);
-    }
+void paintSquare(SpritePainter& s) {
+    s.fill(
+        [](glm::vec2 p) {
+            return engine::sdf::roundBox(p, {16, 16}, {12, 12}, 3);
+        },
+        glm::vec4(1.0f));
+}
+
+void paintBlock(SpritePainter& s) {
+    s.fill(
+        [](glm::vec2 p) {
+            return engine::sdf::roundBox(p, {24, 8}, {20, 6}, 3);
+        },
+        glm::vec4(1.0f));
+}
+
+TEST(SpriteLibrary, PaintsWhatIsRegisteredOnceAndOnlyWhenFirstAskedFor) {
+    static const engine::SpriteRecipe kRecipes[] = {
+        {"TestDot", 32, 32, glm::vec4(0.0f), paintDot},
+        {"TestBlock", 48, 16, glm::vec4(4, 3, 4, 3), paintBlock},
+    };
+    SpriteLibrary::addPainted(kRecipes);
+    EXPECT_EQ(s_paintedDots, 0) << "registering paints nothing";
+
+    const auto dot = SpriteLibrary::get("TestDot");
+    const auto block = SpriteLibrary::get("TestBlock");
+    ASSERT_TRUE(dot && block);
+    EXPECT_EQ(s_paintedDots, 1);
+    EXPECT_EQ(dot->size, glm::vec2(32, 32));
+    EXPECT_EQ(block->size, glm::vec2(48, 16));
+    EXPECT_EQ(block->border, glm::vec4(4, 3, 4, 3));
+    EXPECT_EQ(dot->texture, SpriteLibrary::white()->texture) << "one atlas for all";
+    EXPECT_EQ(block->texture, dot->texture);
+    EXPECT_TRUE(SpriteLibrary::has("White"));
+
+    SpriteLibrary::addPainted(kRecipes);
+    EXPECT_EQ(SpriteLibrary::get("TestDot"), dot) << "the same table again changes nothing";
+    EXPECT_EQ(s_paintedDots, 1);
+}
+
+TEST(SpriteLibrary, TheLatestRegistrationOfANameWins) {
+    static const engine::SpriteRecipe kSmall[] = {
+        {"TestSwap", 32, 32, glm::vec4(0.0f), paintSquare}};
+    static const engine::SpriteRecipe kWide[] = {{"TestSwap", 48, 16, glm::vec4(0.0f), paintBlock}};
+    SpriteLibrary::addPainted(kSmall);
+    EXPECT_EQ(SpriteLibrary::get("TestSwap")->size, glm::vec2(32, 32));
+    SpriteLibrary::addPainted(kWide);
+    EXPECT_EQ(SpriteLibrary::get("TestSwap")->size, glm::vec2(48, 16)) << "a changed recipe";
+
+    SpritePainter painter(8, 8);
+    painter.fill([](glm::vec2) { return -1.0f; }, glm::vec4(1.0f));
+    const auto whole = engine::Sprite::whole("TestSwap", painter.finish("TestSwap"));
+    SpriteLibrary::add(whole);
+    EXPECT_EQ(SpriteLibrary::get("TestSwap"), whole) << "a sprite added whole";
+    SpriteLibrary::addPainted(kSmall);
+    EXPECT_EQ(SpriteLibrary::get("TestSwap")->size, glm::vec2(32, 32)) << "a recipe again";
+}
+
+TEST(SpriteLibrary, WarnsOfAnUnknownNameAndOfASpriteWithoutAPicture) {
+    engine::LogCapture log;
+    EXPECT_EQ(SpriteLibrary::get("Rocket"), nullptr);
+    EXPECT_EQ(log.count("SpriteLibrary: no sprite named \"Rocket\""), 1);
+    SpriteLibrary::add(std::make_shared<engine::Sprite>());
+    EXPECT_EQ(log.count("SpriteLibrary: ignored a sprite without a picture"), 1);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // tests/engine/ui/UiFixture.h
 // A running world with input and the interface, a 1280 x 720 window and one canvas whose canvas
-// units are window pixels (y up), plus builders for the few widgets a test needs.
+// units are window pixels (y up), the test pictures (TestSprites.h), plus builders for the few
+// widgets a test needs.
 #pragma once
 
 #include <string>
@@ -16,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiSystem.h"
+#include "tests/engine/ui/TestSprites.h"
 #include "tests/support/TestScene.h"
 
 namespace test {
@@ -23,6 +25,7 @@ namespace test {
 class UiFixture {
 public:
     UiFixture() : ui(scene.world()) {
+        registerTestSprites();
         engine::Screen::setSize(1280, 720);
         scene.world().addSystem(input);
         scene.world().addSystem(ui);

@@ -13,9 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include "content/SoundClips.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/SynthClips.h"
 #include "engine/core/Random.h"
 #include "engine/system/Application.h"
 #include "engine/system/Clipboard.h"
@@ -83,7 +83,7 @@ protected:
         coinSound = &scene.addObject("CoinSound")
                          .addComponent<engine::AudioSource>([](engine::AudioSource& s) {
                              s.playOnAwake = false;
-                             s.clip = engine::SynthClips::get(engine::SynthSound::COIN);
+                             s.clip = content::SoundClips::get(content::Sound::COIN);
                          });
         return scene.addObject("UIManager").addComponent<MainMenuManager>([&](MainMenuManager& m) {
             m.menusList = panelRefs;

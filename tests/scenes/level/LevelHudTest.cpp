@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content/Icons.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -23,6 +24,8 @@ using game::MConstants;
 
 class LevelHudBuild : public test::LevelScreenFixture {
 protected:
+    LevelHudBuild() { content::registerIcons(); }
+
     scenes::LevelHud build(const scenes::LevelHudOptions& options = {}) {
         root = &scene.addObject("Interface");
         scenes::LevelHud hud = scenes::buildLevelHud(*root, options);

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "content/Icons.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -96,6 +97,8 @@ glm::quat heading(float degrees) {
 
 class LevelScene : public test::LevelScreenFixture {
 protected:
+    LevelScene() { content::registerIcons(); }
+
     engine::PhysicsSystem physics{scene.world()};
     scenes::LevelScene built;
 

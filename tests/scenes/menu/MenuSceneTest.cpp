@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content/Icons.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -40,6 +41,7 @@ using game::SubMenuNames;
 class MenuSceneTest : public ::testing::Test {
 protected:
     MenuSceneTest() : ui(scene.world()) {
+        content::registerIcons();
         engine::Application::setPersistentDataPath(folder.path());
         engine::Screen::setSize(1280, 720);
         scene.world().addSystem(input);

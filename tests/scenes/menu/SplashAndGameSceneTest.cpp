@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content/Icons.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/scene/SceneManager.h"
@@ -25,6 +26,7 @@ protected:
     test::TestScene scene;
 
     void SetUp() override {
+        content::registerIcons();
         engine::SceneManager& scenes = scene.world().scenes();
         scenes::registerSplashScene(scenes);
         scenes::registerGameScene(scenes);

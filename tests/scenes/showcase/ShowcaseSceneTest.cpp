@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content/Icons.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -16,6 +17,7 @@
 namespace {
 
 TEST(ShowcaseScene, ParksTheSixCatalogCarsUnderTheSunWithWidgetsOnTop) {
+    content::registerIcons();
     test::TestScene scene;
     scenes::registerShowcaseScene(scene.world().scenes());
     ASSERT_TRUE(scene.world().scenes().loadScene("Showcase"));

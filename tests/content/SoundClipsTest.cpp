@@ -1,8 +1,8 @@
-// tests/engine/audio/SynthClipsTest.cpp
+// tests/content/SoundClipsTest.cpp
 // The synthesised sounds are clean: finite, peaking at -3 dBFS, centred on zero, the right
 // length, loops joining without a click, one-shots starting and ending in silence, and the
 // same samples on every run.
-#include "engine/audio/SynthClips.h"
+#include "content/SoundClips.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,28 +14,28 @@
 
 namespace {
 
-using engine::SynthClips;
-using engine::SynthSound;
+using content::Sound;
+using content::SoundClips;
 
 struct Expected {
-    SynthSound sound;
+    Sound sound;
     int channels;
     float minLength, maxLength;  // s
 };
 
 const Expected kExpected[] = {
-    {SynthSound::ENGINE_LOOP, 1, 1.0f, 4.0f},    {SynthSound::TYRE_SKID, 1, 1.0f, 4.0f},
-    {SynthSound::CRASH, 1, 0.8f, 2.0f},          {SynthSound::HIT, 1, 0.1f, 0.5f},
-    {SynthSound::COIN, 1, 0.3f, 1.0f},           {SynthSound::CLICK, 1, 0.02f, 0.1f},
-    {SynthSound::SUCCESS_JINGLE, 1, 1.0f, 3.0f}, {SynthSound::LEVEL_MUSIC, 2, 8.0f, 16.0f},
+    {Sound::ENGINE_LOOP, 1, 1.0f, 4.0f},    {Sound::TYRE_SKID, 1, 1.0f, 4.0f},
+    {Sound::CRASH, 1, 0.8f, 2.0f},          {Sound::HIT, 1, 0.1f, 0.5f},
+    {Sound::COIN, 1, 0.3f, 1.0f},           {Sound::CLICK, 1, 0.02f, 0.1f},
+    {Sound::SUCCESS_JINGLE, 1, 1.0f, 3.0f}, {Sound::LEVEL_MUSIC, 2, 8.0f, 16.0f},
 };
 
-TEST(SynthClips, EverySoundIsFiniteNormalisedCentredAndOfItsLength) {
+TEST(SoundClips, EverySoundIsFiniteNormalisedCentredAndOfItsLength) {
     for (const Expected& e : kExpected) {
-        const auto clip = SynthClips::get(e.sound);
+        const auto clip = SoundClips::get(e.sound);
         ASSERT_TRUE(clip);
         SCOPED_TRACE(clip->name());
-        EXPECT_EQ(clip->name(), SynthClips::name(e.sound));
+        EXPECT_EQ(clip->name(), SoundClips::name(e.sound));
         EXPECT_EQ(clip->channels(), e.channels);
         EXPECT_GE(clip->length(), e.minLength);
         EXPECT_LE(clip->length(), e.maxLength);
@@ -55,9 +55,9 @@ TEST(SynthClips, EverySoundIsFiniteNormalisedCentredAndOfItsLength) {
     }
 }
 
-TEST(SynthClips, LoopsJoinSmoothlyAndOneShotsStartAndEndInSilence) {
-    for (const SynthSound sound : SynthClips::kAll) {
-        const auto clip = SynthClips::get(sound);
+TEST(SoundClips, LoopsJoinSmoothlyAndOneShotsStartAndEndInSilence) {
+    for (const Sound sound : SoundClips::kAll) {
+        const auto clip = SoundClips::get(sound);
         SCOPED_TRACE(clip->name());
         const auto s = clip->samples();
         const int ch = clip->channels();
@@ -65,7 +65,7 @@ TEST(SynthClips, LoopsJoinSmoothlyAndOneShotsStartAndEndInSilence) {
         for (int c = 0; c < ch; ++c) {
             SCOPED_TRACE("channel " + std::to_string(c));
             const auto at = [&](std::size_t i) { return s[i * ch + c]; };
-            if (!SynthClips::loops(sound)) {
+            if (!SoundClips::loops(sound)) {
                 EXPECT_LT(std::fabs(at(0)), 1e-4f) << "starts in silence";
                 EXPECT_LT(std::fabs(at(n - 1)), 1e-4f) << "ends in silence";
                 continue;
@@ -84,10 +84,10 @@ TEST(SynthClips, LoopsJoinSmoothlyAndOneShotsStartAndEndInSilence) {
     }
 }
 
-TEST(SynthClips, RenderTheSameSamplesEveryTime) {
-    for (const SynthSound sound : {SynthSound::ENGINE_LOOP, SynthSound::CRASH}) {  // noisy ones
-        const auto first = SynthClips::render(sound);
-        const auto second = SynthClips::render(sound);
+TEST(SoundClips, RenderTheSameSamplesEveryTime) {
+    for (const Sound sound : {Sound::ENGINE_LOOP, Sound::CRASH}) {  // noisy ones
+        const auto first = SoundClips::render(sound);
+        const auto second = SoundClips::render(sound);
         SCOPED_TRACE(first->name());
         EXPECT_TRUE(std::equal(first->samples().begin(), first->samples().end(),
                                second->samples().begin(), second->samples().end()));

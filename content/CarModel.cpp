@@ -1,5 +1,5 @@
-// engine/render/VehicleModel.cpp
-#include "engine/render/VehicleModel.h"
+// content/CarModel.cpp
+#include "content/CarModel.h"
 
 #include <cmath>
 #include <numbers>
@@ -13,9 +13,15 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 
-namespace engine {
+namespace content {
 
 namespace {
+
+using engine::Material;
+using engine::Mesh;
+using engine::MeshRenderer;
+using engine::SceneObject;
+namespace primitives = engine::primitives;
 
 SceneObject& part(SceneObject& parent, const char* name, std::shared_ptr<Mesh> mesh,
                   std::shared_ptr<Material> material) {
@@ -48,8 +54,8 @@ void addBar(Mesh& into, const glm::vec3& a, const glm::vec3& b, float thickness)
 
 }  // namespace
 
-VehicleModel buildVehicleModel(SceneObject& root, const VehicleShape& s) {
-    VehicleModel model;
+CarModel buildCarModel(SceneObject& root, const CarShape& s) {
+    CarModel model;
     const float halfL = s.length * 0.5f;
     // Narrow the body just enough that the tyres' outer faces show past it.
     const float bodyW = std::min(s.width, s.track + s.wheelWidth - 0.03f);
@@ -164,4 +170,4 @@ VehicleModel buildVehicleModel(SceneObject& root, const VehicleShape& s) {
     return model;
 }
 
-}  // namespace engine
+}  // namespace content

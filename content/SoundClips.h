@@ -1,7 +1,7 @@
-// engine/audio/SynthClips.h
-// The game's sounds, made by code at start-up (the game ships no sound files): engine loop, tyre
-// skid, crash, hit, coin, click, success jingle and the level music. Every sound is the same on
-// every run (its noise is seeded), peaks at -3 dBFS, and the loops join without a click.
+// content/SoundClips.h
+// The game's sounds, made by code on first use (the game ships no sound files): engine loop,
+// tyre skid, crash, hit, coin, click, success jingle and the level music. Every sound is the same
+// on every run (its noise is seeded), peaks at -3 dBFS, and the loops join without a click.
 #pragma once
 
 #include <array>
@@ -9,10 +9,12 @@
 #include <string_view>
 
 namespace engine {
-
 class AudioClip;
+}  // namespace engine
 
-enum class SynthSound {
+namespace content {
+
+enum class Sound {
     ENGINE_LOOP,     ///< 2 s loop; AudioSource pitch 0.5 is idle, 2.5 is the redline
     TYRE_SKID,       ///< 1.5 s loop of squealing, hissing rubber
     CRASH,           ///< a heavy impact: crunch and debris over a low thump
@@ -23,24 +25,22 @@ enum class SynthSound {
     LEVEL_MUSIC,     ///< stereo, four calm bars at 90 beats per minute (10.7 s), looping
 };
 
-class SynthClips {
+class SoundClips {
 public:
-    static constexpr std::array<SynthSound, 8> kAll = {
-        SynthSound::ENGINE_LOOP,    SynthSound::TYRE_SKID,
-        SynthSound::CRASH,          SynthSound::HIT,
-        SynthSound::COIN,           SynthSound::CLICK,
-        SynthSound::SUCCESS_JINGLE, SynthSound::LEVEL_MUSIC};
+    static constexpr std::array<Sound, 8> kAll = {
+        Sound::ENGINE_LOOP, Sound::TYRE_SKID, Sound::CRASH,          Sound::HIT,
+        Sound::COIN,        Sound::CLICK,     Sound::SUCCESS_JINGLE, Sound::LEVEL_MUSIC};
     static constexpr float kPeak = 0.70794578f;  ///< -3 dBFS, every sound's highest sample
 
     /// Synthesises the sound afresh: milliseconds for most, about 0.1 s for the music
     /// (bench/AudioBench.cpp). Any thread.
-    static std::shared_ptr<const AudioClip> render(SynthSound sound);
+    static std::shared_ptr<const engine::AudioClip> render(Sound sound);
     /// The sound made on first use and shared after that. Main thread.
-    static std::shared_ptr<const AudioClip> get(SynthSound sound);
+    static std::shared_ptr<const engine::AudioClip> get(Sound sound);
     /// Made to play with loop on: its end runs smoothly into its start.
-    static bool loops(SynthSound sound);
+    static bool loops(Sound sound);
     /// The clip's name: "EngineLoop", "TyreSkid", ...
-    static std::string_view name(SynthSound sound);
+    static std::string_view name(Sound sound);
 };
 
-}  // namespace engine
+}  // namespace content

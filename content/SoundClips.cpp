@@ -1,5 +1,4 @@
-// engine/audio/SynthClips.cpp
-// [SECTION] Building blocks: noise, filters, envelopes, tones
+// content/SoundClips.cpp
 // [SECTION] Driving: engine loop, tyre skid
 // [SECTION] Impacts: crash, hit
 // [SECTION] Interface: coin, click, success jingle
@@ -11,295 +10,25 @@
 // filter runs over the buffer once to settle, then again for real, so its state at the end is its
 // state at the start), and notes that ring past the loop's end are written over its start, as
 // they sound when the loop comes round.
-#include "engine/audio/SynthClips.h"
+#include "content/SoundClips.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <numbers>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/SynthBuffer.h"
+#include "engine/audio/SynthFilters.h"
+#include "engine/audio/SynthNoise.h"
+#include "engine/audio/SynthOscillators.h"
 
-namespace engine {
+namespace content {
 
 namespace {
 
-// [SECTION] Building blocks: noise, filters, envelopes, tones
-
-constexpr double kRate = AudioClip::kSampleRate;
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
-
-using Buffer = std::vector<float>;
-
-/// s from the start of a sound to its `frame`th frame.
-double secondsAt(std::size_t frame) {
-    return static_cast<double>(frame) * (1.0 / kRate);
-}
-
-std::size_t framesFor(double seconds) {
-    return static_cast<std::size_t>(std::lround(seconds * kRate));
-}
-
-double midiToHz(int note) {
-    return 440.0 * std::pow(2.0, (note - 69) / 12.0);
-}
-
-/// White noise in [-1, 1) from a fixed seed (splitmix64): the same sound on every machine.
-class Noise {
-public:
-    explicit Noise(std::uint64_t seed) : m_state(seed) {}
-    float next() {
-        std::uint64_t z = (m_state += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        z ^= z >> 31;
-        return static_cast<float>(static_cast<double>(z >> 11) * 0x1.0p-52 - 1.0);
-    }
-    Buffer fill(std::size_t frames) {
-        Buffer b(frames);
-        for (float& s : b) {
-            s = next();
-        }
-        return b;
-    }
-
-private:
-    std::uint64_t m_state;
-};
-
-/// First-order low-pass, -3 dB at `cutoff` Hz.
-class LowPass {
-public:
-    explicit LowPass(double cutoff)
-        : m_a(static_cast<float>(1.0 - std::exp(-kTwoPi * cutoff / kRate))) {}
-    float operator()(float x) { return m_y += m_a * (x - m_y); }
-
-private:
-    float m_a;
-    float m_y = 0.0f;
-};
-
-/// First-order high-pass: what the matching low-pass takes away.
-class HighPass {
-public:
-    explicit HighPass(double cutoff) : m_low(cutoff) {}
-    float operator()(float x) { return x - m_low(x); }
-
-private:
-    LowPass m_low;
-};
-
-/// Two-pole band-pass with unit gain at its centre (the cookbook biquad).
-class BandPass {
-public:
-    BandPass(double centre, double q) {
-        const double w = kTwoPi * centre / kRate;
-        const double alpha = std::sin(w) / (2.0 * q);
-        const double a0 = 1.0 + alpha;
-        m_b0 = alpha / a0;
-        m_a1 = -2.0 * std::cos(w) / a0;
-        m_a2 = (1.0 - alpha) / a0;
-    }
-    float operator()(float x) {
-        const double y = m_b0 * (x - m_x2) - m_a1 * m_y1 - m_a2 * m_y2;
-        m_x2 = m_x1;
-        m_x1 = x;
-        m_y2 = m_y1;
-        m_y1 = y;
-        return static_cast<float>(y);
-    }
-
-private:
-    double m_b0, m_a1, m_a2;
-    double m_x1 = 0.0, m_x2 = 0.0, m_y1 = 0.0, m_y2 = 0.0;
-};
-
-/// Filters a loop round itself: one pass settles the filter, the second writes the result.
-template <class Filter>
-void filterAround(Buffer& loop, Filter filter) {
-    for (const float s : loop) {
-        filter(s);
-    }
-    for (float& s : loop) {
-        s = filter(s);
-    }
-}
-
-template <class Filter>
-void filterOnce(Buffer& sound, Filter filter) {
-    for (float& s : sound) {
-        s = filter(s);
-    }
-}
-
-double rms(const Buffer& b) {
-    double sum = 0.0;
-    for (const float s : b) {
-        sum += static_cast<double>(s) * s;
-    }
-    return b.empty() ? 0.0 : std::sqrt(sum / static_cast<double>(b.size()));
-}
-
-/// Scales to the given RMS, so parts of a sound can be mixed by their loudness.
-void setRms(Buffer& b, double target) {
-    const double now = rms(b);
-    if (now > 0.0) {
-        const auto k = static_cast<float>(target / now);
-        for (float& s : b) {
-            s *= k;
-        }
-    }
-}
-
-void addScaled(Buffer& into, const Buffer& from, float gain) {
-    for (std::size_t i = 0; i < into.size() && i < from.size(); ++i) {
-        into[i] += gain * from[i];
-    }
-}
-
-/// Takes out any DC of a loop (per channel): a constant removed keeps the loop seamless.
-void removeMean(Buffer& b, int channels) {
-    for (int c = 0; c < channels; ++c) {
-        double sum = 0.0;
-        for (std::size_t i = c; i < b.size(); i += channels) {
-            sum += b[i];
-        }
-        const auto mean = static_cast<float>(sum / static_cast<double>(b.size() / channels));
-        for (std::size_t i = c; i < b.size(); i += channels) {
-            b[i] -= mean;
-        }
-    }
-}
-
-void normalise(Buffer& b) {
-    float peak = 0.0f;
-    for (const float s : b) {
-        peak = std::max(peak, std::fabs(s));
-    }
-    if (peak > 0.0f) {
-        const float k = SynthClips::kPeak / peak;
-        for (float& s : b) {
-            s *= k;
-        }
-    }
-}
-
-/// 0 to 1 along a raised cosine over `length` s: a fade with no corner at either end.
-double riseOver(double t, double length) {
-    if (t <= 0.0) {
-        return 0.0;
-    }
-    return t >= length ? 1.0 : 0.5 - 0.5 * std::cos(std::numbers::pi * t / length);
-}
-
-/// A struck sound: a quick smooth rise, then an exponential decay with time constant `tau` s.
-double strike(double t, double attack, double tau) {
-    if (t < 0.0) {
-        return 0.0;
-    }
-    return riseOver(t, attack) * std::exp(-std::max(0.0, t - attack) / tau);
-}
-
-/// Fades a one-shot's last `seconds` to exact silence at its final sample.
-void fadeOutEnd(Buffer& b, double seconds) {
-    const std::size_t n = std::min(b.size(), framesFor(seconds));
-    for (std::size_t i = 0; i + 1 < n; ++i) {
-        const double left = static_cast<double>(n - 1 - i);  // frames to the end
-        b[b.size() - n + i] *= static_cast<float>(riseOver(left, static_cast<double>(n - 1)));
-    }
-    if (!b.empty()) {
-        b.back() = 0.0f;
-    }
-}
-
-/// A sine oscillator kept as a turning unit vector: one complex multiply a sample instead of a
-/// sine and a cosine, renormalised now and then so rounding never drifts its amplitude.
-class Phasor {
-public:
-    explicit Phasor(double hz, double phase = 0.0)
-        : m_stepCos(std::cos(kTwoPi * hz / kRate)),
-          m_stepSin(std::sin(kTwoPi * hz / kRate)),
-          m_sin(std::sin(phase)),
-          m_cos(std::cos(phase)) {}
-    double sin() const { return m_sin; }
-    double cos() const { return m_cos; }
-    void advance() {
-        const double c = m_cos * m_stepCos - m_sin * m_stepSin;
-        m_sin = m_sin * m_stepCos + m_cos * m_stepSin;
-        m_cos = c;
-        if (++m_count % 4096 == 0) {
-            const double k = 1.0 / std::sqrt(m_sin * m_sin + m_cos * m_cos);
-            m_sin *= k;
-            m_cos *= k;
-        }
-    }
-
-private:
-    double m_stepCos, m_stepSin;
-    double m_sin, m_cos;
-    std::uint32_t m_count = 0;
-};
-
-/// sin and cos of |x| <= 1.5 by their series, within 1e-6: no argument reduction needed.
-double smallSin(double x) {
-    constexpr double k3 = -1.0 / 6, k5 = 1.0 / 120, k7 = -1.0 / 5040, k9 = 1.0 / 362880,
-                     k11 = -1.0 / 39916800;
-    const double x2 = x * x;
-    return x * (1.0 + x2 * (k3 + x2 * (k5 + x2 * (k7 + x2 * (k9 + x2 * k11)))));
-}
-double smallCos(double x) {
-    constexpr double k2 = -1.0 / 2, k4 = 1.0 / 24, k6 = -1.0 / 720, k8 = 1.0 / 40320,
-                     k10 = -1.0 / 3628800, k12 = 1.0 / 479001600;
-    const double x2 = x * x;
-    return 1.0 + x2 * (k2 + x2 * (k4 + x2 * (k6 + x2 * (k8 + x2 * (k10 + x2 * k12)))));
-}
-
-/// A warm tone of three harmonics from the oscillator's sine and cosine; `brightness` (0 to
-/// about 1) scales the upper two, and fading it over a note mellows it as a struck bar does.
-double warmTone(const Phasor& osc, double brightness) {
-    const double s1 = osc.sin();
-    const double s2 = 2.0 * s1 * osc.cos();        // sin 2x
-    const double s3 = s1 * (3.0 - 4.0 * s1 * s1);  // sin 3x
-    return s1 + brightness * (0.30 * s2 + 0.10 * s3);
-}
-
-/// exp(-t / tau), one multiply a sample.
-class Decay {
-public:
-    explicit Decay(double tau) : m_step(std::exp(-1.0 / (tau * kRate))) {}
-    double value() const { return m_value; }
-    void advance() { m_value *= m_step; }
-
-private:
-    double m_step;
-    double m_value = 1.0;
-};
-
-/// Writes `render(t)` for t in [0, seconds) from `start` s into a mono buffer; a loop wraps it
-/// round to the start, a one-shot drops what falls past the end.
-template <class Render>
-void addNote(Buffer& into, double start, double seconds, bool wrap, Render render) {
-    const std::size_t size = into.size();
-    const std::size_t count = framesFor(seconds);
-    std::size_t at = framesFor(start);
-    if (at >= size) {
-        if (!wrap) {
-            return;
-        }
-        at %= size;
-    }
-    for (std::size_t i = 0; i < count; ++i, ++at) {
-        if (at == size) {
-            if (!wrap) {
-                break;
-            }
-            at = 0;
-        }
-        into[at] += static_cast<float>(render(secondsAt(i)));
-    }
-}
+using namespace engine::synth;
 
 // [SECTION] Driving: engine loop, tyre skid
 
@@ -362,7 +91,7 @@ Buffer engineLoop() {
     addScaled(tone, rumble, 1.0f);
     filterAround(tone, LowPass(2800.0));
     removeMean(tone, 1);
-    normalise(tone);
+    normalise(tone, SoundClips::kPeak);
     return tone;
 }
 
@@ -399,7 +128,7 @@ Buffer tyreSkid() {
         skid[i] = static_cast<float>((skid[i] + whistle) * swell);
     }
     removeMean(skid, 1);
-    normalise(skid);
+    normalise(skid, SoundClips::kPeak);
     return skid;
 }
 
@@ -441,7 +170,7 @@ Buffer crash() {
                strike(t, 0.002, 0.3);
     });
     fadeOutEnd(out, 0.08);
-    normalise(out);
+    normalise(out, SoundClips::kPeak);
     return out;
 }
 
@@ -463,7 +192,7 @@ Buffer hit() {
         out[i] = static_cast<float>(body + mode + 0.35 * tap[i] * strike(t, 0.0005, 0.01));
     }
     fadeOutEnd(out, 0.04);
-    normalise(out);
+    normalise(out, SoundClips::kPeak);
     return out;
 }
 
@@ -510,7 +239,7 @@ Buffer coin() {
     addNote(out, kSecond, 0.7, false,
             [high = Chime(midiToHz(88), 0.3)](double t) mutable { return high(t); });
     fadeOutEnd(out, 0.05);
-    normalise(out);
+    normalise(out, SoundClips::kPeak);
     return out;
 }
 
@@ -527,7 +256,7 @@ Buffer click() {
         out[i] = soften(static_cast<float>(s));
     }
     fadeOutEnd(out, 0.01);
-    normalise(out);
+    normalise(out, SoundClips::kPeak);
     return out;
 }
 
@@ -575,7 +304,7 @@ Buffer successJingle() {
         }
     }
     fadeOutEnd(out, 0.25);
-    normalise(out);
+    normalise(out, SoundClips::kPeak);
     return out;
 }
 
@@ -713,7 +442,7 @@ Buffer levelMusic() {
         out[2 * i + 1] = right[i] + centre[i] + melody[i] + 0.22f * echoRight;
     }
     removeMean(out, 2);
-    normalise(out);
+    normalise(out, SoundClips::kPeak);
     return out;
 }
 
@@ -721,73 +450,72 @@ Buffer levelMusic() {
 
 // [SECTION] Catalogue
 
-std::shared_ptr<const AudioClip> SynthClips::render(SynthSound sound) {
+std::shared_ptr<const engine::AudioClip> SoundClips::render(Sound sound) {
     Buffer samples;
     int channels = 1;
     switch (sound) {
-        case SynthSound::ENGINE_LOOP:
+        case Sound::ENGINE_LOOP:
             samples = engineLoop();
             break;
-        case SynthSound::TYRE_SKID:
+        case Sound::TYRE_SKID:
             samples = tyreSkid();
             break;
-        case SynthSound::CRASH:
+        case Sound::CRASH:
             samples = crash();
             break;
-        case SynthSound::HIT:
+        case Sound::HIT:
             samples = hit();
             break;
-        case SynthSound::COIN:
+        case Sound::COIN:
             samples = coin();
             break;
-        case SynthSound::CLICK:
+        case Sound::CLICK:
             samples = click();
             break;
-        case SynthSound::SUCCESS_JINGLE:
+        case Sound::SUCCESS_JINGLE:
             samples = successJingle();
             break;
-        case SynthSound::LEVEL_MUSIC:
+        case Sound::LEVEL_MUSIC:
             samples = levelMusic();
             channels = 2;
             break;
     }
-    return AudioClip::create(std::string(name(sound)), channels, std::move(samples));
+    return engine::AudioClip::create(std::string(name(sound)), channels, std::move(samples));
 }
 
-std::shared_ptr<const AudioClip> SynthClips::get(SynthSound sound) {
-    static std::array<std::shared_ptr<const AudioClip>, kAll.size()> made;
-    std::shared_ptr<const AudioClip>& clip = made[static_cast<std::size_t>(sound)];
+std::shared_ptr<const engine::AudioClip> SoundClips::get(Sound sound) {
+    static std::array<std::shared_ptr<const engine::AudioClip>, kAll.size()> made;
+    std::shared_ptr<const engine::AudioClip>& clip = made[static_cast<std::size_t>(sound)];
     if (!clip) {
         clip = render(sound);
     }
     return clip;
 }
 
-bool SynthClips::loops(SynthSound sound) {
-    return sound == SynthSound::ENGINE_LOOP || sound == SynthSound::TYRE_SKID ||
-           sound == SynthSound::LEVEL_MUSIC;
+bool SoundClips::loops(Sound sound) {
+    return sound == Sound::ENGINE_LOOP || sound == Sound::TYRE_SKID || sound == Sound::LEVEL_MUSIC;
 }
 
-std::string_view SynthClips::name(SynthSound sound) {
+std::string_view SoundClips::name(Sound sound) {
     switch (sound) {
-        case SynthSound::ENGINE_LOOP:
+        case Sound::ENGINE_LOOP:
             return "EngineLoop";
-        case SynthSound::TYRE_SKID:
+        case Sound::TYRE_SKID:
             return "TyreSkid";
-        case SynthSound::CRASH:
+        case Sound::CRASH:
             return "Crash";
-        case SynthSound::HIT:
+        case Sound::HIT:
             return "Hit";
-        case SynthSound::COIN:
+        case Sound::COIN:
             return "Coin";
-        case SynthSound::CLICK:
+        case Sound::CLICK:
             return "Click";
-        case SynthSound::SUCCESS_JINGLE:
+        case Sound::SUCCESS_JINGLE:
             return "SuccessJingle";
-        case SynthSound::LEVEL_MUSIC:
+        case Sound::LEVEL_MUSIC:
             return "LevelMusic";
     }
     return "?";
 }
 
-}  // namespace engine
+}  // namespace content

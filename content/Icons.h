@@ -1,0 +1,13 @@
+// content/Icons.h
+// The game's pictures: the rounded panel and bar the screens are built of, the white icons an
+// Image's colour tints (coins, locks, pedals, the sound switch, ...) and the coloured posters of
+// the studio's other games, painted by code into the interface's sprite atlas.
+#pragma once
+
+namespace content {
+
+/// Registers every picture with engine::SpriteLibrary under its name ("Panel", "Coin", ...).
+/// Cheap: they are painted the first time any sprite is asked for. Calling it again does nothing.
+void registerIcons();
+
+}  // namespace content
