@@ -36,9 +36,10 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/system/Application.h"
-#include "engine/time/Time.h"
 #include "game/camera/OrbitCameraMenu.h"
 #include "game/core/MConstants.h"
+#include "game/fx/Spinner.h"
+#include "game/level/ArrowMount.h"
 #include "game/level/CarLift.h"
 #include "game/level/CheckPoint.h"
 #include "game/level/CheckPointController.h"
@@ -81,11 +82,9 @@ namespace primitives = engine::primitives;
 // [SECTION] Helpers
 
 constexpr float kTriggerHeight = 3.0f;     // m: volumes reach this high above the ground
-constexpr float kArrowHeight = 2.4f;       // m above the car's origin
 constexpr float kArrowLean = 35.0f;        // degrees the arrow's face leans back
 constexpr float kArrowHideDistance = 8.0f;  // m from its target
 constexpr float kCoinHeight = 0.8f;        // m: a coin floats this high
-constexpr float kSpinSpeed = 120.0f;       // degrees/s of coins and markers
 
 /// Objects a level's triggers can act on, by their ids in the level file.
 using ObjectsById = std::map<std::string, SceneObject*>;
@@ -135,28 +134,6 @@ SceneObject& decal(std::string name, const glm::vec2& size, std::shared_ptr<engi
     noShadows(object);
     return object;
 }
-
-/// Keeps the direction arrow above the player's car; the arrow turns itself.
-class ArrowMount final : public engine::Component {
-private:
-    void lateUpdate() override {
-        const game::VehicleSpawner* spawner = game::VehicleSpawner::instance;
-        if (spawner && spawner->playerCar) {
-            transform().setPosition(spawner->playerCar->transform().position() +
-                                    glm::vec3(0.0f, kArrowHeight, 0.0f));
-        }
-    }
-};
-
-/// Turns its object about its upright axis: coins, checkpoint markers.
-class Spinner final : public engine::Component {
-private:
-    void update() override {
-        glm::vec3 euler = transform().localEulerAngles();
-        euler.y = std::fmod(euler.y + kSpinSpeed * engine::Time::deltaTime(), 360.0f);
-        transform().setLocalEulerAngles(euler);
-    }
-};
 
 /// A burst of sparks, stopped until its object is switched on.
 engine::ParticleSystem& sparks(SceneObject& object, const glm::vec4& a, const glm::vec4& b,
@@ -253,7 +230,7 @@ SceneObject& buildCheckPoint(const CheckPointData& c, SceneObject& parent, const
                                     c.isFinishPoint ? looks.finish : looks.marker,
                                     {0.0f, kTriggerHeight * 0.5f + 0.8f, 0.0f}, &object);
     pick.transform().setLocalEulerAngles({180.0f, 45.0f, 0.0f});
-    pick.addComponent<Spinner>();
+    pick.addComponent<game::Spinner>();
     object.addComponent<game::CheckPoint>([&](game::CheckPoint& p) {
         p.isStartPoint = c.isStartPoint;
         p.isFinishPoint = c.isFinishPoint;
@@ -409,7 +386,7 @@ void buildCoin(const CoinData& c, SceneObject& parent, const Looks& looks) {
         s.radius = 0.9f;
         s.isTrigger = true;
     });
-    coin.addComponent<Spinner>();
+    coin.addComponent<game::Spinner>();
     coin.addComponent<game::CoinCollector>();
 }
 
@@ -727,7 +704,7 @@ SceneObject& buildArrow() {
                                     {0.0f, 0.0f, 0.0f}, &model);
     head.transform().setLocalEulerAngles({90.0f, 0.0f, 0.0f});
     head.transform().setLocalScale({1.0f, 1.0f, 0.12f});  // flattened to a triangle
-    arrow.addComponent<ArrowMount>();
+    arrow.addComponent<game::ArrowMount>();
     arrow.addComponent<game::Helper>([](game::Helper& h) { h.DistanceToHide = kArrowHideDistance; });
     return arrow;
 }
