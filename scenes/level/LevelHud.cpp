@@ -50,7 +50,9 @@
 #include "game/ui/FpsCounter.h"
 #include "game/ui/WinStars.h"
 #include "game/ui/failedanim.h"
+#include "game/ui/FailAnimStarter.h"
 #include "platform/tween/Tween.h"
+#include "scenes/common/LifecycleHooks.h"
 #include "scenes/common/UiKit.h"
 
 namespace scenes {
@@ -491,7 +493,7 @@ EndParts buildLevelEnd(SceneObject& canvas, const Clicks& clicks) {
     auto& anim = picture.owner().addComponent<game::failedanim>([&](game::failedanim& f) {
         f.stars = {engine::Ref<SceneObject>(car.owner()), engine::Ref<SceneObject>(cross.owner())};
     });
-    picture.owner().addComponent<FailAnimStarter>([&](FailAnimStarter& s) { s.anim = anim; });
+    picture.owner().addComponent<game::FailAnimStarter>([&](game::FailAnimStarter& s) { s.anim = anim; });
     labelAt("Message", lost.owner(), {0.5f, 1.0f}, {0.0f, -350.0f}, {760.0f, 120.0f},
             "So close! Every driver needs a few tries.\nGive it another go.",
             {.size = 38.0f, .color = kMuted});
@@ -840,17 +842,6 @@ engine::Template warningMarker() {
 
 constexpr float kMissionShowTime = 6.0f;  // s of scaled time the mission panel stays by itself
 
-/// Switches its object off a while after it first shows.
-class HideAfter final : public engine::Component {
-public:
-    float seconds = kMissionShowTime;
-
-private:
-    void start() override {
-        invoke("Hide", seconds, [this] { owner().setActive(false); });
-    }
-};
-
 std::string missionGoal(const LevelHudOptions& options) {
     if (options.timeLimit > 0.0f && options.survival) {
         return "Stay in one piece for " + game::clockText(options.timeLimit);
@@ -888,7 +879,10 @@ MissionParts buildMission(SceneObject& canvas, const Clicks& clicks,
                                       r->StartGame();
                                   }
                               });
-    info.owner().addComponent<HideAfter>();
+    info.owner().addComponent<LifecycleHooks>([&](LifecycleHooks& h) {
+        h.afterSeconds = kMissionShowTime;
+        h.runAfter = [&panel = info.owner()] { panel.setActive(false); };
+    });
     parts.info = &info.owner();
 
     RectTransform& controls =
