@@ -535,30 +535,34 @@ void wireTrigger(const TriggerData& t, SceneObject& area, const ObjectsById& obj
 
 // [SECTION] One level
 
-game::Level& buildLevel(const LevelData& data, int number, SceneObject& parent, const Looks& looks) {
-    SceneObject& root = SceneObject::create("Level" + std::to_string(number), &parent);
-    root.setActive(false);  // the level holder wakes the one in play
-    ObjectsById objects;  // every object of the level with an id
-    const auto named = [&objects](const std::string& id, SceneObject& object) {
+/// Every object of a level with an id, for its triggers to act on.
+class LevelObjects {
+public:
+    void add(const std::string& id, SceneObject& object) {
         if (!id.empty()) {
-            objects[id] = &object;
+            m_byId[id] = &object;
         }
-    };
+    }
+    const ObjectsById& byId() const { return m_byId; }
 
-    SceneObject& start = child("StartPoint", root, data.start);
-    // A painted start box where the car stands.
-    decal("StartBox", {3.0f, 5.4f}, looks.hint, start);
+private:
+    ObjectsById m_byId;
+};
 
+/// The checkpoints and bays, then their chain: each points to the next (the finish to its
+/// effect) and to the bay it targets, whatever order the file lists them in.
+void buildCheckPointChain(const LevelData& data, SceneObject& root, const Looks& looks,
+                          LevelObjects& objects) {
     SceneObject& checkpoints = SceneObject::create("CheckPoints", &root);
     std::map<std::string, SceneObject*> points;
     for (const CheckPointData& c : data.checkpoints) {
         points[c.id] = &buildCheckPoint(c, checkpoints, looks);
-        named(c.id, *points[c.id]);
+        objects.add(c.id, *points[c.id]);
     }
     SceneObject& bays = SceneObject::create("Bays", &root);
     for (const BayData& b : data.bays) {
         points[b.id] = &buildBay(b, bays, looks);
-        named(b.id, *points[b.id]);
+        objects.add(b.id, *points[b.id]);
     }
     for (const CheckPointData& c : data.checkpoints) {
         auto* point = points[c.id]->getComponent<game::CheckPoint>();
@@ -571,15 +575,10 @@ game::Level& buildLevel(const LevelData& data, int number, SceneObject& parent, 
             point->target = points[c.target];
         }
     }
+}
 
-    SceneObject& hurdles = SceneObject::create("Hurdles", &root);
-    for (const HurdleData& h : data.hurdles) {
-        named(h.id, buildHurdle(h, hurdles));
-    }
-    for (const RaceLineData& r : data.raceLines) {
-        named(r.id, buildRaceLine(r, root, looks));
-    }
-    SceneObject& props = SceneObject::create("Props", &root);
+void buildProps(const LevelData& data, SceneObject& props, const Looks& looks,
+                LevelObjects& objects) {
     for (const CoinData& c : data.coins) {
         buildCoin(c, props, looks);
     }
@@ -587,39 +586,69 @@ game::Level& buildLevel(const LevelData& data, int number, SceneObject& parent, 
         buildCrate(c, props, looks);
     }
     for (const CarLiftData& l : data.carLifts) {
-        named(l.id, buildCarLift(l, props, looks));
+        objects.add(l.id, buildCarLift(l, props, looks));
     }
     for (const ShuttleData& s : data.shuttles) {
-        named(s.id, buildShuttle(s, props));
+        objects.add(s.id, buildShuttle(s, props));
     }
     for (const ExplosiveData& e : data.explosives) {
-        named(e.id, buildExplosive(e, props, looks));
+        objects.add(e.id, buildExplosive(e, props, looks));
     }
+}
+
+/// The areas that react to the car: reset spots, start hints, reverse-parking hints.
+void buildAreas(const LevelData& data, SceneObject& props, const Looks& looks,
+                LevelObjects& objects) {
     for (const AreaData& a : data.resetTriggers) {
         SceneObject& spot = buildArea(a, "ResetSpot", props, nullptr);
         spot.addComponent<game::ResetbuttonOntriger>();
-        named(a.id, spot);
+        objects.add(a.id, spot);
     }
     for (const AreaData& a : data.startHiders) {
         SceneObject& hider = buildArea(a, "StartHint", props, looks.hint);
         hider.addComponent<game::StartHider>();
-        named(a.id, hider);
+        objects.add(a.id, hider);
     }
     for (const AreaData& a : data.reverseHints) {
         SceneObject& hint = buildArea(a, "ReverseHint", props, nullptr);
         hint.addComponent<game::ReverseParkInfo>();
         hint.setActive(false);  // a trigger switches it on
-        named(a.id, hint);
+        objects.add(a.id, hint);
     }
-    // Every area first: a trigger may act on one listed after it.
+}
+
+/// Every trigger's area first, then their wiring: a trigger may act on one listed after it.
+void buildTriggers(const LevelData& data, SceneObject& props, LevelObjects& objects) {
     std::vector<SceneObject*> areas;
     for (const TriggerData& t : data.triggers) {
         areas.push_back(&buildTriggerArea(t, props));
-        named(t.id, *areas.back());
+        objects.add(t.id, *areas.back());
     }
     for (std::size_t i = 0; i < data.triggers.size(); ++i) {
-        wireTrigger(data.triggers[i], *areas[i], objects);
+        wireTrigger(data.triggers[i], *areas[i], objects.byId());
     }
+}
+
+game::Level& buildLevel(const LevelData& data, int number, SceneObject& parent, const Looks& looks) {
+    SceneObject& root = SceneObject::create("Level" + std::to_string(number), &parent);
+    root.setActive(false);  // the level holder wakes the one in play
+    LevelObjects objects;
+
+    SceneObject& start = child("StartPoint", root, data.start);
+    // A painted start box where the car stands.
+    decal("StartBox", {3.0f, 5.4f}, looks.hint, start);
+    buildCheckPointChain(data, root, looks, objects);
+    SceneObject& hurdles = SceneObject::create("Hurdles", &root);
+    for (const HurdleData& h : data.hurdles) {
+        objects.add(h.id, buildHurdle(h, hurdles));
+    }
+    for (const RaceLineData& r : data.raceLines) {
+        objects.add(r.id, buildRaceLine(r, root, looks));
+    }
+    SceneObject& props = SceneObject::create("Props", &root);
+    buildProps(data, props, looks, objects);
+    buildAreas(data, props, looks, objects);
+    buildTriggers(data, props, objects);
 
     root.addComponent<game::LevelRoute>([&](game::LevelRoute& r) {
         r.points = data.route;
@@ -709,6 +738,27 @@ SceneObject& buildArrow() {
     return arrow;
 }
 
+void buildCheckPointController() {
+    SceneObject& checkPoints = SceneObject::create("CheckPointController");
+    auto& pickSound = checkPoints.addComponent<engine::AudioSource>([](engine::AudioSource& a) {
+        a.clip = engine::SynthClips::get(engine::SynthSound::COIN);
+        a.playOnAwake = false;
+    });
+    checkPoints.addComponent<game::CheckPointController>(
+        [&](game::CheckPointController& c) { c.pickAudioSource = pickSound; });
+}
+
+/// What the interface tells of the level about to wake; nothing when none is in play.
+LevelHudOptions hudOptionsFor(const LevelData* inPlay) {
+    LevelHudOptions hud;
+    if (inPlay) {
+        hud.missionTitle = inPlay->title;
+        hud.timeLimit = inPlay->isTimedMission ? inPlay->time : 0.0f;
+        hud.survival = inPlay->isSurvivalMission;
+    }
+    return hud;
+}
+
 SceneObject& buildCoinsAnim() {
     SceneObject& effect = SceneObject::create("CoinsAnim");
     sparks(effect, {1.0f, 0.85f, 0.2f, 1.0f}, {1.0f, 1.0f, 0.7f, 1.0f}, 30, 3.5f);
@@ -765,13 +815,7 @@ LevelScene buildLevelScene(const LevelFile& file) {
 
     SceneObject& mainCamera = buildCameras();
     SceneObject& killedCam = buildKilledCam();
-    SceneObject& checkPoints = SceneObject::create("CheckPointController");
-    auto& pickSound = checkPoints.addComponent<engine::AudioSource>([](engine::AudioSource& a) {
-        a.clip = engine::SynthClips::get(engine::SynthSound::COIN);
-        a.playOnAwake = false;
-    });
-    checkPoints.addComponent<game::CheckPointController>(
-        [&](game::CheckPointController& c) { c.pickAudioSource = pickSound; });
+    buildCheckPointController();
     buildArrow();
     SceneObject& coinsAnim = buildCoinsAnim();
 
@@ -781,14 +825,7 @@ LevelScene buildLevelScene(const LevelFile& file) {
                                   ? &file.levels[static_cast<std::size_t>(number) - 1]
                                   : nullptr;
 
-    SceneObject& interface = SceneObject::create("Interface");
-    LevelHudOptions hud;
-    if (inPlay) {
-        hud.missionTitle = inPlay->title;
-        hud.timeLimit = inPlay->isTimedMission ? inPlay->time : 0.0f;
-        hud.survival = inPlay->isSurvivalMission;
-    }
-    buildLevelHud(interface, hud);
+    buildLevelHud(SceneObject::create("Interface"), hudOptionsFor(inPlay));
 
     // The levels, then their holder: it wakes the level in play as the scene wakes.
     const Looks looks;
