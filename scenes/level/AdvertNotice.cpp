@@ -1,4 +1,5 @@
 // scenes/level/AdvertNotice.cpp
+// The advertisement notice of the level-end and pause screens.
 #include "scenes/level/AdvertNotice.h"
 
 #include "engine/core/SceneObject.h"

@@ -1,4 +1,5 @@
 // scenes/level/Celebration.cpp
+// The confetti stage: its camera and three cannons, each with a fixed seed.
 #include "scenes/level/Celebration.h"
 
 #include <cstdint>

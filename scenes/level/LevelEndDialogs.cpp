@@ -1,4 +1,5 @@
 // scenes/level/LevelEndDialogs.cpp
+// The doubled reward, skip and rate-us dialogs of the level-end screen.
 #include "scenes/level/LevelEndDialogs.h"
 
 #include <string>

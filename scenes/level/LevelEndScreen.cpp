@@ -1,4 +1,5 @@
 // scenes/level/LevelEndScreen.cpp
+// The level-end screen: win and fail panels, their dialogs, and its manager.
 #include "scenes/level/LevelEndScreen.h"
 
 #include <array>

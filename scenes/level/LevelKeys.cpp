@@ -1,4 +1,5 @@
 // scenes/level/LevelKeys.cpp
+// The key rows of every in-level screen, in the order the screens take keys.
 #include "scenes/level/LevelKeys.h"
 
 #include "engine/core/SceneObject.h"

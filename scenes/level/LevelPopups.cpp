@@ -1,4 +1,5 @@
 // scenes/level/LevelPopups.cpp
+// The four in-level notices and where their actions lead.
 #include "scenes/level/LevelPopups.h"
 
 #include "engine/core/SceneObject.h"

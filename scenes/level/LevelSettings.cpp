@@ -1,4 +1,5 @@
 // scenes/level/LevelSettings.cpp
+// The in-level settings popup and its sound switch, kept in step with the HUD.
 #include "scenes/level/LevelSettings.h"
 
 #include "engine/audio/AudioListener.h"

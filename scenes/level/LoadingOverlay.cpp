@@ -1,4 +1,5 @@
 // scenes/level/LoadingOverlay.cpp
+// The loading overlay: a turning arc on real time and its caption.
 #include "scenes/level/LoadingOverlay.h"
 
 #include <glm/glm.hpp>

@@ -1,4 +1,5 @@
 // scenes/level/MissionPanel.cpp
+// The mission panel: its title, goal line, GO! button and the driving keys.
 #include "scenes/level/MissionPanel.h"
 
 #include <string>

@@ -1,4 +1,5 @@
 // scenes/level/PauseScreen.cpp
+// The pause screen's panel, buttons and notice, and its manager.
 #include "scenes/level/PauseScreen.h"
 
 #include "engine/core/SceneObject.h"

@@ -1,4 +1,5 @@
 // scenes/level/PictureFrame.cpp
+// The HUD's corner view: its painted border, the rectangle drawn into, and its camera.
 #include "scenes/level/PictureFrame.h"
 
 #include "engine/core/SceneObject.h"

@@ -1,4 +1,5 @@
 // scenes/level/WarningMarker.cpp
+// The warning sign's parts: a rim, a field and the mark on both faces.
 #include "scenes/level/WarningMarker.h"
 
 #include <memory>
