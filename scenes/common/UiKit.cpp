@@ -223,11 +223,7 @@ PopupParts popup(const std::string& name, SceneObject& parent, const std::string
     labelAt("Message", body.owner(), {0.5f, 0.5f}, {0.0f, -28.0f}, {700.0f, 140.0f}, message,
             {.size = 40.0f, .color = kMuted});
     Button& x = roundButton("Close", body.owner(), {1.0f, 1.0f}, {-16.0f, 32.0f}, 92.0f, "Close",
-                            clicks, [r = engine::Ref<SceneObject>(root.owner())] {
-                                if (r) {
-                                    r->setActive(false);
-                                }
-                            });
+                            clicks, hideAction(root.owner()));
     x.getComponent<Image>()->color = kRed;
     parts.close = &x;
     const std::string okCaption = action.empty() ? "OK" : action;
@@ -236,13 +232,7 @@ PopupParts popup(const std::string& name, SceneObject& parent, const std::string
         {.color = action.empty() ? kGreen : accent, .iconSprite = actionIcon,
          .caption = okCaption, .hint = "Enter"},
         clicks,
-        [r = engine::Ref<SceneObject>(root.owner()), onAction] {
-            if (onAction) {
-                onAction();
-            } else if (r) {
-                r->setActive(false);
-            }
-        });
+        onAction ? std::move(onAction) : hideAction(root.owner()));
     root.owner().setActive(false);
     return parts;
 }
@@ -458,6 +448,16 @@ Text& amountChip(const std::string& name, SceneObject& parent, vec2 position,
     chip(name, parent, {0.5f, 0.5f}, position, {300.0f, 88.0f}, iconSprite,
          currencyColor(iconSprite), &value, amount, color, "Amount");
     return *value;
+}
+
+// [SECTION] Wiring buttons to what they act on
+
+std::function<void()> hideAction(SceneObject& object) {
+    return [target = engine::Ref<SceneObject>(object)] {
+        if (target) {
+            target->setActive(false);
+        }
+    };
 }
 
 }  // namespace scenes::ui

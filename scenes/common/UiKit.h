@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -266,5 +267,32 @@ vec4 currencyColor(std::string_view sprite);
 /// amount's Text is "<name>/Amount".
 Text& amountChip(const std::string& name, SceneObject& parent, vec2 position,
                  const char* iconSprite, vec4 color, const std::string& amount);
+
+
+// [SECTION] Wiring buttons to what they act on
+
+/// A button action that switches `object` off, if it still exists when pressed.
+std::function<void()> hideAction(SceneObject& object);
+
+/// Holds a screen's component for the buttons built before it: a screen's manager is added once
+/// its widgets exist, so the buttons take the slot and the builder fills it in afterwards.
+template <class T>
+class ComponentSlot {
+public:
+    void set(T& component) const { *m_ref = component; }
+    T* get() const { return m_ref->get(); }
+
+    /// A button action calling `op` on the component, once it exists and while it does.
+    std::function<void()> call(void (T::*op)()) const {
+        return [ref = m_ref, op] {
+            if (T* component = ref->get()) {
+                (component->*op)();
+            }
+        };
+    }
+
+private:
+    std::shared_ptr<engine::Ref<T>> m_ref = std::make_shared<engine::Ref<T>>();
+};
 
 }  // namespace scenes::ui

@@ -37,9 +37,10 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/system/Application.h"
-#include "engine/time/Time.h"
 #include "game/camera/OrbitCameraMenu.h"
 #include "game/core/MConstants.h"
+#include "game/fx/Spinner.h"
+#include "game/level/ArrowMount.h"
 #include "game/level/CarLift.h"
 #include "game/level/CheckPoint.h"
 #include "game/level/CheckPointController.h"
@@ -81,12 +82,10 @@ namespace primitives = engine::primitives;
 
 // [SECTION] Helpers
 
-constexpr float kTriggerHeight = 3.0f;     // m: volumes reach this high above the ground
-constexpr float kArrowHeight = 2.4f;       // m above the car's origin
-constexpr float kArrowLean = 35.0f;        // degrees the arrow's face leans back
+constexpr float kTriggerHeight = 3.0f;      // m: volumes reach this high above the ground
+constexpr float kArrowLean = 35.0f;         // degrees the arrow's face leans back
 constexpr float kArrowHideDistance = 8.0f;  // m from its target
-constexpr float kCoinHeight = 0.8f;        // m: a coin floats this high
-constexpr float kSpinSpeed = 120.0f;       // degrees/s of coins and markers
+constexpr float kCoinHeight = 0.8f;         // m: a coin floats this high
 
 /// Objects a level's triggers can act on, by their ids in the level file.
 using ObjectsById = std::map<std::string, SceneObject*>;
@@ -136,28 +135,6 @@ SceneObject& decal(std::string name, const glm::vec2& size, std::shared_ptr<engi
     noShadows(object);
     return object;
 }
-
-/// Keeps the direction arrow above the player's car; the arrow turns itself.
-class ArrowMount final : public engine::Component {
-private:
-    void lateUpdate() override {
-        const game::VehicleSpawner* spawner = game::VehicleSpawner::instance;
-        if (spawner && spawner->playerCar) {
-            transform().setPosition(spawner->playerCar->transform().position() +
-                                    glm::vec3(0.0f, kArrowHeight, 0.0f));
-        }
-    }
-};
-
-/// Turns its object about its upright axis: coins, checkpoint markers.
-class Spinner final : public engine::Component {
-private:
-    void update() override {
-        glm::vec3 euler = transform().localEulerAngles();
-        euler.y = std::fmod(euler.y + kSpinSpeed * engine::Time::deltaTime(), 360.0f);
-        transform().setLocalEulerAngles(euler);
-    }
-};
 
 /// A burst of sparks, stopped until its object is switched on.
 engine::ParticleSystem& sparks(SceneObject& object, const glm::vec4& a, const glm::vec4& b,
@@ -254,7 +231,7 @@ SceneObject& buildCheckPoint(const CheckPointData& c, SceneObject& parent, const
                                     c.isFinishPoint ? looks.finish : looks.marker,
                                     {0.0f, kTriggerHeight * 0.5f + 0.8f, 0.0f}, &object);
     pick.transform().setLocalEulerAngles({180.0f, 45.0f, 0.0f});
-    pick.addComponent<Spinner>();
+    pick.addComponent<game::Spinner>();
     object.addComponent<game::CheckPoint>([&](game::CheckPoint& p) {
         p.isStartPoint = c.isStartPoint;
         p.isFinishPoint = c.isFinishPoint;
@@ -308,14 +285,15 @@ SceneObject& buildBay(const BayData& b, SceneObject& parent, const Looks& looks)
         [&](game::ModernFinish& f) { f.MeshRenderer = outline; });
     if (b.blink) {
         triggerBox(bay, {b.size.x, 2.0f, b.size.y}, {0.0f, 1.0f, 0.0f});
-        bay.addComponent<game::ParkingBlink>([&](game::ParkingBlink& p) { p.greenMat = looks.bayGreen; });
+        bay.addComponent<game::ParkingBlink>(
+            [&](game::ParkingBlink& p) { p.greenMat = looks.bayGreen; });
     }
     // Three sensors inside the lines, placed for a car's body (about 1.8 m by 4.4 m) standing in
     // the middle of the bay, nose towards the far end: it touches all three only when it is
     // there, within about a third of a metre to either side.
-    constexpr float kSideOffset = 0.75f;   // m from the bay's centre line
-    constexpr float kFrontInset = 1.0f;    // m from the far end, at most
-    constexpr float kFrontReach = 1.8f;    // m ahead of the centre, at most: a short car's nose
+    constexpr float kSideOffset = 0.75f;  // m from the bay's centre line
+    constexpr float kFrontInset = 1.0f;   // m from the far end, at most
+    constexpr float kFrontReach = 1.8f;   // m ahead of the centre, at most: a short car's nose
     const float halfL = b.size.y * 0.5f;
     const float front = std::min(halfL - kFrontInset, kFrontReach);
     struct Sensor {
@@ -327,8 +305,7 @@ SceneObject& buildBay(const BayData& b, SceneObject& parent, const Looks& looks)
     const Sensor sensors[] = {
         {"RightSensor", game::TriggerSide::Right, {kSideOffset, 0.8f, 0.0f}, {0.4f, 1.2f, halfL}},
         {"LeftSensor", game::TriggerSide::Left, {-kSideOffset, 0.8f, 0.0f}, {0.4f, 1.2f, halfL}},
-        {"FrontSensor", game::TriggerSide::Front, {0.0f, 0.8f, front},
-         {1.0f, 1.2f, 0.6f}},
+        {"FrontSensor", game::TriggerSide::Front, {0.0f, 0.8f, front}, {1.0f, 1.2f, 0.6f}},
     };
     for (const Sensor& s : sensors) {
         SceneObject& sensor = SceneObject::create(s.name, &bay);
@@ -352,10 +329,9 @@ SceneObject& buildRaceLine(const RaceLineData& r, SceneObject& parent, const Loo
     for (int row = 0; row < 2; ++row) {
         for (int i = 0; i < squares; ++i) {
             const float x = -r.width * 0.5f + side * (static_cast<float>(i) + 0.5f);
-            SceneObject& square = look::shape("Chequer", primitives::plane({side, side}),
-                                              (i + row) % 2 ? white : black,
-                                              {x, 0.013f, (static_cast<float>(row) - 0.5f) * side},
-                                              &race);
+            SceneObject& square = look::shape(
+                "Chequer", primitives::plane({side, side}), (i + row) % 2 ? white : black,
+                {x, 0.013f, (static_cast<float>(row) - 0.5f) * side}, &race);
             noShadows(square);
         }
     }
@@ -363,8 +339,8 @@ SceneObject& buildRaceLine(const RaceLineData& r, SceneObject& parent, const Loo
         look::shape("Post", primitives::cylinder(0.12f, 3.2f, 12), looks.steel, {x, 1.6f, 0.0f},
                     &race);
     }
-    look::shape("Banner", primitives::box({r.width + 0.6f, 0.6f, 0.1f}), white,
-                {0.0f, 3.0f, 0.0f}, &race);
+    look::shape("Banner", primitives::box({r.width + 0.6f, 0.6f, 0.1f}), white, {0.0f, 3.0f, 0.0f},
+                &race);
 
     SceneObject* barrier = nullptr;
     if (r.barrier) {
@@ -378,9 +354,9 @@ SceneObject& buildRaceLine(const RaceLineData& r, SceneObject& parent, const Loo
     }
     SceneObject& line = SceneObject::create("FinishLine", &race);
     triggerBox(line, {r.width, 2.0f, 1.0f}, {0.0f, 1.0f, 0.0f});
-    SceneObject& cylinder = look::shape("LineMarker", primitives::cylinder(r.width * 0.5f, 0.2f, 32),
-                                        look::glow({1.0f, 1.0f, 1.0f}, 0.2f), {0.0f, 0.1f, 0.0f},
-                                        &line);
+    SceneObject& cylinder =
+        look::shape("LineMarker", primitives::cylinder(r.width * 0.5f, 0.2f, 32),
+                    look::glow({1.0f, 1.0f, 1.0f}, 0.2f), {0.0f, 0.1f, 0.0f}, &line);
     noShadows(cylinder);
     line.addComponent<game::FinishLineController>(
         [&](game::FinishLineController& f) { f.cylinder = cylinder; });
@@ -410,7 +386,7 @@ void buildCoin(const CoinData& c, SceneObject& parent, const Looks& looks) {
         s.radius = 0.9f;
         s.isTrigger = true;
     });
-    coin.addComponent<Spinner>();
+    coin.addComponent<game::Spinner>();
     coin.addComponent<game::CoinCollector>();
 }
 
@@ -480,11 +456,12 @@ SceneObject& buildExplosive(const ExplosiveData& e, SceneObject& parent, const L
     SceneObject& pile = child(e.id, parent, e.pose);
     std::vector<engine::Ref<SceneObject>> parts;
     for (int i = 0; i < e.parts; ++i) {
-        const float angle = glm::radians(360.0f * static_cast<float>(i) / static_cast<float>(e.parts));
+        const float angle =
+            glm::radians(360.0f * static_cast<float>(i) / static_cast<float>(e.parts));
         const glm::vec3 at(std::cos(angle) * 0.7f, 0.45f + 0.9f * static_cast<float>(i % 2),
                            std::sin(angle) * 0.7f);
-        SceneObject& barrel = look::shape("Barrel", primitives::cylinder(0.3f, 0.88f, 16),
-                                          looks.barrel, at, &pile);
+        SceneObject& barrel =
+            look::shape("Barrel", primitives::cylinder(0.3f, 0.88f, 16), looks.barrel, at, &pile);
         solidBox(barrel, {0.6f, 0.88f, 0.6f}, glm::vec3(0.0f));
         barrel.addComponent<engine::RigidBody>([](engine::RigidBody& r) {
             r.mass = 25.0f;
@@ -493,16 +470,15 @@ SceneObject& buildExplosive(const ExplosiveData& e, SceneObject& parent, const L
         parts.emplace_back(&barrel);
     }
     // A hazard sign on the pile, gone with the blast.
-    SceneObject& sign = look::shape("HazardSign", primitives::box({0.7f, 0.7f, 0.05f}),
-                                    look::paint({1.0f, 0.8f, 0.1f}, 0.3f, 0.2f),
-                                    {0.0f, 2.3f, 0.0f}, &pile);
+    SceneObject& sign =
+        look::shape("HazardSign", primitives::box({0.7f, 0.7f, 0.05f}),
+                    look::paint({1.0f, 0.8f, 0.1f}, 0.3f, 0.2f), {0.0f, 2.3f, 0.0f}, &pile);
     sign.transform().setLocalEulerAngles({0.0f, 0.0f, 45.0f});
     SceneObject& blast = SceneObject::create("Blast", &pile);
     blast.transform().setLocalPosition({0.0f, 1.0f, 0.0f});
     sparks(blast, {1.0f, 0.55f, 0.1f, 1.0f}, {0.35f, 0.32f, 0.3f, 0.8f}, 120, 9.0f);
-    blast.addComponent<engine::AudioSource>([](engine::AudioSource& a) {
-        a.clip = content::SoundClips::get(content::Sound::CRASH);
-    });
+    blast.addComponent<engine::AudioSource>(
+        [](engine::AudioSource& a) { a.clip = content::SoundClips::get(content::Sound::CRASH); });
     blast.setActive(false);
     pile.addComponent<game::ExplosionController>([&](game::ExplosionController& x) {
         x.partsToExplode = parts;
@@ -559,30 +535,34 @@ void wireTrigger(const TriggerData& t, SceneObject& area, const ObjectsById& obj
 
 // [SECTION] One level
 
-game::Level& buildLevel(const LevelData& data, int number, SceneObject& parent, const Looks& looks) {
-    SceneObject& root = SceneObject::create("Level" + std::to_string(number), &parent);
-    root.setActive(false);  // the level holder wakes the one in play
-    ObjectsById objects;  // every object of the level with an id
-    const auto named = [&objects](const std::string& id, SceneObject& object) {
+/// Every object of a level with an id, for its triggers to act on.
+class LevelObjects {
+public:
+    void add(const std::string& id, SceneObject& object) {
         if (!id.empty()) {
-            objects[id] = &object;
+            m_byId[id] = &object;
         }
-    };
+    }
+    const ObjectsById& byId() const { return m_byId; }
 
-    SceneObject& start = child("StartPoint", root, data.start);
-    // A painted start box where the car stands.
-    decal("StartBox", {3.0f, 5.4f}, looks.hint, start);
+private:
+    ObjectsById m_byId;
+};
 
+/// The checkpoints and bays, then their chain: each points to the next (the finish to its
+/// effect) and to the bay it targets, whatever order the file lists them in.
+void buildCheckPointChain(const LevelData& data, SceneObject& root, const Looks& looks,
+                          LevelObjects& objects) {
     SceneObject& checkpoints = SceneObject::create("CheckPoints", &root);
     std::map<std::string, SceneObject*> points;
     for (const CheckPointData& c : data.checkpoints) {
         points[c.id] = &buildCheckPoint(c, checkpoints, looks);
-        named(c.id, *points[c.id]);
+        objects.add(c.id, *points[c.id]);
     }
     SceneObject& bays = SceneObject::create("Bays", &root);
     for (const BayData& b : data.bays) {
         points[b.id] = &buildBay(b, bays, looks);
-        named(b.id, *points[b.id]);
+        objects.add(b.id, *points[b.id]);
     }
     for (const CheckPointData& c : data.checkpoints) {
         auto* point = points[c.id]->getComponent<game::CheckPoint>();
@@ -595,15 +575,10 @@ game::Level& buildLevel(const LevelData& data, int number, SceneObject& parent, 
             point->target = points[c.target];
         }
     }
+}
 
-    SceneObject& hurdles = SceneObject::create("Hurdles", &root);
-    for (const HurdleData& h : data.hurdles) {
-        named(h.id, buildHurdle(h, hurdles));
-    }
-    for (const RaceLineData& r : data.raceLines) {
-        named(r.id, buildRaceLine(r, root, looks));
-    }
-    SceneObject& props = SceneObject::create("Props", &root);
+void buildProps(const LevelData& data, SceneObject& props, const Looks& looks,
+                LevelObjects& objects) {
     for (const CoinData& c : data.coins) {
         buildCoin(c, props, looks);
     }
@@ -611,39 +586,70 @@ game::Level& buildLevel(const LevelData& data, int number, SceneObject& parent, 
         buildCrate(c, props, looks);
     }
     for (const CarLiftData& l : data.carLifts) {
-        named(l.id, buildCarLift(l, props, looks));
+        objects.add(l.id, buildCarLift(l, props, looks));
     }
     for (const ShuttleData& s : data.shuttles) {
-        named(s.id, buildShuttle(s, props));
+        objects.add(s.id, buildShuttle(s, props));
     }
     for (const ExplosiveData& e : data.explosives) {
-        named(e.id, buildExplosive(e, props, looks));
+        objects.add(e.id, buildExplosive(e, props, looks));
     }
+}
+
+/// The areas that react to the car: reset spots, start hints, reverse-parking hints.
+void buildAreas(const LevelData& data, SceneObject& props, const Looks& looks,
+                LevelObjects& objects) {
     for (const AreaData& a : data.resetTriggers) {
         SceneObject& spot = buildArea(a, "ResetSpot", props, nullptr);
         spot.addComponent<game::ResetbuttonOntriger>();
-        named(a.id, spot);
+        objects.add(a.id, spot);
     }
     for (const AreaData& a : data.startHiders) {
         SceneObject& hider = buildArea(a, "StartHint", props, looks.hint);
         hider.addComponent<game::StartHider>();
-        named(a.id, hider);
+        objects.add(a.id, hider);
     }
     for (const AreaData& a : data.reverseHints) {
         SceneObject& hint = buildArea(a, "ReverseHint", props, nullptr);
         hint.addComponent<game::ReverseParkInfo>();
         hint.setActive(false);  // a trigger switches it on
-        named(a.id, hint);
+        objects.add(a.id, hint);
     }
-    // Every area first: a trigger may act on one listed after it.
+}
+
+/// Every trigger's area first, then their wiring: a trigger may act on one listed after it.
+void buildTriggers(const LevelData& data, SceneObject& props, LevelObjects& objects) {
     std::vector<SceneObject*> areas;
     for (const TriggerData& t : data.triggers) {
         areas.push_back(&buildTriggerArea(t, props));
-        named(t.id, *areas.back());
+        objects.add(t.id, *areas.back());
     }
     for (std::size_t i = 0; i < data.triggers.size(); ++i) {
-        wireTrigger(data.triggers[i], *areas[i], objects);
+        wireTrigger(data.triggers[i], *areas[i], objects.byId());
     }
+}
+
+game::Level& buildLevel(const LevelData& data, int number, SceneObject& parent,
+                        const Looks& looks) {
+    SceneObject& root = SceneObject::create("Level" + std::to_string(number), &parent);
+    root.setActive(false);  // the level holder wakes the one in play
+    LevelObjects objects;
+
+    SceneObject& start = child("StartPoint", root, data.start);
+    // A painted start box where the car stands.
+    decal("StartBox", {3.0f, 5.4f}, looks.hint, start);
+    buildCheckPointChain(data, root, looks, objects);
+    SceneObject& hurdles = SceneObject::create("Hurdles", &root);
+    for (const HurdleData& h : data.hurdles) {
+        objects.add(h.id, buildHurdle(h, hurdles));
+    }
+    for (const RaceLineData& r : data.raceLines) {
+        objects.add(r.id, buildRaceLine(r, root, looks));
+    }
+    SceneObject& props = SceneObject::create("Props", &root);
+    buildProps(data, props, looks, objects);
+    buildAreas(data, props, looks, objects);
+    buildTriggers(data, props, objects);
 
     root.addComponent<game::LevelRoute>([&](game::LevelRoute& r) {
         r.points = data.route;
@@ -728,17 +734,38 @@ SceneObject& buildArrow() {
                                     {0.0f, 0.0f, 0.0f}, &model);
     head.transform().setLocalEulerAngles({90.0f, 0.0f, 0.0f});
     head.transform().setLocalScale({1.0f, 1.0f, 0.12f});  // flattened to a triangle
-    arrow.addComponent<ArrowMount>();
-    arrow.addComponent<game::Helper>([](game::Helper& h) { h.DistanceToHide = kArrowHideDistance; });
+    arrow.addComponent<game::ArrowMount>();
+    arrow.addComponent<game::Helper>(
+        [](game::Helper& h) { h.DistanceToHide = kArrowHideDistance; });
     return arrow;
+}
+
+void buildCheckPointController() {
+    SceneObject& checkPoints = SceneObject::create("CheckPointController");
+    auto& pickSound = checkPoints.addComponent<engine::AudioSource>([](engine::AudioSource& a) {
+        a.clip = content::SoundClips::get(content::Sound::COIN);
+        a.playOnAwake = false;
+    });
+    checkPoints.addComponent<game::CheckPointController>(
+        [&](game::CheckPointController& c) { c.pickAudioSource = pickSound; });
+}
+
+/// What the interface tells of the level about to wake; nothing when none is in play.
+LevelHudOptions hudOptionsFor(const LevelData* inPlay) {
+    LevelHudOptions hud;
+    if (inPlay) {
+        hud.missionTitle = inPlay->title;
+        hud.timeLimit = inPlay->isTimedMission ? inPlay->time : 0.0f;
+        hud.survival = inPlay->isSurvivalMission;
+    }
+    return hud;
 }
 
 SceneObject& buildCoinsAnim() {
     SceneObject& effect = SceneObject::create("CoinsAnim");
     sparks(effect, {1.0f, 0.85f, 0.2f, 1.0f}, {1.0f, 1.0f, 0.7f, 1.0f}, 30, 3.5f);
-    effect.addComponent<engine::AudioSource>([](engine::AudioSource& a) {
-        a.clip = content::SoundClips::get(content::Sound::COIN);
-    });
+    effect.addComponent<engine::AudioSource>(
+        [](engine::AudioSource& a) { a.clip = content::SoundClips::get(content::Sound::COIN); });
     effect.setActive(false);
     return effect;
 }
@@ -789,13 +816,7 @@ LevelScene buildLevelScene(const LevelFile& file) {
 
     SceneObject& mainCamera = buildCameras();
     SceneObject& killedCam = buildKilledCam();
-    SceneObject& checkPoints = SceneObject::create("CheckPointController");
-    auto& pickSound = checkPoints.addComponent<engine::AudioSource>([](engine::AudioSource& a) {
-        a.clip = content::SoundClips::get(content::Sound::COIN);
-        a.playOnAwake = false;
-    });
-    checkPoints.addComponent<game::CheckPointController>(
-        [&](game::CheckPointController& c) { c.pickAudioSource = pickSound; });
+    buildCheckPointController();
     buildArrow();
     SceneObject& coinsAnim = buildCoinsAnim();
 
@@ -805,21 +826,15 @@ LevelScene buildLevelScene(const LevelFile& file) {
                                   ? &file.levels[static_cast<std::size_t>(number) - 1]
                                   : nullptr;
 
-    SceneObject& interface = SceneObject::create("Interface");
-    LevelHudOptions hud;
-    if (inPlay) {
-        hud.missionTitle = inPlay->title;
-        hud.timeLimit = inPlay->isTimedMission ? inPlay->time : 0.0f;
-        hud.survival = inPlay->isSurvivalMission;
-    }
-    buildLevelHud(interface, hud);
+    buildLevelHud(SceneObject::create("Interface"), hudOptionsFor(inPlay));
 
     // The levels, then their holder: it wakes the level in play as the scene wakes.
     const Looks looks;
     SceneObject& levelsObject = SceneObject::create("Levels");
     std::vector<engine::Ref<game::Level>> levels;
     for (std::size_t i = 0; i < file.levels.size(); ++i) {
-        levels.emplace_back(&buildLevel(file.levels[i], static_cast<int>(i) + 1, levelsObject, looks));
+        levels.emplace_back(
+            &buildLevel(file.levels[i], static_cast<int>(i) + 1, levelsObject, looks));
     }
     const std::int32_t laps =
         inPlay && !inPlay->raceLines.empty() ? inPlay->raceLines.front().laps : 2;

@@ -1,0 +1,154 @@
+// scenes/level/HudBar.cpp
+// The HUD's widgets, corner by corner: the manager that drives them is added by LevelHud.
+#include "scenes/level/HudBar.h"
+
+#include <string>
+#include <utility>
+
+#include <glm/glm.hpp>
+
+#include "engine/anim/Animation.h"
+#include "engine/core/SceneObject.h"
+#include "game/ui/FpsCounter.h"
+#include "game/ui/HudMenuManager.h"
+#include "platform/tween/Tween.h"
+
+namespace scenes {
+
+namespace {
+
+using namespace scenes::ui;
+using Hud = game::HudMenuManager;
+
+// Pause, sound and settings on the left; the level in the middle; the coins on the right.
+void buildTopBar(HudBarParts& parts, const Clicks& clicks, const ComponentSlot<Hud>& hud,
+                 bool withSettings) {
+    RectTransform& bar = widget("TopBar", parts.root->owner());
+    bar.anchorMin = {0.0f, 1.0f};
+    bar.anchorMax = {1.0f, 1.0f};
+    bar.pivot = {0.5f, 1.0f};
+    bar.sizeDelta = {-56.0f, 120.0f};
+    bar.anchoredPosition = {0.0f, -30.0f};
+    parts.pauseButton = &roundButton("PauseButton", bar.owner(), {0.0f, 0.5f}, {0.0f, 0.0f}, 112.0f,
+                                     "Pause", clicks, hud.call(&Hud::PauseGame));
+    roundButton("SoundButton", bar.owner(), {0.0f, 0.5f}, {128.0f, 0.0f}, 112.0f, "SoundOn", clicks,
+                hud.call(&Hud::soundChange), &parts.soundImage);
+    if (withSettings) {
+        parts.settingsButton =
+            &roundButton("SettingsButton", bar.owner(), {0.0f, 0.5f}, {256.0f, 0.0f}, 112.0f,
+                         "Settings", clicks, hud.call(&Hud::GameSetting));
+    }
+    // The level caption doubles as the hidden frame-rate switch: twenty taps do nothing.
+    RectTransform& level = chip("Level", bar.owner(), {0.5f, 0.5f}, {0.0f, 0.0f}, {300.0f, 96.0f},
+                                nullptr, kWhite, &parts.levelNumber, "Level 1");
+    parts.levelInfo = &level.owner();
+    Button& fpsSwitch = level.owner().addComponent<Button>([](Button& b) {
+        b.colors.highlighted = kWhite;  // a hidden switch does not light up under the mouse
+        b.colors.pressed = kWhite;
+    });
+    clicks.wire(fpsSwitch, hud.call(&Hud::OnTestFpsEnable));
+    chip("Coins", bar.owner(), {1.0f, 0.5f}, {0.0f, 0.0f}, {300.0f, 96.0f}, "Coin", kWhite,
+         &parts.coinsAmount, "0", kGold, "Amount");
+}
+
+// Under the level, the clock of timed levels; on the left, the hits left before the level is
+// lost, popping on every hit.
+void buildCounters(HudBarParts& parts) {
+    SceneObject& root = parts.root->owner();
+    RectTransform& clock = chip("Clock", root, {0.5f, 1.0f}, {0.0f, -168.0f}, {260.0f, 80.0f},
+                                "Clock", kWhite, &parts.clockText, "00 : 00", kWhite, "Time");
+    clock.pivot = {0.5f, 1.0f};
+    parts.clock = &clock.owner();
+
+    RectTransform& hitPanel =
+        placed("HitPanel", root, {0.0f, 1.0f}, {28.0f, -168.0f}, {232.0f, 160.0f});
+    hitPanel.pivot = {0.0f, 1.0f};
+    fill(hitPanel, kInk, "Panel", 1.4f);
+    labelAt("Caption", hitPanel.owner(), {0.5f, 1.0f}, {0.0f, -14.0f}, {210.0f, 36.0f}, "HITS LEFT",
+            {.size = 26.0f, .color = kMuted, .bold = true});
+    icon("Icon", hitPanel.owner(), "Circle", {0.5f, 0.0f}, {-58.0f, 44.0f}, 30.0f, kRed);
+    parts.hits = &labelAt("Count", hitPanel.owner(), {0.5f, 0.0f}, {20.0f, 14.0f}, {120.0f, 90.0f},
+                          "3", {.size = 72.0f, .color = kWhite, .bold = true});
+    parts.hitPanelAnim =
+        &hitPanel.owner().addComponent<engine::Animation>([](engine::Animation& a) {
+            engine::AnimationClip zoom;
+            zoom.name = "zoom";
+            zoom.scale = {{0.0f, glm::vec3(1.0f)},
+                          {0.09f, glm::vec3(1.32f)},
+                          {0.26f, glm::vec3(0.96f)},
+                          {0.34f, glm::vec3(1.0f)}};
+            a.clips.push_back(std::move(zoom));
+            a.defaultClip = "zoom";
+        });
+}
+
+// Right edge, mid height: puts the car back on its wheels where it stands (amusement parking).
+SceneObject& resetButton(const std::string& name, SceneObject& root, vec4 color,
+                         const Clicks& clicks) {
+    RectTransform& rt = placed(name, root, {1.0f, 0.5f}, {-28.0f, 120.0f}, {220.0f, 96.0f});
+    rt.pivot = {1.0f, 0.5f};
+    fill(rt, color, "Panel", 0.9f);
+    Button& b = rt.owner().addComponent<Button>();
+    icon("Icon", rt.owner(), "Retry", {0.0f, 0.5f}, {18.0f, 0.0f}, 56.0f);
+    labelAt("Caption", rt.owner(), {0.5f, 0.5f}, {30.0f, 0.0f}, {140.0f, 80.0f}, "Reset",
+            {.size = 40.0f, .bold = true, .shadow = true});
+    // The vehicle controller's reset is not reachable from here yet, so the level scene wires
+    // the button's action itself.
+    clicks.wire(b, nullptr);
+    rt.owner().setActive(false);
+    return rt.owner();
+}
+
+// The reverse-parking hint over the road ahead, and the two reset buttons: the plain one and
+// its pulsing variant.
+void buildHints(HudBarParts& parts, const Clicks& clicks) {
+    SceneObject& root = parts.root->owner();
+    RectTransform& reverse = chip("ReverseText", root, {0.5f, 0.72f}, {0.0f, 0.0f}, {620.0f, 92.0f},
+                                  "Back", kGold, nullptr, "Reverse into the bay!");
+    reverse.owner().setActive(false);
+    parts.reverseText = &reverse.owner();
+
+    parts.resetCar = &resetButton("ResetCar", root, kSlate, clicks);
+    parts.animResetbtn = &resetButton("AnimResetBtn", root, kGold, clicks);
+    parts.animResetbtn->addComponent<platform::Tween>([](platform::Tween& t) {
+        t.config.kind = platform::TweenKind::SCALE;
+        t.config.from = glm::vec3(1.0f);
+        t.config.to = glm::vec3(1.12f);
+        t.config.duration = 0.45f;
+        t.config.ease = platform::Ease::SINE_IN_OUT;
+        t.config.loop = platform::TweenLoop::PING_PONG;
+        t.config.loops = -1;
+        t.config.playOnEnable = true;
+    });
+}
+
+// Small, under the hits: frames per second, switched on by the hidden switch.
+void buildFpsText(HudBarParts& parts) {
+    RectTransform& fps =
+        placed("FpsText", parts.root->owner(), {0.0f, 1.0f}, {30.0f, -344.0f}, {180.0f, 40.0f});
+    fps.pivot = {0.0f, 1.0f};
+    write(fps, "-- FPS",
+          {.size = 28.0f,
+           .color = vec4(0.6f, 1.0f, 0.6f, 1.0f),
+           .bold = true,
+           .horizontal = engine::HorizontalAlign::LEFT,
+           .shadow = true});
+    fps.owner().addComponent<game::FpsCounter>();
+    fps.owner().setActive(false);
+    parts.fpsText = &fps.owner();
+}
+
+}  // namespace
+
+HudBarParts buildHudBar(SceneObject& canvas, const Clicks& clicks, const ComponentSlot<Hud>& hud,
+                        bool withSettings) {
+    HudBarParts parts;
+    parts.root = &stretched("Hud", canvas);
+    buildTopBar(parts, clicks, hud, withSettings);
+    buildCounters(parts);
+    buildHints(parts, clicks);
+    buildFpsText(parts);
+    return parts;
+}
+
+}  // namespace scenes

@@ -1,0 +1,98 @@
+// scenes/level/LevelKeys.cpp
+// The key rows of every in-level screen, in the order the screens take keys.
+#include "scenes/level/LevelKeys.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "scenes/level/HudBar.h"
+#include "scenes/level/LevelEndScreen.h"
+#include "scenes/level/LevelPopups.h"
+#include "scenes/level/LevelSettings.h"
+#include "scenes/level/MissionPanel.h"
+#include "scenes/level/PauseScreen.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::Key;
+using engine::PadButton;
+using Keys = std::vector<Key>;
+using Pads = std::vector<PadButton>;
+
+const Keys kConfirm{Key::ENTER, Key::SPACE};
+const Keys kBack{Key::ESCAPE, Key::BACKSPACE};
+const Keys kHome{Key::H, Key::BACKSPACE};
+const Keys kPause{Key::ESCAPE, Key::P};
+const Keys kRetry{Key::R};
+const Keys kNone{};
+const Pads kPadA{PadButton::A};
+const Pads kPadB{PadButton::B};
+const Pads kPadX{PadButton::X};
+const Pads kPadY{PadButton::Y};
+const Pads kPadStart{PadButton::START};
+const Pads kNoPad{};
+
+}  // namespace
+
+std::vector<game::KeyScreen> levelKeyTable(const LevelKeyScreens& s) {
+    const LevelEndParts& end = s.end;
+    const PauseScreenParts& pause = s.pause;
+    // Each row: keys, pad buttons, the button they press. Within a screen the first row whose
+    // button is shown takes the key: Enter is Next after a win and Retry after a loss.
+    std::vector<game::KeyScreen> screens{
+        {"Loading", s.loading, {}},
+        {"SkipUI",
+         *end.skipDialog.root,
+         {{kConfirm, kPadA, end.skipDialog.yes}, {kBack, kPadB, end.skipDialog.no}}},
+        {"RateUsUI",
+         *end.rateUs.root,
+         {{kConfirm, kPadA, end.rateUs.rate},
+          {{Key::N}, kPadY, end.rateUs.never},
+          {kBack, kPadB, end.rateUs.close}}},
+        {"Reward2xMenu",
+         *end.doubled.root,
+         {{kConfirm, kPadA, end.doubled.close}, {kBack, kPadB, end.doubled.close}}},
+        {"GameOverMenu",
+         *end.content,
+         {{kConfirm, kPadA, end.win.next},
+          {kConfirm, kPadA, end.fail.retry},
+          {kRetry, kPadX, end.win.retry},
+          {kRetry, kPadX, end.fail.retry},
+          {{Key::N}, kNoPad, end.win.next},
+          {kHome, kPadB, end.win.home},
+          {kHome, kPadB, end.fail.home},
+          {{Key::S}, kPadY, end.fail.skip}}},
+        // The level-end screen open with its content hidden: the advertisement notice is up.
+        {"ViewAdvertisment", *end.root, {}},
+        {"PauseAdvert", *pause.advert, {}},
+        {"PauseMenu",
+         *pause.root,
+         {{kConfirm, kPadA, pause.resume},
+          {kPause, kPadStart, pause.resume},
+          {kNone, kPadB, pause.resume},
+          {kRetry, kPadX, pause.retry},
+          {kHome, kNoPad, pause.home}}},
+    };
+    if (s.settings.root) {
+        screens.push_back(
+            {"SettingMenu",
+             *s.settings.root,
+             {{kConfirm, kPadA, s.settings.close}, {kBack, kPadB, s.settings.close}}});
+    }
+    const LevelPopupsParts& p = s.popups;
+    for (const ui::PopupParts* popup : {&p.noVideo, &p.congrats, &p.goldStore, &p.needMoreCoins}) {
+        screens.push_back({popup->root->name(),  // topmost first
+                           *popup->root,
+                           {{kConfirm, kPadA, popup->primary}, {kBack, kPadB, popup->close}}});
+    }
+    // The run is on while the mission shows, so the pause keys work over it too.
+    screens.push_back(
+        {"MissionInfo",
+         *s.mission.info,
+         {{{Key::ENTER}, kPadA, s.mission.start}, {kPause, kPadStart, s.hud.pauseButton}}});
+    screens.push_back({"Hud", s.hud.root->owner(), {{kPause, kPadStart, s.hud.pauseButton}}});
+    return screens;
+}
+
+}  // namespace scenes

@@ -1,0 +1,77 @@
+// scenes/level/MissionPanel.cpp
+// The mission panel: its title, goal line, GO! button and the driving keys.
+#include "scenes/level/MissionPanel.h"
+
+#include <string>
+
+#include "engine/core/SceneObject.h"
+#include "game/level/Timer.h"
+#include "game/ui/ReadyToGO.h"
+#include "scenes/common/LifecycleHooks.h"
+#include "scenes/level/LevelHud.h"
+
+namespace scenes {
+
+using namespace scenes::ui;
+
+namespace {
+
+constexpr float kMissionShowTime = 6.0f;  // s of scaled time the mission panel stays by itself
+
+// The goal line under the title: the clock to beat or to last, else the way to play.
+std::string missionGoal(const LevelHudOptions& options) {
+    if (options.timeLimit > 0.0f && options.survival) {
+        return "Stay in one piece for " + game::clockText(options.timeLimit);
+    }
+    if (options.timeLimit > 0.0f) {
+        return "Make it in " + game::clockText(options.timeLimit);
+    }
+    return "Follow the arrow and mind the hurdles";
+}
+
+}  // namespace
+
+MissionParts buildMissionPanel(SceneObject& canvas, const Clicks& clicks,
+                               const LevelHudOptions& options) {
+    MissionParts parts;
+    SceneObject& root = stretched("Mission", canvas).owner();
+    const ComponentSlot<game::ReadyToGO> ready;
+
+    RectTransform& info =
+        placed("MissionInfo", root, {0.5f, 0.5f}, {0.0f, 40.0f}, {900.0f, 380.0f});
+    fill(info, kPanel, "Panel", 0.7f);
+    labelAt("Title", info.owner(), {0.5f, 1.0f}, {0.0f, -58.0f}, {820.0f, 70.0f},
+            options.missionTitle.empty() ? "Your mission" : options.missionTitle,
+            {.size = 52.0f, .color = kWhite, .bold = true});
+    labelAt("Goal", info.owner(), {0.5f, 1.0f}, {0.0f, -128.0f}, {820.0f, 56.0f},
+            missionGoal(options), {.size = 36.0f, .color = kMuted});
+    parts.start = &textButton("Start", info.owner(), {0.5f, 0.0f}, {0.0f, 76.0f}, {360.0f, 96.0f},
+                              {.color = kGreen,
+                               .iconSprite = "Play",
+                               .caption = "GO!",
+                               .hint = "Enter",
+                               .captionSize = 44.0f},
+                              clicks, ready.call(&game::ReadyToGO::StartGame));
+    info.owner().addComponent<LifecycleHooks>([&](LifecycleHooks& h) {
+        h.afterSeconds = kMissionShowTime;
+        h.runAfter = hideAction(info.owner());
+    });
+    parts.info = &info.owner();
+
+    RectTransform& controls =
+        placed("Controls", root, {0.5f, 0.0f}, {0.0f, 40.0f}, {1180.0f, 56.0f});
+    fill(controls, vec4(0.0f, 0.0f, 0.0f, 0.38f), "Panel", 2.0f).raycastTarget = false;
+    label("Keys", controls.owner(),
+          "W S drive    A D steer    Space handbrake    E Q gears    Esc pause",
+          {.size = 28.0f, .color = vec4(1.0f, 1.0f, 1.0f, 0.85f)});
+    controls.owner().setActive(false);  // shown as the run starts
+    parts.controls = &controls.owner();
+
+    ready.set(root.addComponent<game::ReadyToGO>([&](game::ReadyToGO& r) {
+        r.MissionInfo = info.owner();
+        r.blackImage = controls.owner();
+    }));
+    return parts;
+}
+
+}  // namespace scenes
