@@ -30,6 +30,8 @@ protected:
         root = &scene.addObject("Interface");
         scenes::LevelHud hud = scenes::buildLevelHud(*root, options);
         scene.runFrames(1);
+        // The interface alone, without a level in play: its clock says so.
+        EXPECT_TRUE(scene.log().contains("Timer: no level in play; the clock shows 00 : 00"));
         return hud;
     }
 
