@@ -48,7 +48,8 @@ struct PictureSize {
 std::optional<PictureSize> readPictureSize(std::string_view text) {
     const auto isSide = [](std::string_view digits) {
         return !digits.empty() && digits.size() <= 5 &&
-               std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+               std::all_of(digits.begin(), digits.end(),
+                           [](char c) { return c >= '0' && c <= '9'; });
     };
     const std::size_t x = text.find('x');
     if (x == std::string_view::npos || !isSide(text.substr(0, x)) || !isSide(text.substr(x + 1))) {

@@ -70,8 +70,8 @@ GameSettings& GameSettings::active() {
 
 GameSettingsLoad parseGameSettings(std::string_view text, std::string_view fileName) {
     GameSettingsLoad result;
-    result.error =
-        jr::readDocument(text, fileName, [&result](const Json& doc) { result.settings = parse(doc); });
+    result.error = jr::readDocument(text, fileName,
+                                    [&result](const Json& doc) { result.settings = parse(doc); });
     return result;
 }
 

@@ -137,8 +137,8 @@ ProfileDefaults parse(const Json& doc) {
 
 DefaultsLoad parseProfileDefaults(std::string_view json, std::string_view fileName) {
     DefaultsLoad result;
-    result.error =
-        jr::readDocument(json, fileName, [&result](const Json& doc) { result.defaults = parse(doc); });
+    result.error = jr::readDocument(json, fileName,
+                                    [&result](const Json& doc) { result.defaults = parse(doc); });
     return result;
 }
 

@@ -43,8 +43,7 @@ Json toJson(const S& data) {
                         out[f.name.data()] = std::move(items);
                     }
                 } else if constexpr (std::is_same_v<M, std::optional<std::string>>) {
-                    out[f.name.data()] =
-                        v ? Json(jr::validUtf8(*v)) : Json(nullptr);
+                    out[f.name.data()] = v ? Json(jr::validUtf8(*v)) : Json(nullptr);
                 } else if constexpr (std::is_same_v<M, float>) {
                     out[f.name.data()] = jr::floatToJson(v);
                 } else {
@@ -59,8 +58,8 @@ Json toJson(const S& data) {
 template <class S>
 S fromJson(const Json& json, const std::string& path) {
     if (!json.is_object()) {
-        jr::fail(path, std::string("must be an object (a ") + fields::className<S>() +
-                           "), not " + jr::kindOf(json));
+        jr::fail(path, std::string("must be an object (a ") + fields::className<S>() + "), not " +
+                           jr::kindOf(json));
     }
     for (const auto& [key, value] : json.items()) {
         bool known = false;

@@ -48,8 +48,8 @@ std::vector<StoreProduct> parse(const Json& doc) {
 
 StoreProductsLoad parseStoreProducts(std::string_view text, std::string_view fileName) {
     StoreProductsLoad result;
-    result.error =
-        jr::readDocument(text, fileName, [&result](const Json& doc) { result.products = parse(doc); });
+    result.error = jr::readDocument(text, fileName,
+                                    [&result](const Json& doc) { result.products = parse(doc); });
     return result;
 }
 

@@ -31,8 +31,8 @@ TweenConfig read(const Json& json, const std::string& path) {
 
     TweenConfig c;
     // Names in the order of each enum.
-    c.kind = static_cast<TweenKind>(
-        choice(member(json, path, "kind"), path + "/kind", "kind", {"position", "rotation", "scale"}));
+    c.kind = static_cast<TweenKind>(choice(member(json, path, "kind"), path + "/kind", "kind",
+                                           {"position", "rotation", "scale"}));
     if (const Json* v = optionalMember(json, "space")) {
         c.space = static_cast<TweenSpace>(choice(*v, path + "/space", "space", {"local", "world"}));
         if (c.space == TweenSpace::WORLD && c.kind != TweenKind::POSITION) {

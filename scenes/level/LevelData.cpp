@@ -62,7 +62,9 @@ std::int32_t wholeNumber(const Json& v, const std::string& path, std::int32_t mi
     return static_cast<std::int32_t>(d);
 }
 
-glm::vec3 point(const Json& v, const std::string& path) { return vec3(v, path, "[x, y, z]"); }
+glm::vec3 point(const Json& v, const std::string& path) {
+    return vec3(v, path, "[x, y, z]");
+}
 glm::vec2 groundPoint(const Json& v, const std::string& path) {
     return vec2(v, path, "[x, z]");
 }
@@ -192,7 +194,8 @@ WallData wall(const Json& j, const std::string& path) {
         fail(path + "/to", "must lie away from \"from\": a wall needs a length");
     }
     ifPresent(j, path, "style", [&](const Json& v, const std::string& at) {
-        w.style = static_cast<WallStyle>(choice(v, at, "wall style", {"wall", "kerb", "fence", "hedge", "barrier"}));
+        w.style = static_cast<WallStyle>(
+            choice(v, at, "wall style", {"wall", "kerb", "fence", "hedge", "barrier"}));
     });
     // Each style brings its own proportions; the file may override them.
     switch (w.style) {
@@ -246,7 +249,8 @@ RoadData road(const Json& j, const std::string& path) {
 DecorData decor(const Json& j, const std::string& path) {
     onlyKeys(j, path, {"kind", "position", "heading", "size", "color"});
     DecorData d;
-    d.kind = static_cast<DecorKind>(choice(member(j, path, "kind"), path + "/kind", "decoration", {"tree", "lamp", "building", "bench", "planter"}));
+    d.kind = static_cast<DecorKind>(choice(member(j, path, "kind"), path + "/kind", "decoration",
+                                           {"tree", "lamp", "building", "bench", "planter"}));
     const Pose p = pose(j, path);
     d.position = p.position;
     d.heading = p.heading;
@@ -263,7 +267,9 @@ DecorData decor(const Json& j, const std::string& path) {
 DashboardPropData dashboardProp(const Json& j, const std::string& path) {
     onlyKeys(j, path, {"kind", "color"});
     DashboardPropData p;
-    p.kind = static_cast<PropKind>(choice(member(j, path, "kind"), path + "/kind", "dashboard prop", {"dice", "airFreshener", "bobbleHead", "flower", "cube", "compass"}));
+    p.kind = static_cast<PropKind>(
+        choice(member(j, path, "kind"), path + "/kind", "dashboard prop",
+               {"dice", "airFreshener", "bobbleHead", "flower", "cube", "compass"}));
     ifPresent(j, path, "color",
               [&](const Json& v, const std::string& at) { p.color = colour(v, at); });
     return p;
@@ -321,7 +327,8 @@ CheckPointData checkPoint(const Json& j, const std::string& path) {
     CheckPointData c;
     c.id = identifier(member(j, path, "id"), path + "/id");
     c.pose = pose(j, path);
-    c.shape.kind = static_cast<ShapeKind>(choice(member(j, path, "shape"), path + "/shape", "shape", {"sphere", "box"}));
+    c.shape.kind = static_cast<ShapeKind>(
+        choice(member(j, path, "shape"), path + "/shape", "shape", {"sphere", "box"}));
     if (c.shape.kind == ShapeKind::SPHERE) {
         if (optionalMember(j, "size")) {
             fail(path + "/size", "belongs to a box; a sphere takes \"radius\"");
@@ -349,7 +356,8 @@ CheckPointData checkPoint(const Json& j, const std::string& path) {
 }
 
 HurdleModel hurdleModel(const Json& v, const std::string& path) {
-    return static_cast<HurdleModel>(choice(v, path, "hurdle model", {"cone", "barrier", "block", "pole", "tyres", "car", "wall"}));
+    return static_cast<HurdleModel>(choice(
+        v, path, "hurdle model", {"cone", "barrier", "block", "pole", "tyres", "car", "wall"}));
 }
 
 /// The settings a hurdle and a row of hurdles share.
@@ -543,7 +551,9 @@ TriggerData trigger(const Json& j, const std::string& path) {
     ifPresent(j, path, "size",
               [&](const Json& v, const std::string& at) { t.size = positiveSize(v, at); });
     ifPresent(j, path, "tag", [&](const Json& v, const std::string& at) { t.tag = text(v, at); });
-    t.action = static_cast<TriggerActionKind>(choice(member(j, path, "action"), path + "/action", "trigger action", {"explode", "activate", "deactivate"}));
+    t.action = static_cast<TriggerActionKind>(choice(member(j, path, "action"), path + "/action",
+                                                     "trigger action",
+                                                     {"explode", "activate", "deactivate"}));
     t.objectId = identifier(member(j, path, "object"), path + "/object");
     return t;
 }
@@ -562,7 +572,8 @@ game::RoutePoint routePoint(const Json& j, const std::string& path) {
 }
 
 game::TutorialState tutorial(const Json& v, const std::string& path) {
-    return static_cast<game::TutorialState>(choice(v, path, "tutorial step", {"NONE", "DRIVE", "STEERING", "GEAR_SWITCH", "CUSTOMIZE"}));
+    return static_cast<game::TutorialState>(choice(
+        v, path, "tutorial step", {"NONE", "DRIVE", "STEERING", "GEAR_SWITCH", "CUSTOMIZE"}));
 }
 
 // [SECTION] Links between a level's objects
