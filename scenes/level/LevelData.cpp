@@ -34,6 +34,8 @@ using engine::jsonreader::vec2;
 using engine::jsonreader::vec3;
 using game::MConstants;
 
+// A choice lists its names in the order of its enum, so the position read is the value.
+
 // [SECTION] Values
 
 float positive(const Json& v, const std::string& path, const char* unit) {
