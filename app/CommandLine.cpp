@@ -1,8 +1,10 @@
 // app/CommandLine.cpp
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <filesystem>
-#include <regex>
+#include <optional>
+#include <string_view>
 
 #include <CLI/CLI.hpp>
 
@@ -37,18 +39,36 @@ Exit status: 0 the script ran to its end (a JSON summary on standard output); 1 
 expectation failed ("FILE:LINE: the line: expected ..., found ..."); 2 a bad script line,
 found before the game starts.)";
 
+struct PictureSize {
+    int width = 0;   ///< px
+    int height = 0;  ///< px
+};
+
+/// "WxH" with each side one to five decimal digits; none for anything else.
+std::optional<PictureSize> readPictureSize(std::string_view text) {
+    const auto isSide = [](std::string_view digits) {
+        return !digits.empty() && digits.size() <= 5 &&
+               std::all_of(digits.begin(), digits.end(),
+                           [](char c) { return c >= '0' && c <= '9'; });
+    };
+    const std::size_t x = text.find('x');
+    if (x == std::string_view::npos || !isSide(text.substr(0, x)) || !isSide(text.substr(x + 1))) {
+        return std::nullopt;
+    }
+    return PictureSize{std::stoi(std::string(text.substr(0, x))),
+                       std::stoi(std::string(text.substr(x + 1)))};
+}
+
 /// Accepts "WxH" with both sides within 16 to kMaxScreenshotSide pixels.
 struct SizeValidator : CLI::Validator {
     SizeValidator() {
         name_ = "WxH";
         func_ = [](const std::string& text) -> std::string {
-            static const std::regex pattern(R"((\d{1,5})x(\d{1,5}))");
-            std::smatch m;
-            if (!std::regex_match(text, m, pattern)) {
+            const std::optional<PictureSize> size = readPictureSize(text);
+            if (!size) {
                 return "expected WIDTHxHEIGHT in pixels, e.g. 1280x720, got \"" + text + "\"";
             }
-            for (int i = 1; i <= 2; ++i) {
-                const int side = std::stoi(m[i].str());
+            for (int side : {size->width, size->height}) {
                 if (side < 16 || side > kMaxScreenshotSide) {
                     return "each side must be 16 to " + std::to_string(kMaxScreenshotSide) +
                            " pixels, got " + text;
@@ -201,10 +221,9 @@ ParseResult parseCommandLine(int argc, const char* const* argv) {
             }
             cl.scene = modeScene;
         }
-        if (!size.empty()) {
-            const auto x = size.find('x');
-            cl.width = std::stoi(size.substr(0, x));
-            cl.height = std::stoi(size.substr(x + 1));
+        if (const std::optional<PictureSize> picture = readPictureSize(size)) {
+            cl.width = picture->width;
+            cl.height = picture->height;
         }
     } else if (*profileShow) {
         cl.command = Command::PROFILE_SHOW;

@@ -5,16 +5,14 @@
 #include <cstddef>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
-#include "engine/core/JsonCheck.h"
+#include "engine/core/JsonReader.h"
 
 namespace game {
 
 namespace {
 
-using nlohmann::json;
-namespace jc = engine::jsoncheck;
+namespace jr = engine::jsonreader;
+using jr::Json;
 
 enum class Kind { Address, Name };
 
@@ -42,21 +40,21 @@ bool isWebAddress(const std::string& s) {
     return false;
 }
 
-GameSettings parse(const json& doc) {
+GameSettings parse(const Json& doc) {
     std::array<std::string_view, kSettings.size()> keys;
     for (std::size_t i = 0; i < kSettings.size(); ++i) {
         keys[i] = kSettings[i].key;
     }
-    jc::onlyKeys(doc, "", keys);
+    jr::onlyKeys(doc, "", keys);
     GameSettings settings;
     for (const Setting& s : kSettings) {
         const std::string path = std::string("/") + s.key;
-        std::string value = jc::text(jc::member(doc, "", s.key), path);
+        std::string value = jr::text(jr::member(doc, "", s.key), path);
         if (s.kind == Kind::Address && !isWebAddress(value)) {
-            jc::fail(path, "\"" + value + "\" is not an http:// or https:// address");
+            jr::fail(path, "\"" + value + "\" is not an http:// or https:// address");
         }
         if (s.kind == Kind::Name && value.empty()) {
-            jc::fail(path, "must not be empty");
+            jr::fail(path, "must not be empty");
         }
         settings.*s.field = std::move(value);
     }
@@ -72,13 +70,14 @@ GameSettings& GameSettings::active() {
 
 GameSettingsLoad parseGameSettings(std::string_view text, std::string_view fileName) {
     GameSettingsLoad result;
-    result.settings = jc::parseChecked<json>(text, fileName, parse, result.error);
+    result.error = jr::readDocument(text, fileName,
+                                    [&result](const Json& doc) { result.settings = parse(doc); });
     return result;
 }
 
 GameSettingsLoad loadGameSettings(const std::filesystem::path& file) {
     GameSettingsLoad result;
-    if (const std::optional<std::string> text = jc::readFile(file, result.error)) {
+    if (const std::optional<std::string> text = jr::readFile(file, result.error)) {
         return parseGameSettings(*text, file.string());
     }
     return result;

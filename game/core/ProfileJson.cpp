@@ -4,15 +4,15 @@
 #include <string>
 #include <type_traits>
 
-#include "game/core/JsonChecks.h"
+#include "engine/core/JsonReader.h"
 #include "game/core/ProfileFields.h"
 
 namespace game {
 
 namespace {
 
-using nlohmann::ordered_json;
-namespace jc = jsonchecks;
+namespace jr = engine::jsonreader;
+using jr::Json;
 
 template <class M, class S>
 M memberType(M S::*);
@@ -25,8 +25,8 @@ struct IsList<ProfileList<T>> : std::true_type {
 };
 
 template <class S>
-ordered_json toJson(const S& data) {
-    ordered_json out = ordered_json::object();
+Json toJson(const S& data) {
+    Json out = Json::object();
     for (const fields::Field<S>& f : fields::table<S>()) {
         std::visit(
             [&](auto member) {
@@ -36,17 +36,16 @@ ordered_json toJson(const S& data) {
                     if (v.isNull()) {
                         out[f.name.data()] = nullptr;
                     } else {
-                        ordered_json items = ordered_json::array();
+                        Json items = Json::array();
                         for (const auto& element : v) {
                             items.push_back(toJson(element));
                         }
                         out[f.name.data()] = std::move(items);
                     }
                 } else if constexpr (std::is_same_v<M, std::optional<std::string>>) {
-                    out[f.name.data()] =
-                        v ? ordered_json(jc::validUtf8(*v)) : ordered_json(nullptr);
+                    out[f.name.data()] = v ? Json(jr::validUtf8(*v)) : Json(nullptr);
                 } else if constexpr (std::is_same_v<M, float>) {
-                    out[f.name.data()] = jc::floatToJson(v);
+                    out[f.name.data()] = jr::floatToJson(v);
                 } else {
                     out[f.name.data()] = v;
                 }
@@ -57,10 +56,10 @@ ordered_json toJson(const S& data) {
 }
 
 template <class S>
-S fromJson(const ordered_json& json, const std::string& path) {
+S fromJson(const Json& json, const std::string& path) {
     if (!json.is_object()) {
-        jc::fail(path, std::string("expected an object (a ") + fields::className<S>() +
-                           "), found " + jc::kindOf(json));
+        jr::fail(path, std::string("must be an object (a ") + fields::className<S>() + "), not " +
+                           jr::kindOf(json));
     }
     for (const auto& [key, value] : json.items()) {
         bool known = false;
@@ -68,12 +67,12 @@ S fromJson(const ordered_json& json, const std::string& path) {
             known = known || key == f.name;
         }
         if (!known) {
-            jc::fail(path + "/" + key, std::string("not a member of ") + fields::className<S>());
+            jr::fail(path + "/" + key, std::string("not a member of ") + fields::className<S>());
         }
     }
     S data;
     for (const fields::Field<S>& f : fields::table<S>()) {
-        const ordered_json& v = jc::member(json, path, f.name.data());
+        const Json& v = jr::member(json, path, f.name.data());
         const std::string where = path + "/" + f.name.data();
         std::visit(
             [&](auto member) {
@@ -86,22 +85,22 @@ S fromJson(const ordered_json& json, const std::string& path) {
                         return;
                     }
                     if (!v.is_array()) {
-                        jc::fail(where, "expected an array or null, found " + jc::kindOf(v));
+                        jr::fail(where, "must be an array or null, not " + jr::kindOf(v));
                     }
                     out = M{};
                     for (std::size_t i = 0; i < v.size(); ++i) {
                         out.push_back(fromJson<E>(v[i], where + "/" + std::to_string(i)));
                     }
                 } else if constexpr (std::is_same_v<M, std::optional<std::string>>) {
-                    out = v.is_null() ? std::nullopt : std::optional(jc::string(v, where));
+                    out = v.is_null() ? std::nullopt : std::optional(jr::text(v, where));
                 } else if constexpr (std::is_same_v<M, float>) {
-                    out = jc::single(v, where, true);
+                    out = jr::single(v, where, true);
                 } else if constexpr (std::is_same_v<M, bool>) {
-                    out = jc::boolean(v, where);
+                    out = jr::flag(v, where);
                 } else if constexpr (std::is_same_v<M, std::int64_t>) {
-                    out = jc::int64(v, where);
+                    out = jr::int64(v, where);
                 } else {
-                    out = jc::int32(v, where);
+                    out = jr::int32(v, where);
                 }
             },
             f.slot);
@@ -110,11 +109,11 @@ S fromJson(const ordered_json& json, const std::string& path) {
 }
 
 template <class S>
-Decoded<S> importJson(const ordered_json& json) {
+Decoded<S> importJson(const Json& json) {
     Decoded<S> result;
     try {
         result.value = fromJson<S>(json, "");
-    } catch (const jc::JsonProblem& p) {
+    } catch (const jr::JsonProblem& p) {
         result.error = p.describe();
     }
     return result;
@@ -122,22 +121,20 @@ Decoded<S> importJson(const ordered_json& json) {
 
 template <class S>
 Decoded<S> importJsonText(std::string_view text) {
-    ordered_json json;
-    try {
-        json = ordered_json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        return {std::nullopt, "not valid JSON at byte " + std::to_string(e.byte) + ": " + e.what()};
+    std::string error;
+    if (const std::optional<Json> json = jr::parse(text, error)) {
+        return importJson<S>(*json);
     }
-    return importJson<S>(json);
+    return {std::nullopt, error};
 }
 
 }  // namespace
 
-ordered_json profileToJson(const PlayerDataSerializeable& data) {
+Json profileToJson(const PlayerDataSerializeable& data) {
     return toJson(data);
 }
 
-Decoded<PlayerDataSerializeable> profileFromJson(const ordered_json& json) {
+Decoded<PlayerDataSerializeable> profileFromJson(const Json& json) {
     return importJson<PlayerDataSerializeable>(json);
 }
 
@@ -145,11 +142,11 @@ Decoded<PlayerDataSerializeable> profileFromJsonText(std::string_view text) {
     return importJsonText<PlayerDataSerializeable>(text);
 }
 
-ordered_json promoToJson(const PromoDataSrialized& data) {
+Json promoToJson(const PromoDataSrialized& data) {
     return toJson(data);
 }
 
-Decoded<PromoDataSrialized> promoFromJson(const ordered_json& json) {
+Decoded<PromoDataSrialized> promoFromJson(const Json& json) {
     return importJson<PromoDataSrialized>(json);
 }
 

@@ -21,7 +21,8 @@ namespace game {
 
 [[nodiscard]] nlohmann::ordered_json profileToJson(const PlayerDataSerializeable& data);
 /// Every member must be present with its type and in its range; no unknown member. The error
-/// names the JSON path ("/CarsList/2/Speed: expected a number, found a string").
+/// names the JSON path ("/CarsList/2/Speed: must be a number or a float spelling, not a
+/// boolean").
 [[nodiscard]] Decoded<PlayerDataSerializeable> profileFromJson(const nlohmann::ordered_json& json);
 [[nodiscard]] Decoded<PlayerDataSerializeable> profileFromJsonText(std::string_view text);
 

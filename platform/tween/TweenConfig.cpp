@@ -1,58 +1,46 @@
 // platform/tween/TweenConfig.cpp
 #include "platform/tween/TweenConfig.h"
 
-#include <array>
 #include <cmath>
-#include <sstream>
-#include <utility>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/JsonCheck.h"
+#include "engine/core/JsonReader.h"
 
 namespace platform {
 
 namespace {
 
-using Json = nlohmann::json;
-using engine::jsoncheck::choice;
-using engine::jsoncheck::fail;
-using engine::jsoncheck::flag;
-using engine::jsoncheck::kindOf;
-using engine::jsoncheck::member;
-using engine::jsoncheck::number;
-using engine::jsoncheck::numberText;
-using engine::jsoncheck::onlyKeys;
-using engine::jsoncheck::optionalMember;
-using engine::jsoncheck::text;
-using engine::jsoncheck::vector;
-
-constexpr std::array<const char*, 11> kKeys{"kind",     "space",    "from",        "to",
-                                            "duration", "delay",    "ease",        "loop",
-                                            "loops",    "unscaled", "playOnEnable"};
+using engine::jsonreader::choice;
+using engine::jsonreader::fail;
+using engine::jsonreader::flag;
+using engine::jsonreader::Json;
+using engine::jsonreader::kindOf;
+using engine::jsonreader::member;
+using engine::jsonreader::number;
+using engine::jsonreader::numberText;
+using engine::jsonreader::onlyKeys;
+using engine::jsonreader::optionalMember;
+using engine::jsonreader::text;
+using engine::jsonreader::vec3;
 
 TweenConfig read(const Json& json, const std::string& path) {
-    onlyKeys(json, path, kKeys);
+    onlyKeys(json, path,
+             {"kind", "space", "from", "to", "duration", "delay", "ease", "loop", "loops",
+              "unscaled", "playOnEnable"});
 
     TweenConfig c;
-    c.kind = choice(member(json, path, "kind"), path + "/kind", "kind",
-                    std::array<std::pair<const char*, TweenKind>, 3>{{
-                        {"position", TweenKind::POSITION},
-                        {"rotation", TweenKind::ROTATION},
-                        {"scale", TweenKind::SCALE},
-                    }});
+    // Names in the order of each enum.
+    c.kind = static_cast<TweenKind>(choice(member(json, path, "kind"), path + "/kind", "kind",
+                                           {"position", "rotation", "scale"}));
     if (const Json* v = optionalMember(json, "space")) {
-        c.space = choice(*v, path + "/space", "space",
-                         std::array<std::pair<const char*, TweenSpace>, 2>{{
-                             {"local", TweenSpace::LOCAL},
-                             {"world", TweenSpace::WORLD},
-                         }});
+        c.space = static_cast<TweenSpace>(choice(*v, path + "/space", "space", {"local", "world"}));
         if (c.space == TweenSpace::WORLD && c.kind != TweenKind::POSITION) {
             fail(path + "/space", "only a position tween can move in world space");
         }
     }
-    c.from = vector<3>(member(json, path, "from"), path + "/from", "[x, y, z]");
-    c.to = vector<3>(member(json, path, "to"), path + "/to", "[x, y, z]");
+    c.from = vec3(member(json, path, "from"), path + "/from", "[x, y, z]");
+    c.to = vec3(member(json, path, "to"), path + "/to", "[x, y, z]");
 
     const double duration = number(member(json, path, "duration"), path + "/duration");
     if (duration <= 0.0) {
@@ -76,12 +64,8 @@ TweenConfig read(const Json& json, const std::string& path) {
         c.ease = *ease;
     }
     if (const Json* v = optionalMember(json, "loop")) {
-        c.loop = choice(*v, path + "/loop", "loop style",
-                        std::array<std::pair<const char*, TweenLoop>, 3>{{
-                            {"once", TweenLoop::ONCE},
-                            {"loop", TweenLoop::LOOP},
-                            {"pingPong", TweenLoop::PING_PONG},
-                        }});
+        c.loop = static_cast<TweenLoop>(
+            choice(*v, path + "/loop", "loop style", {"once", "loop", "pingPong"}));
     }
     if (const Json* v = optionalMember(json, "loops")) {
         const double loops = number(*v, path + "/loops");
@@ -107,15 +91,15 @@ TweenConfig read(const Json& json, const std::string& path) {
 
 }  // namespace
 
-TweenConfigRead readTweenConfig(const nlohmann::json& json, std::string_view path) {
+TweenConfigRead readTweenConfig(const Json& json, std::string_view path) {
     try {
         return {read(json, std::string(path)), {}};
-    } catch (const engine::jsoncheck::JsonProblem& p) {
-        return {std::nullopt, p.path + ": " + p.what};
+    } catch (const engine::jsonreader::JsonProblem& p) {
+        return {std::nullopt, p.describe()};
     }
 }
 
-TweenConfigListRead readTweenConfigs(const nlohmann::json& json, std::string_view path) {
+TweenConfigListRead readTweenConfigs(const Json& json, std::string_view path) {
     const std::string at(path);
     if (!json.is_array()) {
         return {{}, (at.empty() ? "/" : at) + ": must be an array of tweens, not " + kindOf(json)};

@@ -64,10 +64,11 @@ struct TweenConfigListRead {
 /// Checks one tween object found at `path` (a JSON pointer such as "/tweens/2", "" for the root).
 /// Required: "kind", "from", "to", "duration"; the rest defaults as in TweenConfig. Unknown keys
 /// are faults, so a misspelt setting is not silently ignored.
-[[nodiscard]] TweenConfigRead readTweenConfig(const nlohmann::json& json, std::string_view path);
+[[nodiscard]] TweenConfigRead readTweenConfig(const nlohmann::ordered_json& json,
+                                              std::string_view path);
 
 /// Checks an array of tween objects found at `path`; elements are named "<path>/<index>".
-[[nodiscard]] TweenConfigListRead readTweenConfigs(const nlohmann::json& json,
+[[nodiscard]] TweenConfigListRead readTweenConfigs(const nlohmann::ordered_json& json,
                                                    std::string_view path);
 
 }  // namespace platform

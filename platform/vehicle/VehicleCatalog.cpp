@@ -3,39 +3,30 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
-#include <fstream>
 #include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/JsonCheck.h"
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 
 namespace platform {
 
 namespace {
 
-using Json = nlohmann::json;
-using engine::jsoncheck::fail;
-using engine::jsoncheck::kindOf;
-using engine::jsoncheck::member;
+namespace jr = engine::jsonreader;
+using jr::fail;
+using jr::Json;
+using jr::member;
 
 const Json& array(const Json& object, const std::string& path, const char* key) {
-    const Json& v = member(object, path, key);
-    if (!v.is_array()) {
-        fail(path + "/" + key, "must be an array, not " + kindOf(v));
-    }
-    return v;
+    return jr::array(member(object, path, key), path + "/" + key);
 }
 
 float number(const Json& v, const std::string& path, float lo, float hi) {
-    if (!v.is_number()) {
-        fail(path, "must be a number, not " + kindOf(v));
-    }
-    const double d = v.get<double>();
-    if (!std::isfinite(d) || d < lo || d > hi) {
+    const double d = jr::number(v, path);
+    if (d < lo || d > hi) {
         std::ostringstream what;
         what << "must lie within " << lo << " to " << hi << ", not " << d;
         fail(path, what.str());
@@ -218,25 +209,16 @@ float VehicleData::Engine::peakTorque() const {
 }
 
 VehicleCatalogLoad VehicleCatalog::load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        return failed(file.string() + ": cannot be read");
+    std::string error;
+    if (const std::optional<std::string> text = jr::readFile(file, error)) {
+        return parse(*text, file.string());
     }
-    std::ostringstream content;
-    content << in.rdbuf();
-    return parse(content.str(), file.string());
+    return failed(std::move(error));
 }
 
 VehicleCatalogLoad VehicleCatalog::parse(std::string_view json, std::string_view fileName) {
-    const std::string file(fileName);
-    Json doc;
-    try {
-        doc = Json::parse(json.begin(), json.end());
-    } catch (const Json::parse_error& e) {
-        return failed(file + ": /: not valid JSON (byte " + std::to_string(e.byte) + ")");
-    }
-    try {
-        VehicleCatalog catalog;
+    VehicleCatalog catalog;
+    std::string error = jr::readDocument(json, fileName, [&catalog](const Json& doc) {
         const Json& list = array(doc, "", "vehicles");
         if (list.empty()) {
             fail("/vehicles", "lists no vehicle");
@@ -249,10 +231,11 @@ VehicleCatalogLoad VehicleCatalog::parse(std::string_view json, std::string_view
             }
             catalog.m_vehicles.push_back(std::move(vehicleData));
         }
-        return {std::move(catalog), {}};
-    } catch (const engine::jsoncheck::JsonProblem& p) {
-        return failed(file + ": " + p.path + ": " + p.what);
+    });
+    if (!error.empty()) {
+        return failed(std::move(error));
     }
+    return {std::move(catalog), {}};
 }
 
 const VehicleData* VehicleCatalog::find(std::string_view id) const {

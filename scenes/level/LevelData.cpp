@@ -6,16 +6,13 @@
 // [SECTION] Document
 #include "scenes/level/LevelData.h"
 
-#include <array>
 #include <cmath>
-#include <fstream>
 #include <map>
-#include <sstream>
-#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/JsonCheck.h"
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/system/Application.h"
 
@@ -23,19 +20,21 @@ namespace scenes {
 
 namespace {
 
-using Json = nlohmann::json;
-using engine::jsoncheck::choice;
-using engine::jsoncheck::fail;
-using engine::jsoncheck::flag;
-using engine::jsoncheck::kindOf;
-using engine::jsoncheck::member;
-using engine::jsoncheck::number;
-using engine::jsoncheck::numberText;
-using engine::jsoncheck::onlyKeys;
-using engine::jsoncheck::optionalMember;
-using engine::jsoncheck::text;
-using engine::jsoncheck::vector;
+using engine::jsonreader::choice;
+using engine::jsonreader::fail;
+using engine::jsonreader::flag;
+using engine::jsonreader::Json;
+using engine::jsonreader::member;
+using engine::jsonreader::number;
+using engine::jsonreader::numberText;
+using engine::jsonreader::onlyKeys;
+using engine::jsonreader::optionalMember;
+using engine::jsonreader::text;
+using engine::jsonreader::vec2;
+using engine::jsonreader::vec3;
 using game::MConstants;
+
+// A choice lists its names in the order of its enum, so the position read is the value.
 
 // [SECTION] Values
 
@@ -65,13 +64,15 @@ std::int32_t wholeNumber(const Json& v, const std::string& path, std::int32_t mi
     return static_cast<std::int32_t>(d);
 }
 
-glm::vec3 point(const Json& v, const std::string& path) { return vector<3>(v, path, "[x, y, z]"); }
+glm::vec3 point(const Json& v, const std::string& path) {
+    return vec3(v, path, "[x, y, z]");
+}
 glm::vec2 groundPoint(const Json& v, const std::string& path) {
-    return vector<2>(v, path, "[x, z]");
+    return vec2(v, path, "[x, z]");
 }
 
 glm::vec3 positiveSize(const Json& v, const std::string& path) {
-    const glm::vec3 s = vector<3>(v, path, "[x, y, z]");
+    const glm::vec3 s = vec3(v, path, "[x, y, z]");
     for (int i = 0; i < 3; ++i) {
         if (s[i] <= 0.0f) {
             fail(path + "/" + std::to_string(i), "must be more than 0 m, not " + numberText(s[i]));
@@ -118,11 +119,9 @@ std::vector<T> list(const Json& object, const std::string& path, const char* key
         return out;
     }
     const std::string at = path + "/" + key;
-    if (!v->is_array()) {
-        fail(at, "must be an array, not " + kindOf(*v));
-    }
-    for (std::size_t i = 0; i < v->size(); ++i) {
-        out.push_back(readOne((*v)[i], at + "/" + std::to_string(i)));
+    const Json& items = engine::jsonreader::array(*v, at);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        out.push_back(readOne(items[i], at + "/" + std::to_string(i)));
     }
     return out;
 }
@@ -197,14 +196,8 @@ WallData wall(const Json& j, const std::string& path) {
         fail(path + "/to", "must lie away from \"from\": a wall needs a length");
     }
     ifPresent(j, path, "style", [&](const Json& v, const std::string& at) {
-        w.style = choice(v, at, "wall style",
-                         std::array<std::pair<const char*, WallStyle>, 5>{{
-                             {"wall", WallStyle::WALL},
-                             {"kerb", WallStyle::KERB},
-                             {"fence", WallStyle::FENCE},
-                             {"hedge", WallStyle::HEDGE},
-                             {"barrier", WallStyle::BARRIER},
-                         }});
+        w.style = static_cast<WallStyle>(
+            choice(v, at, "wall style", {"wall", "kerb", "fence", "hedge", "barrier"}));
     });
     // Each style brings its own proportions; the file may override them.
     switch (w.style) {
@@ -258,14 +251,8 @@ RoadData road(const Json& j, const std::string& path) {
 DecorData decor(const Json& j, const std::string& path) {
     onlyKeys(j, path, {"kind", "position", "heading", "size", "color"});
     DecorData d;
-    d.kind = choice(member(j, path, "kind"), path + "/kind", "decoration",
-                    std::array<std::pair<const char*, DecorKind>, 5>{{
-                        {"tree", DecorKind::TREE},
-                        {"lamp", DecorKind::LAMP},
-                        {"building", DecorKind::BUILDING},
-                        {"bench", DecorKind::BENCH},
-                        {"planter", DecorKind::PLANTER},
-                    }});
+    d.kind = static_cast<DecorKind>(choice(member(j, path, "kind"), path + "/kind", "decoration",
+                                           {"tree", "lamp", "building", "bench", "planter"}));
     const Pose p = pose(j, path);
     d.position = p.position;
     d.heading = p.heading;
@@ -282,32 +269,20 @@ DecorData decor(const Json& j, const std::string& path) {
 DashboardPropData dashboardProp(const Json& j, const std::string& path) {
     onlyKeys(j, path, {"kind", "color"});
     DashboardPropData p;
-    p.kind = choice(member(j, path, "kind"), path + "/kind", "dashboard prop",
-                    std::array<std::pair<const char*, PropKind>, 6>{{
-                        {"dice", PropKind::DICE},
-                        {"airFreshener", PropKind::AIR_FRESHENER},
-                        {"bobbleHead", PropKind::BOBBLE_HEAD},
-                        {"flower", PropKind::FLOWER},
-                        {"cube", PropKind::CUBE},
-                        {"compass", PropKind::COMPASS},
-                    }});
+    p.kind = static_cast<PropKind>(
+        choice(member(j, path, "kind"), path + "/kind", "dashboard prop",
+               {"dice", "airFreshener", "bobbleHead", "flower", "cube", "compass"}));
     ifPresent(j, path, "color",
               [&](const Json& v, const std::string& at) { p.color = colour(v, at); });
     return p;
 }
 
 engine::FloorKind floorKind(const Json& v, const std::string& path) {
-    const std::string name = text(v, path);
-    std::string names;
+    std::vector<std::string_view> names;
     for (int k = 0; k < static_cast<int>(engine::FloorKind::COUNT); ++k) {
-        const auto kind = static_cast<engine::FloorKind>(k);
-        const std::string known(engine::ProceduralTextures::name(kind));
-        if (name == known) {
-            return kind;
-        }
-        names += names.empty() ? known : ", " + known;
+        names.push_back(engine::ProceduralTextures::name(static_cast<engine::FloorKind>(k)));
     }
-    fail(path, "unknown floor \"" + name + "\" (" + names + ")");
+    return static_cast<engine::FloorKind>(choice(v, path, "floor", names));
 }
 
 EnvironmentData environment(const Json& j, const std::string& path) {
@@ -354,11 +329,8 @@ CheckPointData checkPoint(const Json& j, const std::string& path) {
     CheckPointData c;
     c.id = identifier(member(j, path, "id"), path + "/id");
     c.pose = pose(j, path);
-    c.shape.kind = choice(member(j, path, "shape"), path + "/shape", "shape",
-                          std::array<std::pair<const char*, ShapeKind>, 2>{{
-                              {"sphere", ShapeKind::SPHERE},
-                              {"box", ShapeKind::BOX},
-                          }});
+    c.shape.kind = static_cast<ShapeKind>(
+        choice(member(j, path, "shape"), path + "/shape", "shape", {"sphere", "box"}));
     if (c.shape.kind == ShapeKind::SPHERE) {
         if (optionalMember(j, "size")) {
             fail(path + "/size", "belongs to a box; a sphere takes \"radius\"");
@@ -386,16 +358,8 @@ CheckPointData checkPoint(const Json& j, const std::string& path) {
 }
 
 HurdleModel hurdleModel(const Json& v, const std::string& path) {
-    return choice(v, path, "hurdle model",
-                  std::array<std::pair<const char*, HurdleModel>, 7>{{
-                      {"cone", HurdleModel::CONE},
-                      {"barrier", HurdleModel::BARRIER},
-                      {"block", HurdleModel::BLOCK},
-                      {"pole", HurdleModel::POLE},
-                      {"tyres", HurdleModel::TYRES},
-                      {"car", HurdleModel::CAR},
-                      {"wall", HurdleModel::WALL},
-                  }});
+    return static_cast<HurdleModel>(choice(
+        v, path, "hurdle model", {"cone", "barrier", "block", "pole", "tyres", "car", "wall"}));
 }
 
 /// The settings a hurdle and a row of hurdles share.
@@ -589,12 +553,9 @@ TriggerData trigger(const Json& j, const std::string& path) {
     ifPresent(j, path, "size",
               [&](const Json& v, const std::string& at) { t.size = positiveSize(v, at); });
     ifPresent(j, path, "tag", [&](const Json& v, const std::string& at) { t.tag = text(v, at); });
-    t.action = choice(member(j, path, "action"), path + "/action", "trigger action",
-                      std::array<std::pair<const char*, TriggerActionKind>, 3>{{
-                          {"explode", TriggerActionKind::EXPLODE},
-                          {"activate", TriggerActionKind::ACTIVATE},
-                          {"deactivate", TriggerActionKind::DEACTIVATE},
-                      }});
+    t.action = static_cast<TriggerActionKind>(choice(member(j, path, "action"), path + "/action",
+                                                     "trigger action",
+                                                     {"explode", "activate", "deactivate"}));
     t.objectId = identifier(member(j, path, "object"), path + "/object");
     return t;
 }
@@ -613,14 +574,8 @@ game::RoutePoint routePoint(const Json& j, const std::string& path) {
 }
 
 game::TutorialState tutorial(const Json& v, const std::string& path) {
-    return choice(v, path, "tutorial step",
-                  std::array<std::pair<const char*, game::TutorialState>, 5>{{
-                      {"NONE", game::TutorialState::NONE},
-                      {"DRIVE", game::TutorialState::DRIVE},
-                      {"STEERING", game::TutorialState::STEERING},
-                      {"GEAR_SWITCH", game::TutorialState::GEAR_SWITCH},
-                      {"CUSTOMIZE", game::TutorialState::CUSTOMIZE},
-                  }});
+    return static_cast<game::TutorialState>(choice(
+        v, path, "tutorial step", {"NONE", "DRIVE", "STEERING", "GEAR_SWITCH", "CUSTOMIZE"}));
 }
 
 // [SECTION] Links between a level's objects
@@ -830,31 +785,16 @@ std::filesystem::path levelFilePath(std::string_view sceneName) {
 
 LevelFileLoad parseLevelFile(std::string_view json, std::string_view fileName,
                              std::string_view sceneName) {
-    const std::string name(fileName);
-    Json j;
-    try {
-        j = Json::parse(json.begin(), json.end());
-    } catch (const Json::parse_error& e) {
-        return {std::nullopt, name + ": /: is not valid JSON (byte " + std::to_string(e.byte) + ")"};
-    }
-    try {
-        return {document(j, sceneName), {}};
-    } catch (const engine::jsoncheck::JsonProblem& p) {
-        return {std::nullopt, name + ": " + p.path + ": " + p.what};
-    } catch (const Json::exception& e) {  // a library surprise still names the file
-        return {std::nullopt, name + ": /: " + e.what()};
-    }
+    LevelFileLoad load;
+    load.error = engine::jsonreader::readDocument(
+        json, fileName, [&load, sceneName](const Json& j) { load.file = document(j, sceneName); });
+    return load;
 }
 
 LevelFileLoad loadLevelFile(const std::filesystem::path& file, std::string_view sceneName) {
-    std::ifstream in(file, std::ios::binary);
     LevelFileLoad load;
-    if (!in) {
-        load.error = file.string() + ": /: cannot be read";
-    } else {
-        std::ostringstream text;
-        text << in.rdbuf();
-        load = parseLevelFile(text.str(), file.string(), sceneName);
+    if (const std::optional<std::string> text = engine::jsonreader::readFile(file, load.error)) {
+        load = parseLevelFile(*text, file.string(), sceneName);
     }
     if (!load.file) {
         engine::Log::error(load.error);

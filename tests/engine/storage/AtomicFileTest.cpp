@@ -5,7 +5,6 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <regex>
 #include <set>
 #include <signal.h>
 #include <string>
@@ -36,6 +35,21 @@ std::string textOf(const fs::path& path) {
 
 void writePlain(const fs::path& path, std::string_view text) {
     std::ofstream(path, std::ios::binary) << text;
+}
+
+// "<file>.<reason>-YYYYMMDD-HHMMSS", the name keepAside gives.
+bool isKeptAsideName(std::string_view name, std::string_view file, std::string_view reason) {
+    const std::string prefix = std::string(file) + "." + std::string(reason) + "-";
+    if (!name.starts_with(prefix) || name.size() != prefix.size() + 15) {
+        return false;
+    }
+    const std::string_view stamp = name.substr(prefix.size());
+    for (std::size_t i = 0; i < stamp.size(); ++i) {
+        if (i == 8 ? stamp[i] != '-' : (stamp[i] < '0' || stamp[i] > '9')) {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::set<std::string> namesIn(const fs::path& folder) {
@@ -182,8 +196,7 @@ TEST(AtomicFile, KeepAsideNeverOverwritesAnEarlierKeptFile) {
     ASSERT_TRUE(first.path.has_value()) << first.reason;
     ASSERT_TRUE(second.path.has_value()) << second.reason;
     const std::string firstName = first.path->filename().string();
-    EXPECT_TRUE(std::regex_match(firstName, std::regex(R"(GameState\.Gd\.unreadable-\d{8}-\d{6})")))
-        << firstName;
+    EXPECT_TRUE(isKeptAsideName(firstName, "GameState.Gd", "unreadable")) << firstName;
     EXPECT_EQ(second.path->filename().string(), firstName + "-2");
     EXPECT_EQ(textOf(*first.path), "first corrupt save");
     EXPECT_EQ(textOf(*second.path), "second corrupt save");

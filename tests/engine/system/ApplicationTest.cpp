@@ -1,12 +1,13 @@
 // tests/engine/system/ApplicationTest.cpp
 // Where the game keeps its files, which addresses it hands to the desktop, and what it reports
 // about the machine.
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
-#include <regex>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 #include <vector>
 
@@ -218,9 +219,35 @@ TEST_F(OpenUrlTest, OnlySafeWebAndStoreAddressesReachTheLauncher) {
     EXPECT_EQ(m_launched, expectedLaunches);
 }
 
+// "Linux <kernel> <machine>", then optionally " (<distribution>)" on the same line.
+bool isOperatingSystemText(std::string_view text) {
+    const auto word = [&text] {
+        std::size_t n = 0;
+        while (n < text.size() && !std::isspace(static_cast<unsigned char>(text[n]))) {
+            ++n;
+        }
+        text.remove_prefix(n);
+        return n > 0;
+    };
+    const auto space = [&text] {
+        const bool found = text.starts_with(' ');
+        text.remove_prefix(found ? 1 : 0);
+        return found;
+    };
+    if (!text.starts_with("Linux ")) {
+        return false;
+    }
+    text.remove_prefix(6);
+    if (!word() || !space() || !word()) {
+        return false;
+    }
+    return text.empty() || (text.size() >= 4 && text.starts_with(" (") && text.ends_with(')') &&
+                            text.find_first_of("\n\r") == std::string_view::npos);
+}
+
 TEST(Application, OperatingSystemNamesKernelMachineAndDistribution) {
     const std::string text = Application::operatingSystem();
-    EXPECT_TRUE(std::regex_match(text, std::regex(R"(Linux \S+ \S+( \(.+\))?)"))) << text;
+    EXPECT_TRUE(isOperatingSystemText(text)) << text;
     if (fs::exists("/etc/os-release")) {
         EXPECT_EQ(text.back(), ')') << text;
     }

@@ -31,7 +31,7 @@ TEST(GameSettings, EachFaultNamesTheFileTheSettingAndWhatIsWrong) {
     };
     const Case cases[] = {
         {"packageId", nullptr, "settings.json: /packageId: is missing"},
-        {"studioName", 5, "settings.json: /studioName: must be a string, not a number"},
+        {"studioName", 5, "settings.json: /studioName: must be a string, not an integer"},
         {"studioName", "", "settings.json: /studioName: must not be empty"},
         {"privacyPage", "example.com/privacy",
          "settings.json: /privacyPage: \"example.com/privacy\" is not an http:// or https:// "
@@ -58,7 +58,7 @@ TEST(GameSettings, EachFaultNamesTheFileTheSettingAndWhatIsWrong) {
     const auto broken = game::parseGameSettings("{\"packageId\": ", "settings.json");
     EXPECT_EQ(broken.error.rfind("settings.json: not valid JSON at byte", 0), 0u) << broken.error;
     EXPECT_EQ(game::loadGameSettings("/nonexistent/settings.json").error,
-              "/nonexistent/settings.json: cannot be opened");
+              "/nonexistent/settings.json: cannot be read");
 }
 
 }  // namespace

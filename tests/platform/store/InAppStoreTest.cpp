@@ -117,7 +117,7 @@ const BadListCase kBadLists[] = {
     {"products not a list", R"({"products": {}})",
      "store.json: /products: must be an array of products, not an object"},
     {"a price as a number", R"({"products": [{"id": "a", "title": "A", "price": 0.99}]})",
-     "store.json: /products/0/price: must be a string, not a number"},
+     "store.json: /products/0/price: must be a string, not a fractional number"},
     {"an empty id", R"({"products": [{"id": "", "title": "A", "price": "1"}]})",
      "store.json: /products/0/id: must not be empty"},
     {"a setting the store does not know",

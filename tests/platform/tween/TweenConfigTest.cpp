@@ -18,7 +18,7 @@ using platform::TweenSpace;
 
 TweenConfig parsed(const char* json) {
     const platform::TweenConfigRead read =
-        platform::readTweenConfig(nlohmann::json::parse(json), "/tweens/0");
+        platform::readTweenConfig(nlohmann::ordered_json::parse(json), "/tweens/0");
     EXPECT_TRUE(read.config) << read.error;
     return read.config.value_or(TweenConfig{});
 }
@@ -108,14 +108,14 @@ TEST(TweenConfig, BadRowsNameTheirPathAndFault) {
     for (const BadCase& c : kBad) {
         SCOPED_TRACE(c.why);
         const platform::TweenConfigRead read =
-            platform::readTweenConfig(nlohmann::json::parse(c.json), "/tweens/2");
+            platform::readTweenConfig(nlohmann::ordered_json::parse(c.json), "/tweens/2");
         EXPECT_FALSE(read.config);
         EXPECT_EQ(read.error, c.error);
     }
 }
 
 TEST(TweenConfig, ListReadsInOrderAndStopsAtTheFirstBadElement) {
-    const auto json = nlohmann::json::parse(R"({"tweens": [
+    const auto json = nlohmann::ordered_json::parse(R"({"tweens": [
         {"kind": "position", "from": [0, 0, 0], "to": [0, 2, 0], "duration": 1},
         {"kind": "scale", "from": [1, 1, 1], "to": [2, 2, 2], "duration": 2}]})");
     const platform::TweenConfigListRead good =

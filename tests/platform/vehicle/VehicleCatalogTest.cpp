@@ -68,7 +68,7 @@ TEST(VehicleCatalog, BrokenFileNamesTheFileThePathAndTheFault) {
         const char* error;
     };
     const Case cases[] = {
-        {"not JSON at all", "{\"vehicles\": [", "cars.json: /: not valid JSON"},
+        {"not JSON at all", "{\"vehicles\": [", "cars.json: not valid JSON at byte"},
         {"no list", "{}", "cars.json: /vehicles: is missing"},
         {"empty list", "{\"vehicles\": []}", "cars.json: /vehicles: lists no vehicle"},
         {"a missing field", broken("\"mass\": 1200, ", ""),

@@ -130,14 +130,14 @@ TEST(LevelData, TextThatIsNotJsonIsRefusedNamingTheFile) {
     const scenes::LevelFileLoad load =
         scenes::parseLevelFile("{\"scene\": ", "lot.json", "Test_Lot");
     EXPECT_FALSE(load.file);
-    EXPECT_EQ(load.error.rfind("lot.json: /: is not valid JSON", 0), 0u) << load.error;
+    EXPECT_EQ(load.error.rfind("lot.json: not valid JSON at byte", 0), 0u) << load.error;
 }
 
 TEST(LevelData, AMissingFileIsReportedAndLogged) {
     engine::LogCapture log;
     const scenes::LevelFileLoad load = scenes::loadLevelFile("/nonexistent/x.json", "x");
     EXPECT_FALSE(load.file);
-    EXPECT_EQ(load.error, "/nonexistent/x.json: /: cannot be read");
+    EXPECT_EQ(load.error, "/nonexistent/x.json: cannot be read");
     EXPECT_EQ(log.count(load.error), 1);
 }
 
