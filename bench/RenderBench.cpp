@@ -16,7 +16,6 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
-#include "engine/render/ProceduralTextures.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 #include "engine/system/Quality.h"
@@ -32,7 +31,7 @@ namespace {
 void buildLevel(int objects) {
     using namespace engine;
     auto asphalt = Material::create();
-    asphalt->texture = content::FloorKinds::texture(FloorKind::ASPHALT);
+    asphalt->texture = content::FloorKinds::texture(content::FloorKind::ASPHALT);
     asphalt->textureScale = glm::vec2(20.0f);
     auto& ground = SceneObject::create("Ground");
     ground.addComponent<MeshRenderer>([&](MeshRenderer& r) {

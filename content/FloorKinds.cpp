@@ -12,7 +12,6 @@ namespace content {
 
 namespace {
 
-using engine::FloorKind;
 using engine::RgbaImage;
 namespace noise = engine::noise;
 
@@ -139,6 +138,13 @@ std::shared_ptr<engine::Texture> FloorKinds::texture(FloorKind kind) {
         slot = engine::Texture::create(paint(kind, kSize, 0x5EED0000u + static_cast<int>(kind)));
     }
     return slot;
+}
+
+std::string_view FloorKinds::name(FloorKind kind) {
+    static constexpr std::array<std::string_view, 7> kNames = {
+        "Asphalt", "Tiles", "Concrete", "Grass", "Sand", "Gravel", "Cobblestone"};
+    const auto i = static_cast<std::size_t>(kind);
+    return i < kNames.size() ? kNames[i] : "Unknown";
 }
 
 }  // namespace content

@@ -1,13 +1,13 @@
 // content/FloorKinds.h
 // The game's floors, painted by code: asphalt, glazed tiles, concrete slabs, grass, sand, gravel
 // and cobblestones. The same seed gives the same pixels on every machine, and every floor tiles
-// seamlessly. The kinds themselves (engine::FloorKind) are named where level files read them.
+// seamlessly. Level files name a floor by its kind's name ("Asphalt", "Tiles", ...).
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
-#include "engine/render/ProceduralTextures.h"
 #include "engine/render/RgbaImage.h"
 
 namespace engine {
@@ -16,13 +16,17 @@ class Texture;
 
 namespace content {
 
+enum class FloorKind { ASPHALT, TILES, CONCRETE, GRASS, SAND, GRAVEL, COBBLESTONE, COUNT };
+
 class FloorKinds {
 public:
     static constexpr int kSize = 256;  ///< px along each side of a floor texture
 
     /// The floor texture, painted on first use and shared afterwards.
-    static std::shared_ptr<engine::Texture> texture(engine::FloorKind kind);
-    static engine::RgbaImage paint(engine::FloorKind kind, int size, std::uint64_t seed);
+    static std::shared_ptr<engine::Texture> texture(FloorKind kind);
+    static engine::RgbaImage paint(FloorKind kind, int size, std::uint64_t seed);
+    /// "Asphalt", "Tiles", ...: the names level files give the floor kinds.
+    static std::string_view name(FloorKind kind);
 };
 
 }  // namespace content

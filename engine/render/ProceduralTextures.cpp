@@ -53,13 +53,6 @@ RgbaImage ProceduralTextures::paintSoftSpot(int size) {
     return img;
 }
 
-std::string_view ProceduralTextures::name(FloorKind kind) {
-    static constexpr std::array<std::string_view, 7> kNames = {
-        "Asphalt", "Tiles", "Concrete", "Grass", "Sand", "Gravel", "Cobblestone"};
-    const auto i = static_cast<std::size_t>(kind);
-    return i < kNames.size() ? kNames[i] : "Unknown";
-}
-
 std::shared_ptr<Texture> ProceduralTextures::roadMarking() {
     static std::shared_ptr<Texture> texture;
     if (!texture) {

@@ -1,20 +1,16 @@
 // engine/render/ProceduralTextures.h
 // Road paint and glows, painted by code: the same pixels on every machine. Markings are white
 // paint on a transparent background, to lay over a floor. Textures are painted once and kept, or
-// on demand (`paint...`). The floors themselves are the game's (content/FloorKinds.h); their
-// kinds are listed here, where the level files name them.
+// on demand (`paint...`).
 #pragma once
 
 #include <memory>
-#include <string_view>
 
 #include "engine/render/RgbaImage.h"
 
 namespace engine {
 
 class Texture;
-
-enum class FloorKind { ASPHALT, TILES, CONCRETE, GRASS, SAND, GRAVEL, COBBLESTONE, COUNT };
 
 class ProceduralTextures {
 public:
@@ -29,9 +25,6 @@ public:
     static RgbaImage paintRoadMarking(int width, int height);
     static RgbaImage paintParkingBay(int width, int height, int lineWidth);
     static RgbaImage paintSoftSpot(int size);
-
-    /// "Asphalt", "Tiles", ...: the names level files give the floor kinds.
-    static std::string_view name(FloorKind kind);
 };
 
 }  // namespace engine

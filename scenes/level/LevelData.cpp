@@ -277,12 +277,12 @@ DashboardPropData dashboardProp(const Json& j, const std::string& path) {
     return p;
 }
 
-engine::FloorKind floorKind(const Json& v, const std::string& path) {
+content::FloorKind floorKind(const Json& v, const std::string& path) {
     std::vector<std::string_view> names;
-    for (int k = 0; k < static_cast<int>(engine::FloorKind::COUNT); ++k) {
-        names.push_back(engine::ProceduralTextures::name(static_cast<engine::FloorKind>(k)));
+    for (int k = 0; k < static_cast<int>(content::FloorKind::COUNT); ++k) {
+        names.push_back(content::FloorKinds::name(static_cast<content::FloorKind>(k)));
     }
-    return static_cast<engine::FloorKind>(choice(v, path, "floor", names));
+    return static_cast<content::FloorKind>(choice(v, path, "floor", names));
 }
 
 EnvironmentData environment(const Json& j, const std::string& path) {
@@ -298,7 +298,7 @@ EnvironmentData environment(const Json& j, const std::string& path) {
     });
     ifPresent(j, path, "grassSize",
               [&](const Json& v, const std::string& at) { e.grassSize = positive(v, at, "m"); });
-    e.floorTextures = list<engine::FloorKind>(j, path, "floorTextures", floorKind);
+    e.floorTextures = list<content::FloorKind>(j, path, "floorTextures", floorKind);
     if (e.floorTextures.size() < 6) {
         fail(path + "/floorTextures",
              "needs at least 6 floors (the first six levels use one each), not " +

@@ -19,7 +19,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "engine/render/ProceduralTextures.h"
+#include "content/FloorKinds.h"
 #include "game/core/MConstants.h"
 #include "game/level/TutorialState.h"
 #include "game/vehicle/LevelRoute.h"
@@ -84,7 +84,7 @@ struct EnvironmentData {
     glm::vec2 groundSize{120.0f, 120.0f};  ///< m of the floor under `floorMat`, centred on 0
     float grassSize = 400.0f;              ///< m of grass all round
     /// The floors the spawner swaps in per level, at least six.
-    std::vector<engine::FloorKind> floorTextures;
+    std::vector<content::FloorKind> floorTextures;
     float floorTile = 4.0f;  ///< m of ground per repeat of a floor texture
     LightingData lighting;
     std::vector<WallData> walls;

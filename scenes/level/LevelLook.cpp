@@ -141,7 +141,7 @@ void buildWall(const WallData& w, SceneObject& parent, int index) {
         case WallStyle::KERB:
         case WallStyle::WALL: {
             auto concrete =
-                textured(content::FloorKinds::texture(engine::FloorKind::CONCRETE),
+                textured(content::FloorKinds::texture(content::FloorKind::CONCRETE),
                          glm::vec2(length / 3.0f, std::max(1.0f, w.height / 3.0f)));
             concrete->color = glm::vec4(linear(w.color), 1.0f);
             m = concrete;
@@ -169,7 +169,7 @@ void buildRoad(const RoadData& r, SceneObject& parent, int index) {
     SceneObject& road = SceneObject::create("Road" + std::to_string(index + 1), &parent);
     road.transform().setLocalPosition({mid.x, y, mid.y});
     road.transform().setLocalEulerAngles({0.0f, headingOf(along), 0.0f});
-    auto asphalt = textured(content::FloorKinds::texture(engine::FloorKind::ASPHALT),
+    auto asphalt = textured(content::FloorKinds::texture(content::FloorKind::ASPHALT),
                             glm::vec2(r.width / 4.0f, length / 4.0f));
     noShadows(shape("Asphalt", primitives::plane({r.width, length}), asphalt, {0, 0, 0}, &road));
     if (r.centreLine) {
@@ -221,7 +221,7 @@ void buildLamp(SceneObject& lamp) {
 
 void buildBuilding(SceneObject& building, const DecorData& d) {
     const glm::vec3 s = d.size;
-    auto wall = textured(content::FloorKinds::texture(engine::FloorKind::CONCRETE),
+    auto wall = textured(content::FloorKinds::texture(content::FloorKind::CONCRETE),
                          glm::vec2(s.x / 4.0f, s.y / 4.0f));
     wall->color = glm::vec4(linear(d.color), 1.0f);
     shape("Walls", primitives::box(s), wall, {0, s.y * 0.5f, 0}, &building);
@@ -269,7 +269,7 @@ void buildPlanter(SceneObject& planter) {
 void buildEnvironment(const EnvironmentData& e, const std::shared_ptr<Material>& floorMat,
                       SceneObject& parent) {
     SceneObject& grass = shape("Grass", primitives::plane(glm::vec2(e.grassSize)),
-                               textured(content::FloorKinds::texture(engine::FloorKind::GRASS),
+                               textured(content::FloorKinds::texture(content::FloorKind::GRASS),
                                         glm::vec2(e.grassSize / 3.0f)),
                                {0, -0.02f, 0}, &parent);
     noShadows(grass);
@@ -350,7 +350,7 @@ glm::vec3 buildHurdleModel(const HurdleData& h, SceneObject& object) {
         case HurdleModel::BLOCK: {
             const glm::vec3 s = h.size == glm::vec3(0.0f) ? glm::vec3(1.6f, 0.8f, 0.6f) : h.size;
             auto concrete =
-                textured(content::FloorKinds::texture(engine::FloorKind::CONCRETE));
+                textured(content::FloorKinds::texture(content::FloorKind::CONCRETE));
             concrete->emissionColor = glm::vec3(1.0f, 0.4f, 0.2f);
             shape("Block", primitives::box({s.x, s.y * 0.85f, s.z}), concrete,
                   {0, s.y * 0.425f, 0}, &object);

@@ -783,7 +783,7 @@ game::VehicleSpawner& buildSpawner(const LevelFile& file, SceneObject& killedCam
         props.emplace_back(&prop);
     }
     std::vector<std::shared_ptr<engine::Texture>> floors;
-    for (engine::FloorKind kind : file.environment.floorTextures) {
+    for (content::FloorKind kind : file.environment.floorTextures) {
         floors.push_back(content::FloorKinds::texture(kind));
     }
     std::vector<engine::Template> cars;

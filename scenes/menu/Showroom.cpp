@@ -93,7 +93,7 @@ void noShadows(SceneObject& object) {
 
 void buildFloor(SceneObject& hall) {
     // Large dark tiles, glossy enough to catch the strips' glow and the key light's sheen.
-    auto tiles = look::textured(content::FloorKinds::texture(engine::FloorKind::TILES),
+    auto tiles = look::textured(content::FloorKinds::texture(content::FloorKind::TILES),
                                 glm::vec2(2.0f * kHallHalfWidth / 2.4f));
     tiles->color = glm::vec4(linear({0.2f, 0.21f, 0.24f}), 1.0f);
     tiles->smoothness = 0.85f;
@@ -218,7 +218,7 @@ void buildSideWalls(SceneObject& hall) {
 /// Pillars carry the colliders the garage camera's ray meets, on the objects they draw with,
 /// so a pillar in the way vanishes whole.
 void buildPillars(SceneObject& hall) {
-    auto concrete = look::textured(content::FloorKinds::texture(engine::FloorKind::CONCRETE),
+    auto concrete = look::textured(content::FloorKinds::texture(content::FloorKind::CONCRETE),
                                    glm::vec2(1.0f, 4.0f));
     concrete->color = glm::vec4(linear({0.62f, 0.63f, 0.66f}), 1.0f);
     const glm::vec3 size(0.7f, kWallHeight, 0.7f);

@@ -12,7 +12,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Primitives.h"
-#include "engine/render/ProceduralTextures.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneManager.h"
@@ -30,7 +29,7 @@ using engine::ParticleSystem;
 using engine::SceneObject;
 namespace primitives = engine::primitives;
 
-constexpr int kFloorCount = static_cast<int>(engine::FloorKind::COUNT);
+constexpr int kFloorCount = static_cast<int>(content::FloorKind::COUNT);
 constexpr float kSwatch = 3.0f;  // m per floor swatch
 constexpr float kGap = 0.3f;     // m between swatches
 
@@ -62,9 +61,9 @@ void buildFloors() {
           {0, -0.01f, 0});
     for (int i = 0; i < kFloorCount; ++i) {
         auto m = paint(glm::vec3(1.0f), 0.15f, 0.1f);
-        m->texture = content::FloorKinds::texture(static_cast<engine::FloorKind>(i));
+        m->texture = content::FloorKinds::texture(static_cast<content::FloorKind>(i));
         m->textureScale = glm::vec2(2.0f);
-        shape(std::string(engine::ProceduralTextures::name(static_cast<engine::FloorKind>(i))),
+        shape(std::string(content::FloorKinds::name(static_cast<content::FloorKind>(i))),
               primitives::box({kSwatch, 0.1f, kSwatch}), m, {swatchX(i), 0.05f, 0});
     }
 }

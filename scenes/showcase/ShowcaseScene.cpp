@@ -89,12 +89,12 @@ std::filesystem::path vehiclesFile() {
 void buildGround() {
     // Grass all round, the asphalt lot, a concrete kerb and pavement behind the bays.
     shape("Grass", primitives::plane({400, 400}, 1, 3.0f),
-          textured(content::FloorKinds::texture(engine::FloorKind::GRASS)), {0, -0.02f, 0});
+          textured(content::FloorKinds::texture(content::FloorKind::GRASS)), {0, -0.02f, 0});
     auto& lot =
         shape("Lot", primitives::plane({44, 34}, 1, 4.0f),
-              textured(content::FloorKinds::texture(engine::FloorKind::ASPHALT)), {0, 0, 2});
+              textured(content::FloorKinds::texture(content::FloorKind::ASPHALT)), {0, 0, 2});
     lot.getComponent<MeshRenderer>()->castShadows = false;
-    auto concrete = textured(content::FloorKinds::texture(engine::FloorKind::CONCRETE));
+    auto concrete = textured(content::FloorKinds::texture(content::FloorKind::CONCRETE));
     auto& pavement =
         shape("Pavement", primitives::box({44, 0.15f, 4}, 2.0f), concrete, {0, 0.075f, 11});
     pavement.getComponent<MeshRenderer>()->castShadows = false;
@@ -225,7 +225,7 @@ void buildProps() {
         ++n;
     }
     // A low building at the back, in concrete with dark windows and a shop band.
-    auto wall = textured(content::FloorKinds::texture(engine::FloorKind::CONCRETE), 1.0f);
+    auto wall = textured(content::FloorKinds::texture(content::FloorKind::CONCRETE), 1.0f);
     wall->color = glm::vec4(0.92f, 0.88f, 0.82f, 1.0f);
     auto& building = shape("Building", primitives::box({30, 7, 8}, 3.0f), wall, {0, 3.5f, 22});
     auto window = paint({0.16f, 0.22f, 0.3f}, 0.95f, 1.0f);

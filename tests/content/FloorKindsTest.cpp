@@ -11,7 +11,7 @@
 namespace {
 
 using content::FloorKinds;
-using engine::FloorKind;
+using content::FloorKind;
 
 glm::vec3 average(const engine::RgbaImage& image) {
     glm::vec3 sum(0.0f);
@@ -38,7 +38,7 @@ TEST(FloorKinds, AreRepeatableSeamlessAndTellApart) {
     std::set<std::string> colours;
     for (int k = 0; k < static_cast<int>(FloorKind::COUNT); ++k) {
         const auto kind = static_cast<FloorKind>(k);
-        SCOPED_TRACE(std::string(engine::ProceduralTextures::name(kind)));
+        SCOPED_TRACE(std::string(content::FloorKinds::name(kind)));
         const engine::RgbaImage a = FloorKinds::paint(kind, 64, 7);
         const engine::RgbaImage b = FloorKinds::paint(kind, 64, 7);
         EXPECT_EQ(a.pixels, b.pixels);
