@@ -19,7 +19,6 @@
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
-#include <glm/vec4.hpp>
 #include <nlohmann/json.hpp>
 
 namespace engine::jsonreader {
@@ -198,12 +197,6 @@ glm::vec2 vec2(const Json& value, const std::string& path, const char* shape) {
 glm::vec3 vec3(const Json& value, const std::string& path, const char* shape) {
     glm::vec3 out;
     numbers(value, path, shape, std::span<float>(&out.x, 3));
-    return out;
-}
-
-glm::vec4 vec4(const Json& value, const std::string& path, const char* shape) {
-    glm::vec4 out;
-    numbers(value, path, shape, std::span<float>(&out.x, 4));
     return out;
 }
 

@@ -78,10 +78,9 @@ bool flag(const Json& value, const std::string& path);
 std::int32_t int32(const Json& value, const std::string& path);
 std::int64_t int64(const Json& value, const std::string& path);
 
-/// Arrays of 2, 3 or 4 finite numbers; `shape` spells the array for the message ("[x, y, z]").
+/// Arrays of 2 or 3 finite numbers; `shape` spells the array for the message ("[x, y, z]").
 glm::vec2 vec2(const Json& value, const std::string& path, const char* shape);
 glm::vec3 vec3(const Json& value, const std::string& path, const char* shape);
-glm::vec4 vec4(const Json& value, const std::string& path, const char* shape);
 
 /// The position in `names` of the text `value` is; any other text fails naming the value, what
 /// it should be ("wall style") and the names.

@@ -13,7 +13,6 @@
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
-#include <glm/vec4.hpp>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -73,9 +72,8 @@ const FaultCase kFaults[] = {
      "/v: must be an array of 3 numbers [x, y, z], not one of 2"},
     {"a vector that is text", "\"1 2\"", [](const Json& j) { jr::vec2(j, "/v", "[x, z]"); },
      "/v: must be an array of 2 numbers [x, z], not a string"},
-    {"a vector with a flag in it", "[1, 2, 3, true]",
-     [](const Json& j) { jr::vec4(j, "/v", "[r, g, b, a]"); },
-     "/v/3: must be a number, not a boolean"},
+    {"a vector with a flag in it", "[1, 2, true]",
+     [](const Json& j) { jr::vec3(j, "/v", "[x, y, z]"); }, "/v/2: must be a number, not a boolean"},
     {"an unknown name", "\"Kerb\"",
      [](const Json& j) {
          jr::choice(j, "/s", "wall style", {"wall", "kerb"});
@@ -112,13 +110,13 @@ TEST(JsonReader, EachFaultNamesItsPathAndWhatIsWrong) {
 
 TEST(JsonReader, GoodValuesReadAsWritten) {
     const Json j = Json::parse(R"({"min": -2147483648, "max": 2147483647,
-        "big": 9223372036854775807, "v": [1, 2.5, -3, 4], "s": "kerb", "t": "", "f": false,
+        "big": 9223372036854775807, "v": [1, 2.5, -3], "s": "kerb", "t": "", "f": false,
         "n": null})");
     EXPECT_EQ(jr::int32(j["min"], "/min"), std::numeric_limits<std::int32_t>::min());
     EXPECT_EQ(jr::int32(j["max"], "/max"), std::numeric_limits<std::int32_t>::max());
     EXPECT_EQ(jr::int64(j["big"], "/big"), std::numeric_limits<std::int64_t>::max())
         << "read as unsigned by the parser, still in range";
-    EXPECT_EQ(jr::vec4(j["v"], "/v", "[r, g, b, a]"), glm::vec4(1.0f, 2.5f, -3.0f, 4.0f));
+    EXPECT_EQ(jr::vec3(j["v"], "/v", "[x, y, z]"), glm::vec3(1.0f, 2.5f, -3.0f));
     EXPECT_EQ(jr::choice(j["s"], "/s", "wall style", {"wall", "kerb", "fence"}), 1u);
     EXPECT_EQ(jr::text(j["t"], "/t"), "");
     EXPECT_FALSE(jr::flag(j["f"], "/f"));
