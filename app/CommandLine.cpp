@@ -17,7 +17,8 @@ namespace {
 constexpr int kWrongUsage = 2;
 constexpr int kMaxScreenshotSide = 8192;  // px
 
-constexpr const char* kScriptHelp = R"(The game starts at its splash as `carpark` starts it, then the script runs, one
+constexpr const char* kScriptHelp =
+    R"(The game starts at its splash as `carpark` starts it, then the script runs, one
 command a line (# starts a comment line; blank lines are skipped):
   click PATH               press the object as a finger would, then one frame
   drag PATH DX DY          from the object's centre by DX DY px (y down), then one frame
@@ -192,8 +193,9 @@ ParseResult parseCommandLine(int argc, const char* const* argv) {
 
     if (app.get_subcommands().empty() && cl.headless) {
         result.exitCode = kWrongUsage;
-        result.error = "carpark: the game needs a window; use `carpark script --headless` for "
-                       "automation\n";
+        result.error =
+            "carpark: the game needs a window; use `carpark script --headless` for "
+            "automation\n";
         return result;
     }
     if (*play) {
@@ -204,15 +206,16 @@ ParseResult parseCommandLine(int argc, const char* const* argv) {
         cl.command = Command::SCREENSHOT;
         if (shotScene->count() == 0 && shotMode->count() == 0) {
             result.exitCode = kWrongUsage;
-            result.error = "carpark: screenshot: --scene or --mode is required\n"
-                           "Run 'carpark --help' for usage.\n";
+            result.error =
+                "carpark: screenshot: --scene or --mode is required\n"
+                "Run 'carpark --help' for usage.\n";
             return result;
         }
         if (shotMode->count() != 0) {
             const auto mode = game::MConstants::gameModeFromName(cl.mode);
-            const std::string modeScene = game::MConstants::sceneForEnvironment(
-                                              game::MConstants::environmentForMode(*mode))
-                                              .value_or("");
+            const std::string modeScene =
+                game::MConstants::sceneForEnvironment(game::MConstants::environmentForMode(*mode))
+                    .value_or("");
             if (shotScene->count() != 0 && cl.scene != modeScene) {
                 result.exitCode = kWrongUsage;
                 result.error = "carpark: screenshot: --mode " + cl.mode + " plays in scene \"" +

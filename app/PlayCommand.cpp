@@ -5,14 +5,13 @@
 // [SECTION] levels verify
 #include "app/PlayCommand.h"
 
-#include <stdlib.h>
-
 #include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <iostream>
 #include <limits>
 #include <memory>
+#include <stdlib.h>
 #include <vector>
 
 #include "app/GameLoop.h"
@@ -109,8 +108,8 @@ LevelRun playLevel(const LevelRunOptions& options) {
     }
     if (options.level > levels.count) {
         return {std::nullopt, "scene \"" + sceneName + "\" has " + std::to_string(levels.count) +
-                                  " level" + (levels.count == 1 ? "" : "s") + "; there is no level " +
-                                  std::to_string(options.level)};
+                                  " level" + (levels.count == 1 ? "" : "s") +
+                                  "; there is no level " + std::to_string(options.level)};
     }
     const auto defaults =
         game::loadProfileDefaults(engine::Application::gameDataPath() / "defaults.json");
@@ -318,13 +317,12 @@ int runLevelsVerify(const CommandLine& cl) {
     }
     const double wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    const nlohmann::ordered_json summary{
-        {"levels", played},
-        {"won", won},
-        {"lost", lost},
-        {"unfinished", played - won - lost},
-        {"seconds", std::round(gameSeconds * 100.0) / 100.0},
-        {"wallSeconds", std::round(wallSeconds * 100.0) / 100.0}};
+    const nlohmann::ordered_json summary{{"levels", played},
+                                         {"won", won},
+                                         {"lost", lost},
+                                         {"unfinished", played - won - lost},
+                                         {"seconds", std::round(gameSeconds * 100.0) / 100.0},
+                                         {"wallSeconds", std::round(wallSeconds * 100.0) / 100.0}};
     std::cout << summary.dump() << std::endl;
     return played > 0 && won == played ? 0 : kFailed;
 }

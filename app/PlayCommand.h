@@ -26,9 +26,9 @@ namespace app {
 struct LevelOutcome {
     game::MConstants::GAME_MODES mode = game::MConstants::GAME_MODES::MODERN;
     int level = 0;
-    std::string result;    ///< "win", "loss" or "unfinished"
-    double seconds = 0.0;  ///< s of game time from the level's first frame to its end
-    int collisions = 0;    ///< counted hits (MConstants::collisionCount)
+    std::string result;     ///< "win", "loss" or "unfinished"
+    double seconds = 0.0;   ///< s of game time from the level's first frame to its end
+    int collisions = 0;     ///< counted hits (MConstants::collisionCount)
     std::int32_t gold = 0;  ///< paid in the level: the profile's balance after minus before
     std::int32_t cash = 0;
     std::int32_t xp = 0;

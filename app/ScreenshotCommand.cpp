@@ -49,8 +49,9 @@ int runScreenshot(const CommandLine& cl) {
     scenes::registerMaterialsScene(world.scenes());
     registerGameScenes(world.scenes());
     if (!world.scenes().hasScene(cl.scene)) {
-        std::cerr << "carpark: no scene named \"" << cl.scene << "\" (known: "
-                  << scenes::kShowcaseSceneName << ", " << scenes::kMaterialsSceneName;
+        std::cerr << "carpark: no scene named \"" << cl.scene
+                  << "\" (known: " << scenes::kShowcaseSceneName << ", "
+                  << scenes::kMaterialsSceneName;
         for (int i = 0; i < world.scenes().sceneCountInBuildSettings(); ++i) {
             if (const auto name = world.scenes().sceneNameAt(i)) {
                 std::cerr << ", " << *name;

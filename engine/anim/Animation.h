@@ -32,7 +32,7 @@ struct AnimationClip {
 class Animation final : public Component {
 public:
     std::vector<AnimationClip> clips;
-    std::string defaultClip;    ///< played by play() and, with playAutomatically, on enable
+    std::string defaultClip;  ///< played by play() and, with playAutomatically, on enable
     bool playAutomatically = false;
 
     /// Starts `name` from its beginning; false (logged) for an unknown clip.

@@ -33,14 +33,16 @@ namespace {
 
 using Mode = MConstants::GAME_MODES;
 
-constexpr float kAmuCompleteDelay = 1.5f;   // s of scaled time from the finish to the HUD
-constexpr float kCompleteDelay = 0.5f;      // s, every other mode
-constexpr float kPickedDelay = 0.2f;        // s of scaled time the pickup effect shows
-constexpr float kFinishCamDelay = 0.2f;     // s before the draw-and-play finish camera
-constexpr float kFinishCamTail = 0.5f;      // s held after the finish camera's clip ends
+constexpr float kAmuCompleteDelay = 1.5f;  // s of scaled time from the finish to the HUD
+constexpr float kCompleteDelay = 0.5f;     // s, every other mode
+constexpr float kPickedDelay = 0.2f;       // s of scaled time the pickup effect shows
+constexpr float kFinishCamDelay = 0.2f;    // s before the draw-and-play finish camera
+constexpr float kFinishCamTail = 0.5f;     // s held after the finish camera's clip ends
 constexpr const char* kPlayerCollider = "PlayerCollider";
 
-bool amusementParking() { return MConstants::CurrentGameMode == Mode::AMUSEMENTPARKING; }
+bool amusementParking() {
+    return MConstants::CurrentGameMode == Mode::AMUSEMENTPARKING;
+}
 
 /// Particles on a child: the first child glows on the checkpoint showing the way, the second
 /// bursts when it is picked up.
@@ -228,7 +230,9 @@ void CheckPoint::GameComplete() {
     }
 }
 
-void CheckPoint::_GameComplete() { GameComplete(); }
+void CheckPoint::_GameComplete() {
+    GameComplete();
+}
 
 // [SECTION] Routines
 

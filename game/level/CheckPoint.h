@@ -22,9 +22,9 @@ public:
     bool isStartPoint = false;
     engine::Ref<engine::SceneObject> target;  ///< the arrow target announced by the start point
     std::shared_ptr<engine::Material> nextMaterial;  ///< given to the next checkpoint's mesh
-    engine::Ref<engine::SceneObject> meshPick;  ///< hidden while the vehicle is inside
-    engine::Ref<engine::SceneObject> finishCam;     ///< animated at a draw-and-play finish
-    engine::Ref<engine::SceneObject> successAudio;  ///< activated at a draw-and-play finish
+    engine::Ref<engine::SceneObject> meshPick;       ///< hidden while the vehicle is inside
+    engine::Ref<engine::SceneObject> finishCam;      ///< animated at a draw-and-play finish
+    engine::Ref<engine::SceneObject> successAudio;   ///< activated at a draw-and-play finish
 
     /// Both call the HUD's GameComplete(); the second is the one invoked by name at the finish.
     void GameComplete();

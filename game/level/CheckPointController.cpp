@@ -15,7 +15,9 @@ void CheckPointController::setResetPoint(engine::SceneObject* resetPoint) {
     m_resetPoint = resetPoint;
 }
 
-void CheckPointController::awake() { instance = this; }
+void CheckPointController::awake() {
+    instance = this;
+}
 
 void CheckPointController::onDestroy() {
     if (instance == this) {

@@ -21,8 +21,8 @@ void ExplosionController::Explode() {
             body->addExplosionForce(kForce, centre, kRadius, kUpwardsModifier,
                                     engine::ForceMode::IMPULSE);
         } else {
-            engine::Log::warn("ExplosionController " + owner().path() + ": part " +
-                              part->path() + " has no physics body");
+            engine::Log::warn("ExplosionController " + owner().path() + ": part " + part->path() +
+                              " has no physics body");
         }
     }
     for (const engine::Ref<engine::SceneObject>& part : partsToDeactive) {

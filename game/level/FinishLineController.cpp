@@ -11,13 +11,17 @@
 namespace game {
 
 namespace {
-constexpr float kMarkerHideAfter = 2.0f;  // s of scaled time on the line
+constexpr float kMarkerHideAfter = 2.0f;         // s of scaled time on the line
 constexpr float kGameOverAfterExplosion = 5.0f;  // s of scaled time: the blast plays out first
 
-engine::FrameClock& clock() { return engine::World::current().clock(); }
+engine::FrameClock& clock() {
+    return engine::World::current().clock();
+}
 }  // namespace
 
-void FinishLineController::awake() { instance = this; }
+void FinishLineController::awake() {
+    instance = this;
+}
 
 void FinishLineController::onDestroy() {
     if (instance == this) {
@@ -25,7 +29,9 @@ void FinishLineController::onDestroy() {
     }
 }
 
-void FinishLineController::IncreamentRoundLaps() { ++currentRountLaps; }
+void FinishLineController::IncreamentRoundLaps() {
+    ++currentRountLaps;
+}
 
 void FinishLineController::gameOver() {
     if (HudHooks* hud = HudHooks::instance) {

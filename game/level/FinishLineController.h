@@ -22,8 +22,8 @@ public:
     /// The race's line; set in awake, cleared in onDestroy.
     static inline FinishLineController* instance = nullptr;
 
-    bool isValidFinishLineCrossing = false;  ///< checker passed since the last counted lap
-    std::int32_t currentRountLaps = 0;       ///< laps counted by this line
+    bool isValidFinishLineCrossing = false;     ///< checker passed since the last counted lap
+    std::int32_t currentRountLaps = 0;          ///< laps counted by this line
     engine::Ref<engine::SceneObject> cylinder;  ///< optional marker, hidden after 2 s on the line
     float enterTime = 0.0f;  ///< s of scaled time since start-up of the last valid entry
 

@@ -37,9 +37,8 @@ void JustPractice::onCollisionEnter(const engine::Collision& contact) {
     look.mesh = engine::primitives::box();
     look.setMaterial(engine::Material::create("Debris"));
     cube.addComponent<engine::BoxCollider>();
-    auto& body = cube.addComponent<engine::RigidBody>([](engine::RigidBody& b) {
-        b.mass = kDebrisMass;
-    });
+    auto& body =
+        cube.addComponent<engine::RigidBody>([](engine::RigidBody& b) { b.mass = kDebrisMass; });
     body.addExplosionForce(kDebrisForce, at, kDebrisRadius, kDebrisUpwards,
                            engine::ForceMode::FORCE);
 }

@@ -18,9 +18,9 @@ public:
     /// The scene's level holder; set in awake, cleared in onDestroy.
     static inline LevelsManager* instance = nullptr;
 
-    std::vector<engine::Ref<Level>> Levels;  ///< position = level number - 1
-    engine::Ref<Level> currentLevel;         ///< the level activated for this run
-    engine::Ref<engine::SceneObject> coinsAnim;  ///< coin pickup effect, moved to each coin
+    std::vector<engine::Ref<Level>> Levels;       ///< position = level number - 1
+    engine::Ref<Level> currentLevel;              ///< the level activated for this run
+    engine::Ref<engine::SceneObject> coinsAnim;   ///< coin pickup effect, moved to each coin
     std::int32_t currentLevelsNumbersOfLaps = 2;  ///< laps of a lap race
     std::int32_t PlayerLaps = 0;                  ///< laps the player has completed
 

@@ -13,7 +13,7 @@ namespace game {
 class MoveRepeatedly final : public engine::Component {
 public:
     engine::Ref<engine::SceneObject> targetPoint;  ///< the far end; read once, at start
-    float WaitTime = 1.0f;   ///< s of scaled time resting at each end
+    float WaitTime = 1.0f;                         ///< s of scaled time resting at each end
     float MoveSpeed = 1.0f;  ///< s of scaled time one crossing takes (a duration, not a speed)
 
 private:

@@ -18,9 +18,9 @@ namespace game {
 
 class ParkingBlink final : public engine::Component {
 public:
-    std::shared_ptr<engine::Material> greenMat;       ///< scene setting
-    std::shared_ptr<engine::Material> mat;            ///< the outline's own, taken at start
-    engine::Ref<engine::MeshRenderer> meshRenderer;   ///< the outline's, taken at start
+    std::shared_ptr<engine::Material> greenMat;      ///< scene setting
+    std::shared_ptr<engine::Material> mat;           ///< the outline's own, taken at start
+    engine::Ref<engine::MeshRenderer> meshRenderer;  ///< the outline's, taken at start
 
 private:
     void start() override;

@@ -7,8 +7,8 @@
 namespace game {
 
 namespace {
-constexpr float kShowDelay = 0.2f;   // s of scaled time after the hint is enabled
-constexpr float kHideDelay = 5.0f;   // s of scaled time after the hint is enabled
+constexpr float kShowDelay = 0.2f;      // s of scaled time after the hint is enabled
+constexpr float kHideDelay = 5.0f;      // s of scaled time after the hint is enabled
 constexpr float kFacingFront = 180.0f;  // degrees of camera orbit: looking at the car's front
 }  // namespace
 

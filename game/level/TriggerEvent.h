@@ -26,7 +26,7 @@ private:
 
 class TriggerEvent final : public engine::Component {
 public:
-    std::string Tag;        ///< empty: any collider fires the event
+    std::string Tag;  ///< empty: any collider fires the event
     MyEvent OnTriggerEvent;
 
 private:

@@ -24,9 +24,15 @@ void TriggerStayCallBack::onTriggerStay(engine::Collider& other) {
         return;
     }
     switch (triggerSide) {
-        case TriggerSide::Right: bay->rightTrigger = true; break;
-        case TriggerSide::Left: bay->leftTrigger = true; break;
-        case TriggerSide::Front: bay->frontTrigger = true; break;
+        case TriggerSide::Right:
+            bay->rightTrigger = true;
+            break;
+        case TriggerSide::Left:
+            bay->leftTrigger = true;
+            break;
+        case TriggerSide::Front:
+            bay->frontTrigger = true;
+            break;
     }
     bay->PlayerReached();
 }

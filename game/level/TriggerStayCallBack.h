@@ -15,7 +15,7 @@ enum class TriggerSide { Right = 0, Left = 1, Front = 2 };
 class TriggerStayCallBack final : public engine::Component {
 public:
     TriggerSide triggerSide = TriggerSide::Right;
-    bool triggerType = false;          ///< the car has been inside; nothing reads it
+    bool triggerType = false;                      ///< the car has been inside; nothing reads it
     engine::Ref<game::ModernFinish> ModernFinish;  ///< the bay this sensor belongs to
 
 private:

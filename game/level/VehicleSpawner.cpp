@@ -52,7 +52,9 @@ std::string outOfRange(const char* what, std::int32_t index, std::size_t count) 
 
 // [SECTION] Lifecycle
 
-void VehicleSpawner::awake() { instance = this; }
+void VehicleSpawner::awake() {
+    instance = this;
+}
 
 void VehicleSpawner::start() {
     // The gameplay banner is placed and requested here once the ad facade exists.
@@ -188,19 +190,25 @@ engine::Routine VehicleSpawner::gearAfterSpawn() {
 
 // [SECTION] Scene controls
 
-void VehicleSpawner::SelectVehicle(std::int32_t index) { selectedCarIndex = index; }
+void VehicleSpawner::SelectVehicle(std::int32_t index) {
+    selectedCarIndex = index;
+}
 
 void VehicleSpawner::SetMobileController(std::int32_t index) {
     platform::VehicleSettings::setMobileController(index);  // refuses numbers outside 0 to 3
 }
 
-void VehicleSpawner::SetQuality(std::int32_t index) { engine::Quality::setLevel(index); }
+void VehicleSpawner::SetQuality(std::int32_t index) {
+    engine::Quality::setLevel(index);
+}
 
 void VehicleSpawner::RestartScene() {
     engine::SceneManager& scenes = engine::SceneManager::instance();
     scenes.loadScene(scenes.activeScene().buildIndex());
 }
 
-void VehicleSpawner::Quit() { engine::Application::quit(); }
+void VehicleSpawner::Quit() {
+    engine::Application::quit();
+}
 
 }  // namespace game

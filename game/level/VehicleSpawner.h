@@ -26,12 +26,12 @@ public:
     /// The scene's spawner; set in awake, cleared in onDestroy.
     static inline VehicleSpawner* instance = nullptr;
 
-    std::vector<engine::Template> selectableVehicles;  ///< at least six
-    std::int32_t selectedCarIndex = 0;                 ///< 0-based into selectableVehicles
+    std::vector<engine::Template> selectableVehicles;    ///< at least six
+    std::int32_t selectedCarIndex = 0;                   ///< 0-based into selectableVehicles
     engine::Ref<platform::VehicleController> playerCar;  ///< the spawned player's vehicle
     engine::Ref<engine::SceneObject> killedCam;  ///< wreck camera, carries an OrbitCameraMenu
     std::shared_ptr<engine::Material> floorMat;  ///< its main texture is swapped per level
-    std::vector<std::shared_ptr<engine::Texture>> floorTextures;  ///< at least six
+    std::vector<std::shared_ptr<engine::Texture>> floorTextures;   ///< at least six
     std::vector<engine::Ref<engine::SceneObject>> dashboardProps;  ///< exactly one active
 
     /// Chooses the set of level number `num` (levels 1 to 6 fixed, later ones random), applies

@@ -15,8 +15,8 @@ namespace game {
 
 class WaterWheel final : public engine::Component {
 public:
-    engine::Ref<engine::SceneObject> WheelTransform;       ///< the normal wheel mesh's object
-    engine::Ref<engine::SceneObject> WaterWheelTransform;  ///< the in-water wheel mesh's object
+    engine::Ref<engine::SceneObject> WheelTransform;          ///< the normal wheel mesh's object
+    engine::Ref<engine::SceneObject> WaterWheelTransform;     ///< the in-water wheel mesh's object
     engine::Ref<engine::MeshRenderer> WheelMeshRendrer;       ///< taken at start
     engine::Ref<engine::MeshRenderer> WaterWheelMeshRendrer;  ///< taken at start
 

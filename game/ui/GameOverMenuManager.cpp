@@ -28,9 +28,9 @@ namespace {
 
 using Mode = MConstants::GAME_MODES;
 
-constexpr float kShowAdDelay = 1.0f;     // s of scaled time, behind the advertisement overlay
-constexpr float kLevelLoadDelay = 2.0f;  // s of scaled time, behind the loading overlay
-constexpr float kMenuLoadDelay = 3.0f;   // s of scaled time
+constexpr float kShowAdDelay = 1.0f;      // s of scaled time, behind the advertisement overlay
+constexpr float kLevelLoadDelay = 2.0f;   // s of scaled time, behind the loading overlay
+constexpr float kMenuLoadDelay = 3.0f;    // s of scaled time
 constexpr std::int32_t kRateUsEvery = 5;  // levels between two rate-us prompts
 
 void setShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
@@ -62,7 +62,9 @@ bool isNewestLevelOfAnyMode(const PlayerDataSerializeable& data, std::int32_t le
            level == data.lastUnlockedAmusementparkingLevel;
 }
 
-void loadScene(std::string_view name) { engine::SceneManager::instance().loadScene(name); }
+void loadScene(std::string_view name) {
+    engine::SceneManager::instance().loadScene(name);
+}
 
 }  // namespace
 
@@ -86,7 +88,9 @@ RewardRange winRewardRange(std::int32_t levelNumber) {
 
 // [SECTION] Opening the screen
 
-void GameOverMenuManager::awake() { Instance = this; }
+void GameOverMenuManager::awake() {
+    Instance = this;
+}
 
 void GameOverMenuManager::onDestroy() {
     if (Instance == this) {
@@ -187,7 +191,9 @@ void GameOverMenuManager::Continue() {
     invoke("LoadUIScene", kMenuLoadDelay, [this] { LoadUIScene(); });
 }
 
-void GameOverMenuManager::LoadUIScene() { loadScene("UIScene"); }
+void GameOverMenuManager::LoadUIScene() {
+    loadScene("UIScene");
+}
 
 void GameOverMenuManager::ShowAd() {
     // The interstitial itself is shown by the ad facade, which this game does not have yet.
@@ -213,9 +219,13 @@ void GameOverMenuManager::doubleCoins() {
     setShown(Reward2xButton, false);
 }
 
-void GameOverMenuManager::skipButtonClick() { setShown(SkipUI, true); }
+void GameOverMenuManager::skipButtonClick() {
+    setShown(SkipUI, true);
+}
 
-void GameOverMenuManager::skipLevelNoClick() { setShown(SkipUI, false); }
+void GameOverMenuManager::skipLevelNoClick() {
+    setShown(SkipUI, false);
+}
 
 void GameOverMenuManager::SkipLevelButtonClik() {
     // Asks the ad facade for a rewarded video that ends in skipLevelYesClick; none exists yet.
@@ -249,7 +259,9 @@ void GameOverMenuManager::NeverShoRateUS() {
     }
 }
 
-void GameOverMenuManager::closeRateUs() { setShown(RateUsUI, false); }
+void GameOverMenuManager::closeRateUs() {
+    setShown(RateUsUI, false);
+}
 
 // [SECTION] Clock texts
 
@@ -267,8 +279,8 @@ std::string padded(float value, int digits) {
 
 struct ClockPattern {
     const char* name;
-    bool minutes;       // the first field is minutes, then seconds; otherwise seconds only
-    int leadDigits;     // least digits of the first field
+    bool minutes;        // the first field is minutes, then seconds; otherwise seconds only
+    int leadDigits;      // least digits of the first field
     int fractionDigits;  // 0: no fraction field
 };
 

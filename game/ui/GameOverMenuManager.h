@@ -39,9 +39,9 @@ public:
     engine::Ref<engine::Text> DoubleGoldReward;
 
     // [SECTION] Set on opening
-    std::int32_t rewardGold = 0;   ///< coins won in this level end
-    std::int32_t cashBonus = 0;    ///< cash paid in this level end, win or loss
-    std::int32_t xpBonus = 0;      ///< experience paid in this level end, win or loss
+    std::int32_t rewardGold = 0;  ///< coins won in this level end
+    std::int32_t cashBonus = 0;   ///< cash paid in this level end, win or loss
+    std::int32_t xpBonus = 0;     ///< experience paid in this level end, win or loss
 
     // [SECTION] Buttons and callbacks
     void NextLevel();

@@ -241,24 +241,36 @@ void HudMenuManager::RewardCoins(std::int32_t desiredNumber) {
     setCoins();
 }
 
-void HudMenuManager::showCongratsPopup() { setShown(congratsPopup, true); }
+void HudMenuManager::showCongratsPopup() {
+    setShown(congratsPopup, true);
+}
 
-void HudMenuManager::showNeedMoreCoinsPopup() { setShown(needMoreCoinsPopup, true); }
+void HudMenuManager::showNeedMoreCoinsPopup() {
+    setShown(needMoreCoinsPopup, true);
+}
 
-void HudMenuManager::showNoVideoPopup() { setShown(noVideoPopup, true); }
+void HudMenuManager::showNoVideoPopup() {
+    setShown(noVideoPopup, true);
+}
 
 void HudMenuManager::showRewardedForCoins() {
     // Without the ad facade no rewarded video is ever loaded, so the player is told so.
     showNoVideoPopup();
 }
 
-void HudMenuManager::showGoldStorePopup() { setShown(goldStore, true); }
+void HudMenuManager::showGoldStorePopup() {
+    setShown(goldStore, true);
+}
 
 // [SECTION] Buttons
 
-void HudMenuManager::PauseGame() { setShown(PauseMenu, true); }
+void HudMenuManager::PauseGame() {
+    setShown(PauseMenu, true);
+}
 
-void HudMenuManager::GameSetting() { setShown(SettingMenu, true); }
+void HudMenuManager::GameSetting() {
+    setShown(SettingMenu, true);
+}
 
 void HudMenuManager::soundChange() {
     if (!soundImage) {

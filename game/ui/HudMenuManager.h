@@ -39,24 +39,24 @@ public:
     engine::Ref<engine::SceneObject> gameOverMenu;  ///< the level-end screen; activating opens it
     engine::Ref<engine::SceneObject> timer;
     engine::Ref<engine::SceneObject> levelInfo;
-    engine::Ref<engine::SceneObject> loading;     ///< shown before a scene load
-    engine::Ref<engine::SceneObject> blackImage;  ///< hidden by the finish step
-    engine::Ref<engine::SceneObject> fireWorks;   ///< optional celebration at completion
-    engine::Ref<engine::AudioSource> BgSound;     ///< level music
-    engine::Ref<engine::SceneObject> ReverseText;  ///< reverse-parking hint
-    engine::Ref<engine::Text> collisionCountText;  ///< remaining hits
-    engine::Ref<engine::Animation> hitPanelAnim;   ///< plays "zoom" on each hit
-    bool startFuelBar = false;                     ///< set by draw-and-play; not read here
-    engine::Ref<engine::Text> levelNumber;         ///< "Level N"
+    engine::Ref<engine::SceneObject> loading;       ///< shown before a scene load
+    engine::Ref<engine::SceneObject> blackImage;    ///< hidden by the finish step
+    engine::Ref<engine::SceneObject> fireWorks;     ///< optional celebration at completion
+    engine::Ref<engine::AudioSource> BgSound;       ///< level music
+    engine::Ref<engine::SceneObject> ReverseText;   ///< reverse-parking hint
+    engine::Ref<engine::Text> collisionCountText;   ///< remaining hits
+    engine::Ref<engine::Animation> hitPanelAnim;    ///< plays "zoom" on each hit
+    bool startFuelBar = false;                      ///< set by draw-and-play; not read here
+    engine::Ref<engine::Text> levelNumber;          ///< "Level N"
     engine::Ref<engine::SceneObject> renderCamera;  ///< picture-in-picture view
     engine::Ref<engine::SceneObject> mirror;        ///< optional: its x scale mirrors the picture
     engine::Ref<engine::SceneObject> resetCar;      ///< optional reset button (amusement parking)
     engine::Ref<engine::SceneObject> animResetbtn;  ///< its animated variant
     engine::Ref<engine::SceneObject> PauseMenu;
     engine::Ref<engine::SceneObject> SettingMenu;
-    engine::Template warningMarkerTemplate;  ///< spawned above a hurdle that was hit
-    engine::Ref<engine::SceneObject> fpsText;  ///< optional frames-per-second display
-    engine::Ref<NearCollider> nearCollider;    ///< registered by the proximity sensor; not read
+    engine::Template warningMarkerTemplate;        ///< spawned above a hurdle that was hit
+    engine::Ref<engine::SceneObject> fpsText;      ///< optional frames-per-second display
+    engine::Ref<NearCollider> nearCollider;        ///< registered by the proximity sensor; not read
     engine::Ref<engine::AudioSource> hurdleSound;  ///< hit sound, plays when enabled
     engine::Ref<engine::Image> soundImage;         ///< optional sound button face
     std::array<std::shared_ptr<const engine::Sprite>, 2> soundSprite;  ///< [0] on, [1] off
@@ -64,7 +64,7 @@ public:
     engine::Ref<engine::SceneObject> congratsPopup;
     engine::Ref<engine::SceneObject> goldStore;
     engine::Ref<engine::SceneObject> needMoreCoinsPopup;
-    engine::Ref<engine::Text> coinsAmount;             ///< optional coin balance
+    engine::Ref<engine::Text> coinsAmount;              ///< optional coin balance
     engine::Ref<engine::SceneObject> customizationBtn;  ///< optional
     std::int32_t clickCount = 0;  ///< taps on the hidden frames-per-second switch
 

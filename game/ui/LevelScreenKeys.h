@@ -28,9 +28,9 @@ struct KeyBinding {
 };
 
 struct KeyScreen {
-    std::string name;                    ///< for the log line of a press
+    std::string name;                         ///< for the log line of a press
     engine::Ref<engine::SceneObject> screen;  ///< open while active in the hierarchy
-    std::vector<KeyBinding> bindings;    ///< none: the screen only holds the keys back
+    std::vector<KeyBinding> bindings;         ///< none: the screen only holds the keys back
 };
 
 class LevelScreenKeys final : public engine::Component {

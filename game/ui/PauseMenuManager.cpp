@@ -83,6 +83,8 @@ void PauseMenuManager::Continue() {
     invoke("LoadLevelScene", kMenuLoadDelay, [this] { LoadLevelScene(); });
 }
 
-void PauseMenuManager::LoadLevelScene() { engine::SceneManager::instance().loadScene("UIScene"); }
+void PauseMenuManager::LoadLevelScene() {
+    engine::SceneManager::instance().loadScene("UIScene");
+}
 
 }  // namespace game

@@ -14,8 +14,8 @@ namespace game {
 namespace {
 
 constexpr float kKmhPerMs = 3.6f;
-constexpr float kStandingKmh = 0.5f;   // km/h: slow enough to change direction
-constexpr float kRollingKmh = 1.0f;    // km/h: above this a held car still needs its brakes
+constexpr float kStandingKmh = 0.5f;       // km/h: slow enough to change direction
+constexpr float kRollingKmh = 1.0f;        // km/h: above this a held car still needs its brakes
 constexpr float kPlanningHorizon = 80.0f;  // m of line ahead looked at when planning speed
 constexpr float kThrottlePerKmh = 0.15f;   // pedal per km/h below the wanted speed
 constexpr float kBrakePerKmh = 0.25f;      // pedal per km/h above it, past the margin
@@ -23,9 +23,13 @@ constexpr float kBrakeMargin = 1.0f;       // km/h over the wanted speed left to
 constexpr float kCrawlRun = 1.0f;          // m before a stop covered at the crawl speed
 constexpr float kBrakeLag = 0.4f;  // s the speed takes to follow a falling wish: planned early
 
-glm::vec2 flat(const glm::vec3& v) { return {v.x, v.z}; }
+glm::vec2 flat(const glm::vec3& v) {
+    return {v.x, v.z};
+}
 
-int directionOf(const RoutePoint& p) { return p.speed < 0.0f ? -1 : 1; }
+int directionOf(const RoutePoint& p) {
+    return p.speed < 0.0f ? -1 : 1;
+}
 
 }  // namespace
 
@@ -113,8 +117,7 @@ float Autopilot::wantedSpeed(const glm::vec2& onLine, float speedKmh) const {
         }
         const float next = std::fabs(m_points[static_cast<std::size_t>(j) + 1].speed) / kKmhPerMs;
         const float room = std::max(0.0f, distance - m_arriveRadius);  // slow by arrival
-        wanted =
-            std::min(wanted, std::sqrt(next * next + 2.0f * deceleration * room) * kKmhPerMs);
+        wanted = std::min(wanted, std::sqrt(next * next + 2.0f * deceleration * room) * kKmhPerMs);
         distance += glm::length(point(j + 1) - point(j));
     }
     return std::max(wanted, crawlSpeed);

@@ -167,8 +167,9 @@ Text& ribbon(SceneObject& cardObject, float cardWidth, std::string title, vec4 c
     RectTransform& band =
         placed("Title", cardObject, {0.5f, 1.0f}, {0.0f, 36.0f}, {cardWidth - 240.0f, 124.0f});
     fill(band, color, "Panel", 0.8f).raycastTarget = false;
-    Text& text = label("Text", band.owner(), std::move(title),
-                       {.size = iconSprite ? 56.0f : 64.0f, .color = kWhite, .bold = true, .shadow = true});
+    Text& text =
+        label("Text", band.owner(), std::move(title),
+              {.size = iconSprite ? 56.0f : 64.0f, .color = kWhite, .bold = true, .shadow = true});
     if (iconSprite) {
         icon("Icon", band.owner(), iconSprite, {0.0f, 0.5f}, {36.0f, 0.0f}, 70.0f);
         // The title keeps clear of the icon: it centres in the rest of the band.
@@ -184,8 +185,7 @@ Text& ribbon(SceneObject& cardObject, float cardWidth, std::string title, vec4 c
 // A dark chip with an icon and a value: the HUD's counters.
 RectTransform& chip(const std::string& name, SceneObject& parent, vec2 anchor, vec2 position,
                     vec2 size, const char* iconSprite, vec4 iconColor, Text** outValue,
-                    std::string value, vec4 valueColor,
-                    const std::string& valueName) {
+                    std::string value, vec4 valueColor, const std::string& valueName) {
     RectTransform& rt = placed(name, parent, anchor, position, size);
     fill(rt, kInk, "Panel", 1.6f);
     float left = 24.0f;
@@ -197,8 +197,8 @@ RectTransform& chip(const std::string& name, SceneObject& parent, vec2 anchor, v
     RectTransform& text = stretched(valueName, rt.owner());
     text.sizeDelta = {-(left + 20.0f), 0.0f};
     text.anchoredPosition = {(left - 20.0f) * 0.5f, 0.0f};
-    Text& t = write(text, std::move(value),
-                    {.size = size.y * 0.5f, .color = valueColor, .bold = true});
+    Text& t =
+        write(text, std::move(value), {.size = size.y * 0.5f, .color = valueColor, .bold = true});
     if (outValue) {
         *outValue = &t;
     }
@@ -209,8 +209,8 @@ RectTransform& chip(const std::string& name, SceneObject& parent, vec2 anchor, v
 // it. Hidden at the start.
 PopupParts popup(const std::string& name, SceneObject& parent, const std::string& title,
                  const std::string& message, const char* iconSprite, vec4 accent,
-                 const Clicks& clicks, const std::string& action,
-                 std::function<void()> onAction, const char* actionIcon) {
+                 const Clicks& clicks, const std::string& action, std::function<void()> onAction,
+                 const char* actionIcon) {
     PopupParts parts;
     RectTransform& root = screenLayer(name, parent);
     parts.root = &root.owner();
@@ -227,12 +227,13 @@ PopupParts popup(const std::string& name, SceneObject& parent, const std::string
     x.getComponent<Image>()->color = kRed;
     parts.close = &x;
     const std::string okCaption = action.empty() ? "OK" : action;
-    parts.primary = &textButton(
-        "Ok", body.owner(), {0.5f, 0.0f}, {0.0f, 56.0f}, {action.empty() ? 360.0f : 560.0f, 116.0f},
-        {.color = action.empty() ? kGreen : accent, .iconSprite = actionIcon,
-         .caption = okCaption, .hint = "Enter"},
-        clicks,
-        onAction ? std::move(onAction) : hideAction(root.owner()));
+    parts.primary = &textButton("Ok", body.owner(), {0.5f, 0.0f}, {0.0f, 56.0f},
+                                {action.empty() ? 360.0f : 560.0f, 116.0f},
+                                {.color = action.empty() ? kGreen : accent,
+                                 .iconSprite = actionIcon,
+                                 .caption = okCaption,
+                                 .hint = "Enter"},
+                                clicks, onAction ? std::move(onAction) : hideAction(root.owner()));
     root.owner().setActive(false);
     return parts;
 }
@@ -300,7 +301,8 @@ void Grid::update() {
         const int row = i / columns;
         const int inRow = std::min(columns, count - row * columns);
         const int column = i % columns;
-        const float x = (static_cast<float>(column) - static_cast<float>(inRow - 1) * 0.5f) * step.x;
+        const float x =
+            (static_cast<float>(column) - static_cast<float>(inRow - 1) * 0.5f) * step.x;
         Placement::at({0.5f, 1.0f}, {x, top - static_cast<float>(row) * step.y}, cell)
             .applyTo(*cells[static_cast<std::size_t>(i)]);
     }
@@ -375,8 +377,8 @@ engine::Toggle& switchToggle(const std::string& name, SceneObject& parent, vec2 
     Image& onImage = fill(on, kGreen, "Bar", 1.0f);
     onImage.raycastTarget = false;
     Image& knob = icon("Knob", track.owner(), "Circle", {1.0f, 0.5f}, {-7.0f, 0.0f}, 62.0f);
-    auto& toggle = track.owner().addComponent<engine::Toggle>(
-        [&](engine::Toggle& t) { t.graphic = onImage; });
+    auto& toggle =
+        track.owner().addComponent<engine::Toggle>([&](engine::Toggle& t) { t.graphic = onImage; });
     track.owner().addComponent<SwitchKnob>([&](SwitchKnob& s) {
         s.toggle = toggle;
         s.knob = *knob.owner().getComponent<RectTransform>();
@@ -405,8 +407,8 @@ Image& rimmedFace(RectTransform& rt, vec4 color) {
     return fill(stretched("Face", rt.owner()), color, "Panel", 0.7f);
 }
 
-RectTransform& shapedCard(const std::string& name, SceneObject& parent,
-                          const Placement& landscape, const Placement& portrait, vec4 color) {
+RectTransform& shapedCard(const std::string& name, SceneObject& parent, const Placement& landscape,
+                          const Placement& portrait, vec4 color) {
     RectTransform& rt = widget(name, parent);
     responsive(rt, landscape, portrait);
     rimmedFace(rt, color);

@@ -36,10 +36,10 @@ using glm::vec4;
 /// Canvas units: a 1080 x 1920 portrait reference matched half by width, half by height.
 constexpr vec2 kReference{1080.0f, 1920.0f};
 
-constexpr vec4 kInk{0.08f, 0.10f, 0.15f, 0.86f};      // chips and panels
-constexpr vec4 kPanel{0.11f, 0.13f, 0.19f, 0.97f};    // the big screens' panels
+constexpr vec4 kInk{0.08f, 0.10f, 0.15f, 0.86f};       // chips and panels
+constexpr vec4 kPanel{0.11f, 0.13f, 0.19f, 0.97f};     // the big screens' panels
 constexpr vec4 kPanelLine{0.24f, 0.28f, 0.38f, 1.0f};  // rim under a panel
-constexpr vec4 kDim{0.02f, 0.03f, 0.05f, 0.62f};      // backdrop behind a screen
+constexpr vec4 kDim{0.02f, 0.03f, 0.05f, 0.62f};       // backdrop behind a screen
 constexpr vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr vec4 kMuted{0.72f, 0.76f, 0.84f, 1.0f};
 constexpr vec4 kGold{1.0f, 0.78f, 0.20f, 1.0f};
@@ -242,9 +242,8 @@ Image& rimmedFace(RectTransform& rt, vec4 color);
 
 /// A card that keeps its look in both window shapes: its rim and face fill the returned
 /// object, placed by `landscape` or `portrait`.
-RectTransform& shapedCard(const std::string& name, SceneObject& parent,
-                          const Placement& landscape, const Placement& portrait,
-                          vec4 color = kPanel);
+RectTransform& shapedCard(const std::string& name, SceneObject& parent, const Placement& landscape,
+                          const Placement& portrait, vec4 color = kPanel);
 
 struct TileParts {
     RectTransform* tile = nullptr;
@@ -267,7 +266,6 @@ vec4 currencyColor(std::string_view sprite);
 /// amount's Text is "<name>/Amount".
 Text& amountChip(const std::string& name, SceneObject& parent, vec2 position,
                  const char* iconSprite, vec4 color, const std::string& amount);
-
 
 // [SECTION] Wiring buttons to what they act on
 

@@ -175,9 +175,8 @@ LightingData lighting(const Json& j, const std::string& path) {
     ifPresent(j, path, "sunIntensity", [&](const Json& v, const std::string& at) {
         l.sunIntensity = atLeastZero(v, at, "");
     });
-    ifPresent(j, path, "fogStart", [&](const Json& v, const std::string& at) {
-        l.fogStart = atLeastZero(v, at, "m");
-    });
+    ifPresent(j, path, "fogStart",
+              [&](const Json& v, const std::string& at) { l.fogStart = atLeastZero(v, at, "m"); });
     ifPresent(j, path, "fogEnd", [&](const Json& v, const std::string& at) {
         l.fogEnd = positive(v, at, "m");
         if (l.fogEnd <= l.fogStart) {
@@ -287,8 +286,8 @@ content::FloorKind floorKind(const Json& v, const std::string& path) {
 
 EnvironmentData environment(const Json& j, const std::string& path) {
     onlyKeys(j, path,
-             {"groundSize", "grassSize", "floorTextures", "floorTile", "lighting", "walls",
-              "roads", "decor", "dashboardProps"});
+             {"groundSize", "grassSize", "floorTextures", "floorTile", "lighting", "walls", "roads",
+              "decor", "dashboardProps"});
     EnvironmentData e;
     ifPresent(j, path, "groundSize", [&](const Json& v, const std::string& at) {
         e.groundSize = groundPoint(v, at);
@@ -386,7 +385,8 @@ HurdleData hurdle(const Json& j, const std::string& path, bool modernByDefault) 
              {"id", "model", "position", "heading", "size", "color", "counting", "modern"});
     HurdleData h;
     h.modern = modernByDefault;
-    ifPresent(j, path, "id", [&](const Json& v, const std::string& at) { h.id = identifier(v, at); });
+    ifPresent(j, path, "id",
+              [&](const Json& v, const std::string& at) { h.id = identifier(v, at); });
     h.pose.position = point(member(j, path, "position"), path + "/position");
     hurdleLook(j, path, h);
     return h;
@@ -427,7 +427,8 @@ BayData bay(const Json& j, const std::string& path) {
             fail(at + "/1", "must be from 4.5 to 12 m long, not " + numberText(b.size.y));
         }
     });
-    ifPresent(j, path, "blink", [&](const Json& v, const std::string& at) { b.blink = flag(v, at); });
+    ifPresent(j, path, "blink",
+              [&](const Json& v, const std::string& at) { b.blink = flag(v, at); });
     return b;
 }
 
@@ -498,18 +499,20 @@ CarLiftData carLift(const Json& j, const std::string& path) {
              colon == std::string::npos ? tween.error : tween.error.substr(colon + 2));
     }
     if (tween.config->loops == -1) {
-        fail(path + "/tween/loops", "must end: the car is released when the lift's tween completes");
+        fail(path + "/tween/loops",
+             "must end: the car is released when the lift's tween completes");
     }
     l.tween = *tween.config;
     return l;
 }
 
 ShuttleData shuttle(const Json& j, const std::string& path) {
-    onlyKeys(j, path,
-             {"id", "position", "heading", "target", "size", "wait", "moveSpeed", "hurdle",
-              "color"});
+    onlyKeys(
+        j, path,
+        {"id", "position", "heading", "target", "size", "wait", "moveSpeed", "hurdle", "color"});
     ShuttleData s;
-    ifPresent(j, path, "id", [&](const Json& v, const std::string& at) { s.id = identifier(v, at); });
+    ifPresent(j, path, "id",
+              [&](const Json& v, const std::string& at) { s.id = identifier(v, at); });
     s.pose = pose(j, path);
     s.target = point(member(j, path, "target"), path + "/target");
     ifPresent(j, path, "size",
@@ -538,7 +541,8 @@ ExplosiveData explosive(const Json& j, const std::string& path) {
 AreaData area(const Json& j, const std::string& path) {
     onlyKeys(j, path, {"id", "position", "heading", "size"});
     AreaData a;
-    ifPresent(j, path, "id", [&](const Json& v, const std::string& at) { a.id = identifier(v, at); });
+    ifPresent(j, path, "id",
+              [&](const Json& v, const std::string& at) { a.id = identifier(v, at); });
     a.pose = pose(j, path);
     ifPresent(j, path, "size",
               [&](const Json& v, const std::string& at) { a.size = positiveSize(v, at); });
@@ -548,7 +552,8 @@ AreaData area(const Json& j, const std::string& path) {
 TriggerData trigger(const Json& j, const std::string& path) {
     onlyKeys(j, path, {"id", "position", "heading", "size", "tag", "action", "object"});
     TriggerData t;
-    ifPresent(j, path, "id", [&](const Json& v, const std::string& at) { t.id = identifier(v, at); });
+    ifPresent(j, path, "id",
+              [&](const Json& v, const std::string& at) { t.id = identifier(v, at); });
     t.pose = pose(j, path);
     ifPresent(j, path, "size",
               [&](const Json& v, const std::string& at) { t.size = positiveSize(v, at); });
@@ -566,8 +571,8 @@ game::RoutePoint routePoint(const Json& j, const std::string& path) {
     p.position = point(member(j, path, "at"), path + "/at");
     const double speed = number(member(j, path, "speed"), path + "/speed");
     if (speed == 0.0 || std::abs(speed) > 80.0) {
-        fail(path + "/speed", "must be from -80 to 80 km/h and not 0 (negative: reverse), not " +
-                                  numberText(speed));
+        fail(path + "/speed",
+             "must be from -80 to 80 km/h and not 0 (negative: reverse), not " + numberText(speed));
     }
     p.speed = static_cast<float>(speed);
     return p;
@@ -636,7 +641,8 @@ void checkLinks(const LevelData& l, const std::string& path) {
         if (!c.nextPoint.empty()) {
             const Named* n = names.find(c.nextPoint);
             if (!n || std::string_view(n->kind) != "checkpoint") {
-                fail(at + "/nextPoint", "\"" + c.nextPoint + "\" names no checkpoint of this level");
+                fail(at + "/nextPoint",
+                     "\"" + c.nextPoint + "\" names no checkpoint of this level");
             }
             if (c.nextPoint == c.id) {
                 fail(at + "/nextPoint", "a checkpoint cannot reveal itself");
@@ -644,9 +650,10 @@ void checkLinks(const LevelData& l, const std::string& path) {
         }
         if (!c.target.empty()) {
             const Named* n = names.find(c.target);
-            if (!n || (std::string_view(n->kind) != "checkpoint" &&
-                       std::string_view(n->kind) != "bay")) {
-                fail(at + "/target", "\"" + c.target + "\" names no checkpoint or bay of this level");
+            if (!n ||
+                (std::string_view(n->kind) != "checkpoint" && std::string_view(n->kind) != "bay")) {
+                fail(at + "/target",
+                     "\"" + c.target + "\" names no checkpoint or bay of this level");
             }
         }
         if (c.isStartPoint && ++starts > 1) {
@@ -677,13 +684,14 @@ void checkLinks(const LevelData& l, const std::string& path) {
 }
 
 LevelData level(const Json& j, const std::string& path, bool modernHurdles) {
-    onlyKeys(j, path,
-             {"title", "start", "timed", "survival", "time", "reverse", "tutorial", "checkpoints",
-              "hurdles", "hurdleRows", "bays", "raceLines", "coins", "coinRows", "crates",
-              "carLifts", "shuttles", "explosives", "resetTriggers", "startHiders",
-              "reverseHints", "triggers", "route"});
+    onlyKeys(j, path, {"title",        "start",     "timed",       "survival",      "time",
+                       "reverse",      "tutorial",  "checkpoints", "hurdles",       "hurdleRows",
+                       "bays",         "raceLines", "coins",       "coinRows",      "crates",
+                       "carLifts",     "shuttles",  "explosives",  "resetTriggers", "startHiders",
+                       "reverseHints", "triggers",  "route"});
     LevelData l;
-    ifPresent(j, path, "title", [&](const Json& v, const std::string& at) { l.title = text(v, at); });
+    ifPresent(j, path, "title",
+              [&](const Json& v, const std::string& at) { l.title = text(v, at); });
     const Json& start = member(j, path, "start");
     onlyKeys(start, path + "/start", {"position", "heading"});
     l.start = pose(start, path + "/start");
@@ -697,7 +705,8 @@ LevelData level(const Json& j, const std::string& path, bool modernHurdles) {
         fail(path + "/time", "is missing: a timed level needs its time limit");
     }
     if (l.isSurvivalMission && !l.isTimedMission) {
-        fail(path + "/survival", "needs \"timed\": true: a survival level is won when time runs out");
+        fail(path + "/survival",
+             "needs \"timed\": true: a survival level is won when time runs out");
     }
     ifPresent(j, path, "reverse",
               [&](const Json& v, const std::string& at) { l.isReversLevel = flag(v, at); });
@@ -706,12 +715,12 @@ LevelData level(const Json& j, const std::string& path, bool modernHurdles) {
     });
 
     l.checkpoints = list<CheckPointData>(j, path, "checkpoints", checkPoint);
-    l.hurdles = list<HurdleData>(j, path, "hurdles", [modernHurdles](const Json& v, const std::string& at) {
-        return hurdle(v, at, modernHurdles);
-    });
-    for (std::vector<HurdleData>& row : list<std::vector<HurdleData>>(
-             j, path, "hurdleRows",
-             [modernHurdles](const Json& v, const std::string& at) {
+    l.hurdles =
+        list<HurdleData>(j, path, "hurdles", [modernHurdles](const Json& v, const std::string& at) {
+            return hurdle(v, at, modernHurdles);
+        });
+    for (std::vector<HurdleData>&row : list<std::vector<HurdleData>>(
+             j, path, "hurdleRows", [modernHurdles](const Json&v, const std::string&at) {
                  return hurdleRow(v, at, modernHurdles);
              })) {
         l.hurdles.insert(l.hurdles.end(), row.begin(), row.end());
@@ -739,7 +748,8 @@ LevelData level(const Json& j, const std::string& path, bool modernHurdles) {
     });
     l.route = list<game::RoutePoint>(route, routePath, "points", routePoint);
     if (l.route.empty()) {
-        fail(routePath + "/points", "is missing or empty: every level carries the line that wins it");
+        fail(routePath + "/points",
+             "is missing or empty: every level carries the line that wins it");
     }
     checkLinks(l, path);
     return l;
@@ -752,8 +762,8 @@ LevelFile document(const Json& j, std::string_view sceneName) {
     LevelFile f;
     f.scene = text(member(j, "", "scene"), "/scene");
     if (f.scene != sceneName) {
-        fail("/scene", "is \"" + f.scene + "\", but this is the file of \"" +
-                           std::string(sceneName) + "\"");
+        fail("/scene",
+             "is \"" + f.scene + "\", but this is the file of \"" + std::string(sceneName) + "\"");
     }
     const std::string modeName = text(member(j, "", "mode"), "/mode");
     const std::optional<MConstants::GAME_MODES> mode = MConstants::gameModeFromName(modeName);
@@ -764,9 +774,10 @@ LevelFile document(const Json& j, std::string_view sceneName) {
     f.mode = *mode;
     f.environment = environment(member(j, "", "environment"), "/environment");
     const bool modernHurdles = f.mode == MConstants::GAME_MODES::MODERN;
-    f.levels = list<LevelData>(j, "", "levels", [modernHurdles](const Json& v, const std::string& at) {
-        return level(v, at, modernHurdles);
-    });
+    f.levels =
+        list<LevelData>(j, "", "levels", [modernHurdles](const Json& v, const std::string& at) {
+            return level(v, at, modernHurdles);
+        });
     if (!optionalMember(j, "levels")) {
         fail("/levels", "is missing");
     }

@@ -104,8 +104,8 @@ enum class ShapeKind { SPHERE, BOX };
 
 struct ShapeData {
     ShapeKind kind = ShapeKind::SPHERE;
-    float radius = 2.0f;       ///< m, sphere
-    glm::vec3 size{4.0f};      ///< m, box edges
+    float radius = 2.0f;   ///< m, sphere
+    glm::vec3 size{4.0f};  ///< m, box edges
 };
 
 struct CheckPointData {
@@ -143,11 +143,11 @@ struct BayData {
 /// The start/finish line of a lap race: the line, and the direction checker before it.
 struct RaceLineData {
     std::string id;
-    Pose pose;            ///< the line's centre; cars cross it driving along the heading
-    float width = 10.0f;  ///< m across the track
+    Pose pose;                     ///< the line's centre; cars cross it driving along the heading
+    float width = 10.0f;           ///< m across the track
     float checkerDistance = 4.0f;  ///< m before the line
     std::int32_t laps = 2;         ///< laps after the first crossing
-    bool barrier = true;  ///< a barrier on the line, removed when the checker is passed
+    bool barrier = true;           ///< a barrier on the line, removed when the checker is passed
 };
 
 struct CoinData {
@@ -164,7 +164,7 @@ struct CrateData {
 struct CarLiftData {
     std::string id;
     Pose pose;
-    glm::vec2 size{3.6f, 6.4f};  ///< m of platform, across and along
+    glm::vec2 size{3.6f, 6.4f};   ///< m of platform, across and along
     platform::TweenConfig tween;  ///< moves the platform; its completion releases the car
 };
 

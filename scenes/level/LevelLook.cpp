@@ -31,7 +31,9 @@ using engine::SceneObject;
 namespace primitives = engine::primitives;
 
 /// sRGB to the linear colours materials take.
-glm::vec3 linear(const glm::vec3& srgb) { return glm::pow(srgb, glm::vec3(2.2f)); }
+glm::vec3 linear(const glm::vec3& srgb) {
+    return glm::pow(srgb, glm::vec3(2.2f));
+}
 
 void noShadows(SceneObject& object) {
     if (auto* r = object.getComponent<MeshRenderer>()) {
@@ -47,7 +49,9 @@ engine::BoxCollider& solid(SceneObject& object, const glm::vec3& size, const glm
 }
 
 /// Heading in degrees of a direction on the ground (x, z): 0 along +Z, 90 along +X.
-float headingOf(const glm::vec2& d) { return glm::degrees(std::atan2(d.x, d.y)); }
+float headingOf(const glm::vec2& d) {
+    return glm::degrees(std::atan2(d.x, d.y));
+}
 
 }  // namespace
 
@@ -130,8 +134,8 @@ void buildWall(const WallData& w, SceneObject& parent, int index) {
             auto steel = paint({0.42f, 0.45f, 0.48f}, 0.6f, 0.5f);
             const int posts = std::max(2, static_cast<int>(length / 2.5f) + 1);
             for (int i = 0; i < posts; ++i) {
-                const float z = -length * 0.5f + length * static_cast<float>(i) /
-                                                     static_cast<float>(posts - 1);
+                const float z =
+                    -length * 0.5f + length * static_cast<float>(i) / static_cast<float>(posts - 1);
                 shape("Post", primitives::box({0.08f, w.height + 0.1f, 0.08f}), steel,
                       {0.0f, (w.height + 0.1f) * 0.5f, z}, &wall);
             }
@@ -140,9 +144,8 @@ void buildWall(const WallData& w, SceneObject& parent, int index) {
         case WallStyle::BARRIER:
         case WallStyle::KERB:
         case WallStyle::WALL: {
-            auto concrete =
-                textured(content::FloorKinds::texture(content::FloorKind::CONCRETE),
-                         glm::vec2(length / 3.0f, std::max(1.0f, w.height / 3.0f)));
+            auto concrete = textured(content::FloorKinds::texture(content::FloorKind::CONCRETE),
+                                     glm::vec2(length / 3.0f, std::max(1.0f, w.height / 3.0f)));
             concrete->color = glm::vec4(linear(w.color), 1.0f);
             m = concrete;
             break;
@@ -200,8 +203,8 @@ void buildTree(SceneObject& tree, int variant) {
     auto light = paint({0.3f, 0.52f, 0.2f}, 0.1f, 0.05f);
     const float h = 2.6f + 0.4f * static_cast<float>(variant % 3);
     shape("Trunk", primitives::cone(0.22f, 0.14f, h, 12), bark, {0, h * 0.5f, 0}, &tree);
-    shape("Crown", primitives::sphere(1.7f, 18, 12), variant % 2 ? dark : light,
-          {0, h + 0.9f, 0}, &tree);
+    shape("Crown", primitives::sphere(1.7f, 18, 12), variant % 2 ? dark : light, {0, h + 0.9f, 0},
+          &tree);
     shape("Crown", primitives::sphere(1.2f, 16, 10), variant % 2 ? light : dark,
           {0.7f, h + 1.7f, 0.3f}, &tree);
     solid(tree, {0.5f, h, 0.5f}, {0, h * 0.5f, 0});
@@ -257,8 +260,8 @@ void buildBench(SceneObject& bench) {
 }
 
 void buildPlanter(SceneObject& planter) {
-    shape("Box", primitives::box({1.4f, 0.6f, 1.4f}), paint({0.6f, 0.58f, 0.55f}),
-          {0, 0.3f, 0}, &planter);
+    shape("Box", primitives::box({1.4f, 0.6f, 1.4f}), paint({0.6f, 0.58f, 0.55f}), {0, 0.3f, 0},
+          &planter);
     shape("Bush", primitives::sphere(0.75f, 14, 10), paint({0.24f, 0.46f, 0.2f}, 0.1f, 0.05f),
           {0, 0.95f, 0}, &planter);
     solid(planter, {1.4f, 0.6f, 1.4f}, {0, 0.3f, 0});
@@ -325,8 +328,8 @@ glm::vec3 buildHurdleModel(const HurdleData& h, SceneObject& object) {
     white->emissionColor = glm::vec3(1.2f);
     switch (h.model) {
         case HurdleModel::CONE: {
-            auto& cone =
-                shape("Cone", primitives::cone(0.2f, 0.03f, 0.75f, 20), main, {0, 0.4f, 0}, &object);
+            auto& cone = shape("Cone", primitives::cone(0.2f, 0.03f, 0.75f, 20), main, {0, 0.4f, 0},
+                               &object);
             shape("Stripe", primitives::cone(0.135f, 0.09f, 0.15f, 20), white, {0, 0.08f, 0}, &cone)
                 .transform()
                 .setLocalScale(glm::vec3(1.04f));
@@ -335,25 +338,23 @@ glm::vec3 buildHurdleModel(const HurdleData& h, SceneObject& object) {
         }
         case HurdleModel::BARRIER: {
             const glm::vec3 s = h.size == glm::vec3(0.0f) ? glm::vec3(2.0f, 1.0f, 0.5f) : h.size;
-            shape("Block", primitives::box({s.x, s.y * 0.55f, s.z}), white,
-                  {0, s.y * 0.275f, 0}, &object);
+            shape("Block", primitives::box({s.x, s.y * 0.55f, s.z}), white, {0, s.y * 0.275f, 0},
+                  &object);
             // Hazard stripes on the top band.
             const int stripes = std::max(2, static_cast<int>(s.x / 0.5f));
             for (int i = 0; i < stripes; ++i) {
                 const float w = s.x / static_cast<float>(stripes);
                 shape("Band", primitives::box({w, s.y * 0.45f, s.z * 0.8f}), i % 2 ? white : main,
-                      {-s.x * 0.5f + w * (static_cast<float>(i) + 0.5f), s.y * 0.775f, 0},
-                      &object);
+                      {-s.x * 0.5f + w * (static_cast<float>(i) + 0.5f), s.y * 0.775f, 0}, &object);
             }
             return s;
         }
         case HurdleModel::BLOCK: {
             const glm::vec3 s = h.size == glm::vec3(0.0f) ? glm::vec3(1.6f, 0.8f, 0.6f) : h.size;
-            auto concrete =
-                textured(content::FloorKinds::texture(content::FloorKind::CONCRETE));
+            auto concrete = textured(content::FloorKinds::texture(content::FloorKind::CONCRETE));
             concrete->emissionColor = glm::vec3(1.0f, 0.4f, 0.2f);
-            shape("Block", primitives::box({s.x, s.y * 0.85f, s.z}), concrete,
-                  {0, s.y * 0.425f, 0}, &object);
+            shape("Block", primitives::box({s.x, s.y * 0.85f, s.z}), concrete, {0, s.y * 0.425f, 0},
+                  &object);
             shape("Stripe", primitives::box({s.x + 0.02f, s.y * 0.15f, s.z + 0.02f}), main,
                   {0, s.y * 0.925f, 0}, &object);
             return s;

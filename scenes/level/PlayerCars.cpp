@@ -76,10 +76,8 @@ engine::AudioSource& carSoundSource(engine::SceneObject& root, const char* name,
 void addSounds(engine::SceneObject& root) {
     engine::AudioSource& engineSound =
         carSoundSource(root, "EngineSound", content::Sound::ENGINE_LOOP, true);
-    engine::AudioSource& tyres =
-        carSoundSource(root, "TyreSound", content::Sound::TYRE_SKID, true);
-    engine::AudioSource& crash =
-        carSoundSource(root, "CrashSound", content::Sound::CRASH, false);
+    engine::AudioSource& tyres = carSoundSource(root, "TyreSound", content::Sound::TYRE_SKID, true);
+    engine::AudioSource& crash = carSoundSource(root, "CrashSound", content::Sound::CRASH, false);
     root.addComponent<CarSound>([&](CarSound& s) {
         s.vehicle = root.getComponent<platform::VehicleController>();
         s.engine = engineSound;
@@ -94,20 +92,18 @@ std::vector<engine::Template> playerCarTemplates(const platform::VehicleCatalog&
     std::vector<engine::Template> out;
     for (const platform::VehicleData& v : catalog.vehicles()) {
         engine::Template base = platform::VehicleTemplates::fromData(v);
-        out.push_back(engine::Template{v.id, [base, v](engine::SceneObject& root) {
-                                           base.build(root);
-                                           engine::SceneObject& model =
-                                               engine::SceneObject::create("Model", &root);
-                                           const content::CarModel parts =
-                                               content::buildCarModel(model, catalogCarShape(v));
-                                           root.addComponent<CarLook>([&](CarLook& look) {
-                                               look.vehicle =
-                                                   root.getComponent<platform::VehicleController>();
-                                               look.model = parts;
-                                           });
-                                           addNearSensor(root, v);
-                                           addSounds(root);
-                                       }});
+        out.push_back(engine::Template{
+            v.id, [base, v](engine::SceneObject& root) {
+                base.build(root);
+                engine::SceneObject& model = engine::SceneObject::create("Model", &root);
+                const content::CarModel parts = content::buildCarModel(model, catalogCarShape(v));
+                root.addComponent<CarLook>([&](CarLook& look) {
+                    look.vehicle = root.getComponent<platform::VehicleController>();
+                    look.model = parts;
+                });
+                addNearSensor(root, v);
+                addSounds(root);
+            }});
     }
     return out;
 }
@@ -136,11 +132,11 @@ void CarLook::lateUpdate() {
 }
 
 namespace {
-constexpr float kIdlePitch = 0.5f;      // the engine clip at idle revs
-constexpr float kRedlinePitch = 2.5f;   // and at the redline
+constexpr float kIdlePitch = 0.5f;       // the engine clip at idle revs
+constexpr float kRedlinePitch = 2.5f;    // and at the redline
 constexpr float kSlipForSqueal = 0.25f;  // sideways slip at which the tyres start to squeal
 constexpr float kSlipForFullSqueal = 0.8f;
-constexpr float kCrashSpeed = 2.5f;      // m/s of impact below which nothing crunches
+constexpr float kCrashSpeed = 2.5f;  // m/s of impact below which nothing crunches
 constexpr float kFullCrashSpeed = 12.0f;
 }  // namespace
 
@@ -164,9 +160,9 @@ void CarSound::lateUpdate() {
                 slip = std::max(slip, std::fabs(hit->sidewaysSlip));
             }
         }
-        t->volume = 0.7f * std::clamp((slip - kSlipForSqueal) /
-                                          (kSlipForFullSqueal - kSlipForSqueal),
-                                      0.0f, 1.0f);
+        t->volume =
+            0.7f *
+            std::clamp((slip - kSlipForSqueal) / (kSlipForFullSqueal - kSlipForSqueal), 0.0f, 1.0f);
     }
 }
 

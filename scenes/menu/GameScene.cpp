@@ -39,8 +39,8 @@ SceneObject& loadingScreen(const std::string& name, SceneObject& canvas, ui::vec
     ui::labelAt("Message", panel.owner(), {0.5f, 0.5f}, {0.0f, 30.0f}, {cardSize.x - 80.0f, 90.0f},
                 text.message, {.size = 46.0f, .color = ui::kWhite, .bold = true});
 
-    ui::RectTransform& track = ui::placed("LoadingBar", panel.owner(), {0.5f, 0.0f},
-                                          {0.0f, 130.0f}, {cardSize.x - 120.0f, 22.0f});
+    ui::RectTransform& track = ui::placed("LoadingBar", panel.owner(), {0.5f, 0.0f}, {0.0f, 130.0f},
+                                          {cardSize.x - 120.0f, 22.0f});
     ui::fill(track, {1.0f, 1.0f, 1.0f, 0.12f}, "Bar");
     ui::RectTransform& fill = ui::stretched("Fill", track.owner());
     fill.pivot = {0.0f, 0.5f};  // grows from the left
@@ -70,13 +70,13 @@ void buildGameLoading() {
     SceneObject& canvas = SceneObject::create("LoadingCanvas");
     ui::screenCanvas(canvas);
     // Tall for the portrait game, wide for the landscape menu.
-    SceneObject& portrait = loadingScreen(
-        "Portrait", canvas, {820.0f, 620.0f},
-        {"CLIMB PARKING", "Car", ui::kGold, "Heading up the ramps",
-         "Go easy on the throttle on a climb"});
-    SceneObject& landscape = loadingScreen(
-        "Landscape", canvas, {1100.0f, 520.0f},
-        {"GARAGE", "Home", ui::kBlue, "Back to the garage", "Your cars are waiting"});
+    SceneObject& portrait =
+        loadingScreen("Portrait", canvas, {820.0f, 620.0f},
+                      {"CLIMB PARKING", "Car", ui::kGold, "Heading up the ramps",
+                       "Go easy on the throttle on a climb"});
+    SceneObject& landscape =
+        loadingScreen("Landscape", canvas, {1100.0f, 520.0f},
+                      {"GARAGE", "Home", ui::kBlue, "Back to the garage", "Your cars are waiting"});
 
     SceneObject& handler = SceneObject::create("OrientationHandler");
     handler.addComponent<game::OrientationHandler>([&](game::OrientationHandler& h) {

@@ -25,8 +25,8 @@ inline constexpr std::string_view kMenuSceneName = "UIScene";
 
 /// What a build made that a caller (a test) may want to reach.
 struct MenuScene {
-    engine::Ref<game::MainMenuManager> menu;    ///< on "Interface"
-    engine::Ref<engine::SceneObject> canvas;    ///< "Interface/MenuCanvas"
+    engine::Ref<game::MainMenuManager> menu;  ///< on "Interface"
+    engine::Ref<engine::SceneObject> canvas;  ///< "Interface/MenuCanvas"
 };
 
 /// Builds the menu into `scene`, the scene being loaded: its components wake with it, after

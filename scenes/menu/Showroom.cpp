@@ -74,7 +74,9 @@ constexpr int kSeeThroughLayer = 9;
 static_assert(kSeeThroughLayer != game::GarageIgnoreCamera::kNeverMovedLayer);
 
 /// sRGB to the linear colours of emission.
-glm::vec3 linear(const glm::vec3& srgb) { return glm::pow(srgb, glm::vec3(2.2f)); }
+glm::vec3 linear(const glm::vec3& srgb) {
+    return glm::pow(srgb, glm::vec3(2.2f));
+}
 
 std::shared_ptr<Material> lightStrip(const glm::vec3& color, float strength) {
     auto m = look::paint(color, 0.9f, 0.6f);
@@ -103,8 +105,8 @@ void buildFloor(SceneObject& hall) {
                           {0.0f, 0.0f, (kBackWallZ + kFrontWallZ) * 0.5f}, &hall));
     // A lighter ring of stone set round the turntable, with a glowing seam at its edge.
     auto stone = look::paint({0.34f, 0.35f, 0.38f}, 0.7f, 0.4f);
-    noShadows(look::shape("Plinth", primitives::cylinder(kTurntableRadius + 0.9f, 0.04f, 64),
-                          stone, {0.0f, 0.02f, 0.0f}, &hall));
+    noShadows(look::shape("Plinth", primitives::cylinder(kTurntableRadius + 0.9f, 0.04f, 64), stone,
+                          {0.0f, 0.02f, 0.0f}, &hall));
     noShadows(look::shape("PlinthSeam", primitives::cylinder(kTurntableRadius + 0.96f, 0.02f, 64),
                           lightStrip({0.45f, 0.75f, 1.0f}, 0.6f), {0.0f, 0.01f, 0.0f}, &hall));
     // The pool of light the ceiling's halo throws round the turntable.
@@ -165,19 +167,19 @@ void buildBackdrop(SceneObject& hall) {
     look::shape("PassageEnd", primitives::box({kDoorSize.x + 1.0f, kDoorSize.y + 1.0f, 0.1f}),
                 passage, {0.0f, kDoorSize.y * 0.5f, kThick + kPassageDepth}, &door);
     for (float side : {-1.0f, 1.0f}) {
-        look::shape("PassageWall", primitives::box({0.1f, kDoorSize.y + 0.5f, kPassageDepth}),
-                    passage, {side * (halfW + 0.05f), kDoorSize.y * 0.5f,
-                              kThick + kPassageDepth * 0.5f}, &door);
+        look::shape(
+            "PassageWall", primitives::box({0.1f, kDoorSize.y + 0.5f, kPassageDepth}), passage,
+            {side * (halfW + 0.05f), kDoorSize.y * 0.5f, kThick + kPassageDepth * 0.5f}, &door);
     }
-    look::shape("PassageRoof", primitives::box({kDoorSize.x + 0.2f, 0.1f, kPassageDepth}),
-                passage, {0.0f, kDoorSize.y + 0.05f, kThick + kPassageDepth * 0.5f}, &door);
+    look::shape("PassageRoof", primitives::box({kDoorSize.x + 0.2f, 0.1f, kPassageDepth}), passage,
+                {0.0f, kDoorSize.y + 0.05f, kThick + kPassageDepth * 0.5f}, &door);
     // Chevrons on the floor pointing out through the door.
     auto arrowPaint = lightStrip({1.0f, 0.72f, 0.32f}, 0.8f);
     for (int i = 0; i < 3; ++i) {
         for (float side : {-1.0f, 1.0f}) {
-            SceneObject& stroke = look::shape(
-                "Chevron", primitives::box({0.9f, 0.01f, 0.16f}), arrowPaint,
-                {side * 0.32f, 0.006f, -1.2f - 1.1f * static_cast<float>(i)}, &door);
+            SceneObject& stroke =
+                look::shape("Chevron", primitives::box({0.9f, 0.01f, 0.16f}), arrowPaint,
+                            {side * 0.32f, 0.006f, -1.2f - 1.1f * static_cast<float>(i)}, &door);
             stroke.transform().setLocalEulerAngles({0.0f, side * 35.0f, 0.0f});
             noShadows(stroke);
         }
@@ -190,9 +192,9 @@ void buildSideWalls(SceneObject& hall) {
     const float depth = kBackWallZ - kFrontWallZ;
     const float midZ = (kBackWallZ + kFrontWallZ) * 0.5f;
     for (float side : {-1.0f, 1.0f}) {
-        SceneObject& wall = look::shape(
-            "SideWall", primitives::box({0.3f, kWallHeight, depth}), panel,
-            {side * (kHallHalfWidth + 0.15f), kWallHeight * 0.5f, midZ}, &hall);
+        SceneObject& wall =
+            look::shape("SideWall", primitives::box({0.3f, kWallHeight, depth}), panel,
+                        {side * (kHallHalfWidth + 0.15f), kWallHeight * 0.5f, midZ}, &hall);
         noShadows(look::shape("Cove", primitives::box({0.05f, 0.08f, depth - 0.4f}), cool,
                               {-side * 0.17f, kWallHeight * 0.5f - 0.35f, 0.0f}, &wall));
     }
@@ -200,16 +202,17 @@ void buildSideWalls(SceneObject& hall) {
                 {0.0f, kWallHeight * 0.5f, kFrontWallZ - 0.15f}, &hall);
     // The ceiling with a ring of light over the turntable.
     auto ceiling = look::paint({0.06f, 0.06f, 0.07f}, 0.2f, 0.1f);
-    SceneObject& roof = look::shape("Ceiling", primitives::box({2.0f * kHallHalfWidth, 0.2f, depth}),
-                                    ceiling, {0.0f, kWallHeight + 0.1f, midZ}, &hall);
+    SceneObject& roof =
+        look::shape("Ceiling", primitives::box({2.0f * kHallHalfWidth, 0.2f, depth}), ceiling,
+                    {0.0f, kWallHeight + 0.1f, midZ}, &hall);
     noShadows(roof);
     auto halo = lightStrip({1.0f, 0.97f, 0.92f}, 1.2f);
     constexpr int kHaloSegments = 28;
     for (int i = 0; i < kHaloSegments; ++i) {
         const float a = glm::two_pi<float>() * static_cast<float>(i) / kHaloSegments;
-        SceneObject& piece = look::shape(
-            "Halo", primitives::box({0.9f, 0.06f, 0.14f}), halo,
-            {std::sin(a) * 4.2f, kWallHeight - 0.05f, std::cos(a) * 4.2f}, &hall);
+        SceneObject& piece =
+            look::shape("Halo", primitives::box({0.9f, 0.06f, 0.14f}), halo,
+                        {std::sin(a) * 4.2f, kWallHeight - 0.05f, std::cos(a) * 4.2f}, &hall);
         piece.transform().setLocalEulerAngles({0.0f, glm::degrees(a) + 90.0f, 0.0f});
         noShadows(piece);
     }
@@ -269,7 +272,8 @@ void buildProps(SceneObject& hall) {
 
 SceneObject& buildTurntable(SceneObject& hall) {
     SceneObject& turntable = SceneObject::create("Turntable", &hall);
-    turntable.addComponent<game::CameraRotator>([](game::CameraRotator& r) { r.speed = kTurnSpeed; });
+    turntable.addComponent<game::CameraRotator>(
+        [](game::CameraRotator& r) { r.speed = kTurnSpeed; });
     // The skirt stays still under the deck; the deck and what stands on it turn.
     noShadows(look::shape("Skirt", primitives::cylinder(kTurntableRadius + 0.12f, 0.1f, 72),
                           look::paint({0.05f, 0.05f, 0.06f}, 0.6f, 0.4f), {0.0f, 0.05f, 0.0f},
@@ -282,9 +286,9 @@ SceneObject& buildTurntable(SceneObject& hall) {
     // Grooves across the deck, so its turning shows even without a car on it.
     auto groove = look::paint({0.22f, 0.23f, 0.25f}, 0.6f, 0.4f);
     for (int i = 0; i < 6; ++i) {
-        SceneObject& g = look::shape("Groove",
-                                     primitives::box({0.05f, 0.004f, 2.0f * kTurntableRadius - 0.3f}),
-                                     groove, {0.0f, kDeckTop + 0.002f, 0.0f}, &turntable);
+        SceneObject& g =
+            look::shape("Groove", primitives::box({0.05f, 0.004f, 2.0f * kTurntableRadius - 0.3f}),
+                        groove, {0.0f, kDeckTop + 0.002f, 0.0f}, &turntable);
         g.transform().setLocalEulerAngles({0.0f, 30.0f * static_cast<float>(i), 0.0f});
         noShadows(g);
     }
@@ -326,13 +330,11 @@ engine::AnimationClip rollOnClip() {
     // Nose first from the deck's far edge, slowing to a stop on its centre, where it shows its
     // front three-quarters to the camera (before the deck turns it on).
     const float heading = kCameraYaw + 180.0f + 35.0f;  // degrees
-    const glm::vec3 forward(std::sin(glm::radians(heading)), 0.0f,
-                            std::cos(glm::radians(heading)));
+    const glm::vec3 forward(std::sin(glm::radians(heading)), 0.0f, std::cos(glm::radians(heading)));
     const glm::vec3 centre(0.0f, kDeckTop, 0.0f);
     const glm::vec3 edge = centre - forward * kTurntableRadius;
-    clip.position = {{0.0f, edge},
-                     {0.55f * kRollOnTime, glm::mix(edge, centre, 0.8f)},
-                     {kRollOnTime, centre}};
+    clip.position = {
+        {0.0f, edge}, {0.55f * kRollOnTime, glm::mix(edge, centre, 0.8f)}, {kRollOnTime, centre}};
     clip.rotation = {{0.0f, {0.0f, heading, 0.0f}}, {kRollOnTime, {0.0f, heading, 0.0f}}};
     return clip;
 }
@@ -409,10 +411,8 @@ private:
             }
             return;
         }
-        const float halfTan =
-            std::tan(glm::radians(wideFieldOfView * 0.5f)) * kWideAspect / aspect;
-        camera->fieldOfView =
-            std::min(kWidestFieldOfView, glm::degrees(2.0f * std::atan(halfTan)));
+        const float halfTan = std::tan(glm::radians(wideFieldOfView * 0.5f)) * kWideAspect / aspect;
+        camera->fieldOfView = std::min(kWidestFieldOfView, glm::degrees(2.0f * std::atan(halfTan)));
     }
 };
 

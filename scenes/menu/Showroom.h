@@ -22,9 +22,9 @@ struct ShowroomParts {
     /// At vehicle number - 1, hidden, each with an engine::Animation whose default clip rolls it
     /// from the turntable's edge onto its centre.
     std::vector<engine::Ref<engine::SceneObject>> garageCars;
-    engine::Ref<engine::SceneObject> target;  ///< where a leaving car drives to: the exit door
-    float speed = 7.0f;                       ///< m/s of a leaving car
-    glm::vec3 parkingPoint{};                 ///< where a car that has left waits, hidden
+    engine::Ref<engine::SceneObject> target;     ///< where a leaving car drives to: the exit door
+    float speed = 7.0f;                          ///< m/s of a leaving car
+    glm::vec3 parkingPoint{};                    ///< where a car that has left waits, hidden
     engine::Ref<engine::SceneObject> turntable;  ///< carries game::CameraRotator
     engine::Ref<game::OrbitCameraMenu> orbit;    ///< the menu camera; feed it drags
 };

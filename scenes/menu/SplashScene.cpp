@@ -37,8 +37,8 @@ void buildBackdropCamera() {
 
 /// An arc that keeps turning under the title while the splash waits.
 void buildSpinner(SceneObject& parent) {
-    engine::Image& arc = ui::icon("Spinner", parent, "Ring", {0.5f, 0.0f}, {0.0f, 285.0f}, 70.0f,
-                                  ui::kGold);
+    engine::Image& arc =
+        ui::icon("Spinner", parent, "Ring", {0.5f, 0.0f}, {0.0f, 285.0f}, 70.0f, ui::kGold);
     arc.owner().getComponent<ui::RectTransform>()->pivot = {0.5f, 0.5f};  // turns on the spot
     arc.type = engine::Image::Type::FILLED;
     arc.fillMethod = engine::Image::FillMethod::RADIAL_360;
@@ -56,8 +56,8 @@ void buildSpinner(SceneObject& parent) {
 
 /// The bar fills over the splash's wait, full as the menu loads.
 void buildLoadingBar(SceneObject& parent) {
-    ui::RectTransform& track = ui::placed("LoadingBar", parent, {0.5f, 0.0f}, {0.0f, 170.0f},
-                                          kBarSize);
+    ui::RectTransform& track =
+        ui::placed("LoadingBar", parent, {0.5f, 0.0f}, {0.0f, 170.0f}, kBarSize);
     ui::fill(track, {1.0f, 1.0f, 1.0f, 0.12f}, "Bar");
     // Plain: a sliced sprite cut short by the fill would taper.
     engine::Image& fill = ui::fill(ui::stretched("Fill", track.owner()), ui::kGold, nullptr);
@@ -71,8 +71,8 @@ void buildTitleCard() {
     ui::screenCanvas(canvas);
     ui::fill(ui::stretched("Background", canvas), kNight, nullptr);
 
-    ui::RectTransform& title = ui::placed("Title", canvas, {0.5f, 0.5f}, {0.0f, 90.0f},
-                                          {1400.0f, 520.0f});
+    ui::RectTransform& title =
+        ui::placed("Title", canvas, {0.5f, 0.5f}, {0.0f, 90.0f}, {1400.0f, 520.0f});
     ui::icon("Car", title.owner(), "Car", {0.5f, 1.0f}, {0.0f, 0.0f}, 200.0f, ui::kGold);
     ui::labelAt("Name", title.owner(), {0.5f, 0.5f}, {0.0f, 10.0f}, {1200.0f, 190.0f}, "CarPark",
                 {.size = 170.0f, .color = ui::kWhite, .bold = true, .shadow = true});

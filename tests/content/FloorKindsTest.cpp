@@ -10,8 +10,8 @@
 
 namespace {
 
-using content::FloorKinds;
 using content::FloorKind;
+using content::FloorKinds;
 
 glm::vec3 average(const engine::RgbaImage& image) {
     glm::vec3 sum(0.0f);

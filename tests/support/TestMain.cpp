@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     engine::setAssertHandler(&failTest);
     const char* level = std::getenv("CARPARK_LOG");
-    engine::Log::setConsoleLevel(level && std::string(level) == "debug" ? engine::LogLevel::DEBUG
-                                                                        : engine::LogLevel::WARNING);
+    engine::Log::setConsoleLevel(level && std::string(level) == "debug"
+                                     ? engine::LogLevel::DEBUG
+                                     : engine::LogLevel::WARNING);
     return RUN_ALL_TESTS();
 }

@@ -73,7 +73,8 @@ const FaultCase kFaults[] = {
     {"a vector that is text", "\"1 2\"", [](const Json& j) { jr::vec2(j, "/v", "[x, z]"); },
      "/v: must be an array of 2 numbers [x, z], not a string"},
     {"a vector with a flag in it", "[1, 2, true]",
-     [](const Json& j) { jr::vec3(j, "/v", "[x, y, z]"); }, "/v/2: must be a number, not a boolean"},
+     [](const Json& j) { jr::vec3(j, "/v", "[x, y, z]"); },
+     "/v/2: must be a number, not a boolean"},
     {"an unknown name", "\"Kerb\"",
      [](const Json& j) {
          jr::choice(j, "/s", "wall style", {"wall", "kerb"});

@@ -1,6 +1,8 @@
 // tests/engine/storage/AtomicFileTest.cpp
 // Whole-file writes either replace the file or change nothing; unreadable files are kept aside
 // under fresh names, never over another file.
+#include "engine/storage/AtomicFile.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -15,7 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/storage/AtomicFile.h"
 #include "tests/support/TempFolder.h"
 
 using test::TempFolder;

@@ -1,6 +1,8 @@
 // tests/engine/storage/KeyValueStoreTest.cpp
 // The key-value store keeps every set across restarts and crashes, keeps types apart, and never
 // deletes a file it cannot read.
+#include "engine/storage/KeyValueStore.h"
+
 #include <cfloat>
 #include <cmath>
 #include <fstream>
@@ -16,7 +18,6 @@
 #include <sqlite3.h>
 
 #include "engine/core/Log.h"
-#include "engine/storage/KeyValueStore.h"
 #include "engine/system/Application.h"
 #include "tests/support/TempFolder.h"
 
@@ -166,7 +167,8 @@ TEST(KeyValueStore, SaveLeavesEveryValueInTheMainFile) {
 
     fs::create_directory(folder.path() / "copy");
     fs::copy_file(folder.path() / "prefs.sqlite3", folder.path() / "copy" / "prefs.sqlite3");
-    const std::unique_ptr<KeyValueStore> copy = openOrFail(folder.path() / "copy" / "prefs.sqlite3");
+    const std::unique_ptr<KeyValueStore> copy =
+        openOrFail(folder.path() / "copy" / "prefs.sqlite3");
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->getInt("saved"), 3);
 }

@@ -1,6 +1,8 @@
 // tests/engine/system/ApplicationTest.cpp
 // Where the game keeps its files, which addresses it hands to the desktop, and what it reports
 // about the machine.
+#include "engine/system/Application.h"
+
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -14,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "engine/system/Application.h"
 #include "tests/support/TempFolder.h"
 
 using test::TempFolder;

@@ -1,7 +1,7 @@
 // tests/engine/system/OsReleaseTest.cpp
-#include <gtest/gtest.h>
-
 #include "engine/system/OsRelease.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

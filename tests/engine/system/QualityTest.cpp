@@ -1,12 +1,13 @@
 // tests/engine/system/QualityTest.cpp
 // The quality level stays within 0..5 and tells its listeners of real changes only.
+#include "engine/system/Quality.h"
+
 #include <limits>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "engine/system/Quality.h"
 
 namespace {
 

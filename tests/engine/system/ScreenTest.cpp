@@ -1,10 +1,11 @@
 // tests/engine/system/ScreenTest.cpp
+#include "engine/system/Screen.h"
+
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "engine/system/Screen.h"
 
 namespace {
 

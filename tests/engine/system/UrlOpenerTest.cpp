@@ -1,6 +1,8 @@
 // tests/engine/system/UrlOpenerTest.cpp
 // The launch behind Application::openURL: the program starts without a shell, is reaped so no
 // zombie is left, and a failure to start or a failing exit is logged.
+#include "engine/system/UrlOpener.h"
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -13,7 +15,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "engine/system/UrlOpener.h"
 
 namespace {
 

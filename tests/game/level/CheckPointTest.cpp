@@ -39,7 +39,7 @@ struct Chain {
     game::CheckPointController* controller = nullptr;
     std::unique_ptr<test::PlayerCarProbe> car;
     engine::SceneObject* chainParent = nullptr;
-    std::vector<game::CheckPoint*> points;  // in order, the finish last
+    std::vector<game::CheckPoint*> points;         // in order, the finish last
     engine::SceneObject* finishReached = nullptr;  // the finish's nextPoint
     std::shared_ptr<engine::Material> grey = engine::Material::create("Grey");
     std::shared_ptr<engine::Material> lit = engine::Material::create("Lit");
@@ -118,7 +118,11 @@ struct Chain {
         return *points[index]->getComponent<engine::BoxCollider>();
     }
     engine::ParticleSystem& particles(std::size_t index, int child) {
-        return *points[index]->transform().child(child)->owner().getComponent<engine::ParticleSystem>();
+        return *points[index]
+                    ->transform()
+                    .child(child)
+                    ->owner()
+                    .getComponent<engine::ParticleSystem>();
     }
     bool consumed(std::size_t index) { return !points[index]->owner().activeSelf(); }
 };
@@ -449,8 +453,7 @@ TEST(Helper, PointsLevelAtTheTargetAndHidesForGoodOnceClose) {
     a.target->transform().setPosition({-20.0f, 0.0f, 0.0f});
     a.scene.runFrames(1);
     EXPECT_FALSE(a.mesh->enabled()) << "stays hidden for the rest of the run";
-    EXPECT_NEAR(glm::dot(a.arrow->transform().forward(), glm::vec3(-1.0f, 0.0f, 0.0f)), 1.0f,
-                1e-4f)
+    EXPECT_NEAR(glm::dot(a.arrow->transform().forward(), glm::vec3(-1.0f, 0.0f, 0.0f)), 1.0f, 1e-4f)
         << "still turns to a far target";
 }
 

@@ -4,8 +4,6 @@
 // wrong way round blows up and ends the level, and computer cars are counted once per crossing
 // though each is several colliders. The line's two components hear the same entries in an order
 // the engine chooses; every scenario runs with both orders.
-#include "game/level/FinishLineController.h"
-
 #include <memory>
 #include <ostream>
 
@@ -13,6 +11,7 @@
 
 #include "engine/time/Time.h"
 #include "game/level/ExplosionController.h"
+#include "game/level/FinishLineController.h"
 #include "game/level/FinishPointMechanism.h"
 #include "game/level/LevelsManager.h"
 #include "game/ui/ClassWideState.h"
@@ -90,8 +89,8 @@ protected:
         who.moveTo({0.0f, 0.0f, from});
         scene.runFrames(1);
         who.body->setVelocity({0.0f, 0.0f, 20.0f});
-        ASSERT_TRUE(scene.runner().runUntil(
-            [&] { return who.root->transform().position().z >= to; }, 200));
+        ASSERT_TRUE(
+            scene.runner().runUntil([&] { return who.root->transform().position().z >= to; }, 200));
         who.body->setVelocity(glm::vec3(0.0f));
         scene.runFrames(1);
     }

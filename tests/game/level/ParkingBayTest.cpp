@@ -1,8 +1,6 @@
 // tests/game/level/ParkingBayTest.cpp
 // Parking bays as the player meets them: the three side sensors complete the bay in any order,
 // once; the outline that flashes for anything driving in; the reverse-parking hint.
-#include "game/level/ModernFinish.h"
-
 #include <memory>
 #include <vector>
 
@@ -10,6 +8,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/level/ModernFinish.h"
 #include "game/level/ParkingBlink.h"
 #include "game/level/ReverseParkInfo.h"
 #include "game/level/TriggerStayCallBack.h"

@@ -9,7 +9,6 @@
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
-
 #include <gtest/gtest.h>
 
 #include "engine/physics/PhysicsSystem.h"
@@ -258,8 +257,8 @@ TEST(MoveRepeatedly, RestsTravelsRestsAndTravelsBack) {
     };
     // Rest 0-1 s, out 1-3 s, rest 3-4 s, back 4-6 s, rest 6-7 s, out again 7-9 s.
     const Sample samples[] = {
-        {0.9, 0.0f, 0.0f},  {2.0, 5.0f, 0.2f},  {3.5, 10.0f, 0.0f}, {4.5, 7.5f, 0.2f},
-        {5.0, 5.0f, 0.2f},  {6.5, 0.0f, 0.0f},  {8.0, 5.0f, 0.2f},  {9.5, 10.0f, 0.0f},
+        {0.9, 0.0f, 0.0f}, {2.0, 5.0f, 0.2f}, {3.5, 10.0f, 0.0f}, {4.5, 7.5f, 0.2f},
+        {5.0, 5.0f, 0.2f}, {6.5, 0.0f, 0.0f}, {8.0, 5.0f, 0.2f},  {9.5, 10.0f, 0.0f},
     };
     double now = scene.runner().frameDelta();
     for (const Sample& s : samples) {
@@ -441,10 +440,10 @@ TEST(TriggerEvent, CanSetOffAnExplosive) {
     engine::SceneObject& effect = scene.addObject("Effect", &barrel.owner());
     effect.setActive(false);
     barrel.particle = effect;
-    auto& trigger =
-        test::triggerVolume(scene, "Trigger", {0.0f, 1.0f, 10.0f}, {4.0f, 2.0f, 4.0f})
-            .owner()
-            .addComponent<game::TriggerEvent>([](game::TriggerEvent& t) { t.Tag = "PlayerCollider"; });
+    auto& trigger = test::triggerVolume(scene, "Trigger", {0.0f, 1.0f, 10.0f}, {4.0f, 2.0f, 4.0f})
+                        .owner()
+                        .addComponent<game::TriggerEvent>(
+                            [](game::TriggerEvent& t) { t.Tag = "PlayerCollider"; });
     trigger.OnTriggerEvent.addListener([&] { barrel.Explode(); });
     test::PlayerCarProbe car(scene);
     scene.runFrames(1);
@@ -482,9 +481,8 @@ TEST_P(Debris, AContactShrinksThePropAndThrowsACubeForTheFirstHundred) {
     engine::SceneObject& ball = scene.addObject("Ball");
     ball.transform().setPosition({-3.0f, 0.5f, 0.0f});
     ball.addComponent<engine::BoxCollider>().size = glm::vec3(0.5f);
-    auto& body = ball.addComponent<engine::RigidBody>([](engine::RigidBody& r) {
-        r.useGravity = false;
-    });
+    auto& body =
+        ball.addComponent<engine::RigidBody>([](engine::RigidBody& r) { r.useGravity = false; });
     scene.runFrames(1);
     const int objects = scene.world().objectCount();
     body.setVelocity({8.0f, 0.0f, 0.0f});

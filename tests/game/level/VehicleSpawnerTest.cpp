@@ -11,7 +11,6 @@
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Random.h"
@@ -84,8 +83,8 @@ protected:
             engine::SceneObject& marker = scene.addObject("Start", &o);
             marker.transform().setPosition(markerAt);
             marker.transform().setRotation(markerTurn);
-            auto& level = o.addComponent<game::Level>(
-                [&](game::Level& l) { l.LastKnownPosition = marker; });
+            auto& level =
+                o.addComponent<game::Level>([&](game::Level& l) { l.LastKnownPosition = marker; });
             s.levels.push_back(&level);
             refs.push_back(&level);
         }
@@ -345,8 +344,8 @@ TEST_F(LevelStart, AShippedCarSpawnedOnATiltedMarkerSettlesOnItsWheels) {
     levels[8] = &o.addComponent<game::Level>([&](game::Level& l) { l.LastKnownPosition = marker; });
     scene.addObject("Levels").addComponent<game::LevelsManager>(
         [&](game::LevelsManager& m) { m.Levels = levels; });
-    auto& spawner = scene.addObject("Spawner").addComponent<game::VehicleSpawner>(
-        [&](game::VehicleSpawner& v) {
+    auto& spawner =
+        scene.addObject("Spawner").addComponent<game::VehicleSpawner>([&](game::VehicleSpawner& v) {
             for (const platform::VehicleData& data : test::shippedVehicles().vehicles()) {
                 v.selectableVehicles.push_back(platform::VehicleTemplates::fromData(data));
             }

@@ -29,15 +29,25 @@ using Mode = MConstants::GAME_MODES;
 // The eight level counters of the profile, in one order for comparisons.
 using Counters = std::array<std::int32_t, 8>;
 enum CounterIndex {
-    LAST_FARM, SELECT_FARM, LAST_MODERN, SELECT_MODERN,
-    LAST_CLIMBING, SELECT_CLIMBING, LAST_AMUSEMENT, SELECT_AMUSEMENT,
+    LAST_FARM,
+    SELECT_FARM,
+    LAST_MODERN,
+    SELECT_MODERN,
+    LAST_CLIMBING,
+    SELECT_CLIMBING,
+    LAST_AMUSEMENT,
+    SELECT_AMUSEMENT,
 };
 
 Counters countersOf(const game::PlayerDataSerializeable& d) {
-    return {d.LastUnlockedFarmLevel,         d.currentSelectFarmLevel,
-            d.LastUnlockedModernLevel,       d.currentSelectModernLevel,
-            d.LastUnlockedClimbingLevel,     d.currentSelectedClimbingLevel,
-            d.lastUnlockedAmusementparkingLevel, d.currentSelectedAmusementparkingLevel};
+    return {d.LastUnlockedFarmLevel,
+            d.currentSelectFarmLevel,
+            d.LastUnlockedModernLevel,
+            d.currentSelectModernLevel,
+            d.LastUnlockedClimbingLevel,
+            d.currentSelectedClimbingLevel,
+            d.lastUnlockedAmusementparkingLevel,
+            d.currentSelectedAmusementparkingLevel};
 }
 
 void setCounters(game::PlayerDataSerializeable& d, const Counters& c) {
@@ -106,13 +116,25 @@ struct OutcomeCase {
 constexpr Counters kAllTen{10, 10, 10, 10, 10, 10, 10, 10};
 
 const OutcomeCase kOutcomeCases[] = {
-    {"modern win on the newest level moves the farm counters", Mode::MODERN, 10, true,
+    {"modern win on the newest level moves the farm counters",
+     Mode::MODERN,
+     10,
+     true,
      {11, 11, 10, 10, 10, 10, 10, 10}},
-    {"amu win on the newest level moves the modern counters", Mode::AMU, 10, true,
+    {"amu win on the newest level moves the modern counters",
+     Mode::AMU,
+     10,
+     true,
      {10, 10, 11, 11, 10, 10, 10, 10}},
-    {"climbing win moves the climbing counters", Mode::CLIMBING, 10, true,
+    {"climbing win moves the climbing counters",
+     Mode::CLIMBING,
+     10,
+     true,
      {10, 10, 10, 10, 11, 11, 10, 10}},
-    {"amusement win moves the amusement counters", Mode::AMUSEMENTPARKING, 10, true,
+    {"amusement win moves the amusement counters",
+     Mode::AMUSEMENTPARKING,
+     10,
+     true,
      {10, 10, 10, 10, 10, 10, 11, 11}},
     {"winning an older level changes no counter", Mode::AMU, 4, true, kAllTen},
     {"a loss on the newest level changes no counter", Mode::CLIMBING, 10, false, kAllTen},
@@ -209,12 +231,24 @@ const RateUsCase kRateUsCases[] = {
     {"amu's selected level reaches 5", Mode::AMU, {1, 1, 4, 4, 1, 1, 1, 1}, 4, false, true},
     {"reaching 6 is no multiple", Mode::AMU, {1, 1, 5, 5, 1, 1, 1, 1}, 5, false, false},
     {"rated once, never asked again", Mode::AMU, {1, 1, 4, 4, 1, 1, 1, 1}, 4, true, false},
-    {"modern tests its selected level, not the unlocked one", Mode::MODERN,
-     {7, 4, 1, 1, 1, 1, 1, 1}, 7, false, true},
-    {"amusement tests its unlocked level, not the selected one", Mode::AMUSEMENTPARKING,
-     {1, 1, 1, 1, 1, 1, 9, 3}, 9, false, true},
-    {"amusement: the selected level at 5 does not count", Mode::AMUSEMENTPARKING,
-     {1, 1, 1, 1, 1, 1, 7, 4}, 7, false, false},
+    {"modern tests its selected level, not the unlocked one",
+     Mode::MODERN,
+     {7, 4, 1, 1, 1, 1, 1, 1},
+     7,
+     false,
+     true},
+    {"amusement tests its unlocked level, not the selected one",
+     Mode::AMUSEMENTPARKING,
+     {1, 1, 1, 1, 1, 1, 9, 3},
+     9,
+     false,
+     true},
+    {"amusement: the selected level at 5 does not count",
+     Mode::AMUSEMENTPARKING,
+     {1, 1, 1, 1, 1, 1, 7, 4},
+     7,
+     false,
+     false},
 };
 
 TEST_F(LevelEnd, TheRateUsPromptShowsWhenTheModesCounterReachesAMultipleOfFive) {
@@ -253,10 +287,9 @@ struct LoadCase {
 const LoadCase kLoadCases[] = {
     {"next level loads the environment with the following level", 7,
      &GameOverMenuManager::NextLevel, 8, "Car_Parking", 2.0f, false},
-    {"next after the last level goes home", 100, &GameOverMenuManager::NextLevel, 100,
-     "UIScene", 3.0f, false},
-    {"retry replays the same level", 7, &GameOverMenuManager::Retry, 7, "Car_Parking", 2.0f,
-     true},
+    {"next after the last level goes home", 100, &GameOverMenuManager::NextLevel, 100, "UIScene",
+     3.0f, false},
+    {"retry replays the same level", 7, &GameOverMenuManager::Retry, 7, "Car_Parking", 2.0f, true},
     {"home", 7, &GameOverMenuManager::Continue, 7, "UIScene", 3.0f, false},
 };
 

@@ -7,7 +7,6 @@
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
-
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioListener.h"
@@ -93,7 +92,9 @@ TEST_F(Hud, CompletionDecidesTheOutcomeAndOpensTheLevelEndScreenAfterItsDelay) {
         auto& level2 = scene.addObject("Level2").addComponent<game::Level>();
         level2.isReversLevel = c.reverseLevel;
         auto& levels = scene.addObject("Levels").addComponent<game::LevelsManager>(
-            [&](game::LevelsManager& m) { m.Levels = {&level1, &level2}; });
+            [&](game::LevelsManager& m) {
+                m.Levels = {&level1, &level2};
+            });
         HudMenuManager& hud = addHud();
         scene.runFrames(1);
 

@@ -31,7 +31,7 @@ protected:
         engine::Application::setPersistentDataPath(folder.path());
         game::resetClassWideState();
         static constexpr std::array<const char*, 6> kScenes{
-            "UIScene",   "Car_Parking", "Climb_Parking_Env", "City_Car_Parking_Final",
+            "UIScene",           "Car_Parking", "Climb_Parking_Env", "City_Car_Parking_Final",
             "My Holiday Car 01", "DrawAndPlay"};
         int index = 0;
         for (const char* name : kScenes) {

@@ -37,11 +37,15 @@ struct Screens {
         auto& keys = scene.add<game::LevelScreenKeys>("Keys");
         keys.screens = {
             {"Loading", loading, {}},
-            {"Dialog", dialog, {bind({Key::ENTER}, {PadButton::A}, "Yes", dialog),
-                                bind({Key::ESCAPE}, {PadButton::B}, "No", dialog)}},
-            {"Panel", panel, {bind({Key::ENTER}, {PadButton::A}, "Next", panel),
-                              bind({Key::ENTER}, {PadButton::A}, "Retry", panel),
-                              bind({Key::R}, {}, "Retry", panel)}},
+            {"Dialog",
+             dialog,
+             {bind({Key::ENTER}, {PadButton::A}, "Yes", dialog),
+              bind({Key::ESCAPE}, {PadButton::B}, "No", dialog)}},
+            {"Panel",
+             panel,
+             {bind({Key::ENTER}, {PadButton::A}, "Next", panel),
+              bind({Key::ENTER}, {PadButton::A}, "Retry", panel),
+              bind({Key::R}, {}, "Retry", panel)}},
             {"Pause", pause, {bind({Key::ESCAPE, Key::P}, {PadButton::START}, "Resume", pause)}},
             {"Hud", hud, {bind({Key::ESCAPE, Key::P}, {PadButton::START}, "PauseButton", hud)}},
         };
@@ -92,33 +96,41 @@ const KeyCase kCases[] = {
     {"playing: Escape presses the pause button", nullptr, Key::ESCAPE, {{"PauseButton", 1}}},
     {"playing: a key of no binding does nothing", nullptr, Key::H, {}},
     {"the panel over the HUD takes Enter for its first shown button",
-     [](Screens& s) { s.panel->setActive(true); }, Key::ENTER, {{"Next", 1}}},
+     [](Screens& s) { s.panel->setActive(true); },
+     Key::ENTER,
+     {{"Next", 1}}},
     {"Next hidden (a loss): Enter falls to Retry",
      [](Screens& s) {
          s.panel->setActive(true);
          s.buttons["Next"]->owner().setActive(false);
      },
-     Key::ENTER, {{"Retry", 1}}},
+     Key::ENTER,
+     {{"Retry", 1}}},
     {"a button that is shown but not interactable is passed over",
      [](Screens& s) {
          s.panel->setActive(true);
          s.buttons["Next"]->interactable = false;
      },
-     Key::ENTER, {{"Retry", 1}}},
-    {"the panel open: Escape of the HUD is not heard", [](Screens& s) { s.panel->setActive(true); },
-     Key::ESCAPE, {}},
+     Key::ENTER,
+     {{"Retry", 1}}},
+    {"the panel open: Escape of the HUD is not heard",
+     [](Screens& s) { s.panel->setActive(true); },
+     Key::ESCAPE,
+     {}},
     {"a dialog over the panel answers Enter first",
      [](Screens& s) {
          s.panel->setActive(true);
          s.dialog->setActive(true);
      },
-     Key::ENTER, {{"Yes", 1}}},
+     Key::ENTER,
+     {{"Yes", 1}}},
     {"the loading overlay holds every key back",
      [](Screens& s) {
          s.panel->setActive(true);
          s.loading->setActive(true);
      },
-     Key::R, {}},
+     Key::R,
+     {}},
 };
 
 TEST(LevelScreenKeys, AKeyPressesTheButtonOfTheFirstOpenScreen) {

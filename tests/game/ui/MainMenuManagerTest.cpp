@@ -3,7 +3,6 @@
 // level start of each mode behind its gates, the gold display counting, the money actions and
 // what they save, the settings it applies, its links and the cross-promotion offer.
 #include "game/ui/MainMenuManager.h"
-#include "platform/share/ShareSheet.h"
 
 #include <cstdint>
 #include <memory>
@@ -28,6 +27,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/core/ProfileObjects.h"
 #include "game/core/PromoDataController.h"
+#include "platform/share/ShareSheet.h"
 #include "platform/vehicle/VehicleSettings.h"
 #include "tests/game/ui/LevelScreenFixture.h"
 

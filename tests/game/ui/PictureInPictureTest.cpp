@@ -25,7 +25,8 @@ const ViewportCase kViewportCases[] = {
     {"whole screen", {0, 0, 1000, 500}, {0, 0, 1, 1}},
     {"top right corner: y turns over", {750, 0, 250, 100}, {0.75f, 0.8f, 0.25f, 0.2f}},
     {"bottom left corner", {0, 400, 100, 100}, {0, 0, 0.1f, 0.2f}},
-    {"hanging off the right edge is cut at the screen", {900, 100, 300, 100},
+    {"hanging off the right edge is cut at the screen",
+     {900, 100, 300, 100},
      {0.9f, 0.6f, 0.1f, 0.2f}},
 };
 
@@ -48,8 +49,9 @@ struct Corner {
         scene.world().addSystem(input);
         scene.world().addSystem(ui);
         auto& canvasObject = scene.addObject("Canvas");
-        canvasObject.addComponent<engine::Canvas>(
-            [](engine::Canvas& c) { c.referenceResolution = {1000, 500}; });
+        canvasObject.addComponent<engine::Canvas>([](engine::Canvas& c) {
+            c.referenceResolution = {1000, 500};
+        });
         frame = &engine::RectTransform::create("Frame", canvasObject);
         frame->place({1, 1}, {0, 0}, {250, 100});
         frame->pivot = {1, 1};

@@ -57,7 +57,7 @@ float flatDistance(const glm::vec3& a, const glm::vec3& b) {
 struct RouteCase {
     const char* why;
     std::vector<RoutePoint> points;
-    float seconds;  // s to reach the end at most
+    float seconds;   // s to reach the end at most
     bool reversing;  // the car must end up facing +Z still: it backed in rather than turned
 };
 
@@ -66,10 +66,14 @@ const std::vector<RouteCase>& routeCases() {
         {"a point straight ahead", {{{0, 0, 30}, 20.0f}}, 20.0f, false},
         {"a point well to the right", {{{14, 0, 22}, 12.0f}}, 25.0f, false},
         {"a point to the left, through one on the way",
-         {{{0, 0, 12}, 15.0f}, {{-15, 0, 28}, 10.0f}}, 30.0f, false},
+         {{{0, 0, 12}, 15.0f}, {{-15, 0, 28}, 10.0f}},
+         30.0f,
+         false},
         {"reversing into a point behind", {{{0, 0, -10}, -6.0f}}, 25.0f, true},
         {"forwards, then backing into a bay beside the line",
-         {{{0, 0, 16}, 12.0f}, {{-3.5f, 0, 7}, -5.0f}}, 40.0f, true},
+         {{{0, 0, 16}, 12.0f}, {{-3.5f, 0, 7}, -5.0f}},
+         40.0f,
+         true},
     };
     return cases;
 }
@@ -78,13 +82,13 @@ TEST(Autopilot, ReachesTheLastPointAndStandsStillThere) {
     for (const platform::VehicleData& vehicleData : test::shippedVehicles().vehicles()) {
         for (GearMode gearMode : {GearMode::AUTOMATIC, GearMode::SEMI_AUTOMATIC}) {
             for (const RouteCase& c : routeCases()) {
-                SCOPED_TRACE(vehicleData.id + (gearMode == GearMode::AUTOMATIC
-                                                   ? ", automatic: "
-                                                   : ", semi-automatic: ") +
-                             c.why);
+                SCOPED_TRACE(
+                    vehicleData.id +
+                    (gearMode == GearMode::AUTOMATIC ? ", automatic: " : ", semi-automatic: ") +
+                    c.why);
                 Drive d(vehicleData, gearMode, c.points);
-                ASSERT_TRUE(d.runToEnd(c.seconds)) << "still heading for point "
-                                                    << d.pilot->targetIndex();
+                ASSERT_TRUE(d.runToEnd(c.seconds))
+                    << "still heading for point " << d.pilot->targetIndex();
                 d.ground.scene.advance(1.0);  // brakes bite
                 const glm::vec3 end = test::position(*d.car);
                 EXPECT_LT(flatDistance(end, c.points.back().position), 0.35f)

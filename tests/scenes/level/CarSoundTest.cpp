@@ -4,7 +4,6 @@
 // crunches while a gentle touch does not.
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
-
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSource.h"

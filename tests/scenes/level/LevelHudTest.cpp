@@ -110,7 +110,8 @@ struct MissionCase {
 
 TEST_F(LevelHudBuild, TheMissionPanelTellsTheLevelsLineAndItsClockGoal) {
     const MissionCase cases[] = {
-        {"a timed level", {.missionTitle = "Beat the clock", .timeLimit = 45.0f},
+        {"a timed level",
+         {.missionTitle = "Beat the clock", .timeLimit = 45.0f},
          "Make it in 00 : 45"},
         {"a survival level",
          {.missionTitle = "Hold out", .timeLimit = 90.0f, .survival = true},

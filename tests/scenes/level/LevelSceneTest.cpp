@@ -3,20 +3,16 @@
 // car on its start marker and the spawner's set; the checkpoint chain, bays, triggers and race
 // laps are wired as the file says. The player's car is the catalog's own, moved by teleporting
 // its body, so the sensors are checked against the real car's colliders.
-#include "scenes/level/LevelSceneBuilder.h"
-
-#include <stdlib.h>
-
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <stdlib.h>
 #include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
-
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -45,6 +41,7 @@
 #include "platform/vehicle/VehicleCatalog.h"
 #include "platform/vehicle/VehicleController.h"
 #include "scenes/level/LevelData.h"
+#include "scenes/level/LevelSceneBuilder.h"
 #include "tests/game/ui/LevelScreenFixture.h"
 #include "tests/support/TempFolder.h"
 
@@ -81,8 +78,8 @@ Json plainLevel(float startX) {
 }
 
 Json fileWith(const Json& levels) {
-    return {{"scene", kScene}, {"mode", "MODERN"}, {"environment", environment()},
-            {"levels", levels}};
+    return {
+        {"scene", kScene}, {"mode", "MODERN"}, {"environment", environment()}, {"levels", levels}};
 }
 
 scenes::LevelFile parse(const Json& file) {
@@ -275,7 +272,8 @@ Json chainFile() {
       ],
       "bays": [{"id": "p", "position": [40, 0, 45], "heading": 90}],
       "route": {"points": [{"at": [0, 0, 15], "speed": 10}]}
-    })"), plainLevel(0)}));
+    })"),
+                                 plainLevel(0)}));
 }
 
 bool volumeOpen(const SceneObject& point) {
@@ -300,12 +298,11 @@ TEST_F(LevelScene, TheChainIsWiredByIdWithOnlyItsStartOpenAndShown) {
     struct Expected {
         SceneObject* point;
         bool start, finish;
-        SceneObject* next;    // nullptr: the finish effect
+        SceneObject* next;  // nullptr: the finish effect
         SceneObject* target;
     };
-    const Expected expected[] = {{&a, true, false, &b, &p},
-                                 {&b, false, false, &f, &f},
-                                 {&f, false, true, nullptr, nullptr}};
+    const Expected expected[] = {
+        {&a, true, false, &b, &p}, {&b, false, false, &f, &f}, {&f, false, true, nullptr, nullptr}};
     for (const Expected& e : expected) {
         SCOPED_TRACE(e.point->name());
         const auto* c = e.point->getComponent<game::CheckPoint>();

@@ -99,11 +99,25 @@ TEST_F(MenuSceneTest, EveryPanelAndPopupStandsAtItsPositionInTheMenusLists) {
     MainMenuManager& menu = open();
     const std::array<const char*, 4> kPanels{"MAIN_MENU", "MODE_SELCT_MENU",
                                              "ENVIORNMENT_SELECTION", "VEHICLE_MENU"};
-    const std::array<const char*, 19> kPopups{
-        "SETTING_MENU", "CAR_UNLOCK_POPUP", "CAR_UPGRADE_POPUP", "OUT_OF_CASH",
-        "ENV_UNLOCK_POPUP", "LOADING", "CONGRATS_POPUP", "FREE_GOLD_POPUP", "LEVEL_UP",
-        "LEVEL_UNLOCK_POPUP", "NO_VIDEO_POPUP", "VIEWING_AD", "EXIT", "PRIVACY_POLICY",
-        "COINS10000", "COINS20000", "AdsPurchased", "GOLD_TO_CASH", "MORE_GAMES"};
+    const std::array<const char*, 19> kPopups{"SETTING_MENU",
+                                              "CAR_UNLOCK_POPUP",
+                                              "CAR_UPGRADE_POPUP",
+                                              "OUT_OF_CASH",
+                                              "ENV_UNLOCK_POPUP",
+                                              "LOADING",
+                                              "CONGRATS_POPUP",
+                                              "FREE_GOLD_POPUP",
+                                              "LEVEL_UP",
+                                              "LEVEL_UNLOCK_POPUP",
+                                              "NO_VIDEO_POPUP",
+                                              "VIEWING_AD",
+                                              "EXIT",
+                                              "PRIVACY_POLICY",
+                                              "COINS10000",
+                                              "COINS20000",
+                                              "AdsPurchased",
+                                              "GOLD_TO_CASH",
+                                              "MORE_GAMES"};
     ASSERT_EQ(menu.menusList.size(), kPanels.size());
     for (std::size_t i = 0; i < kPanels.size(); ++i) {
         ASSERT_TRUE(menu.menusList[i]) << kPanels[i];

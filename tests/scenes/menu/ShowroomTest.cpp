@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include <glm/glm.hpp>
-
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animation.h"
@@ -38,9 +37,8 @@ protected:
     scenes::ShowroomParts parts;
 
     void SetUp() override {
-        scene.world().scenes().registerScene("Garage", 1, [this](engine::Scene& s) {
-            parts = scenes::buildShowroom(s);
-        });
+        scene.world().scenes().registerScene(
+            "Garage", 1, [this](engine::Scene& s) { parts = scenes::buildShowroom(s); });
         ASSERT_TRUE(scene.world().scenes().loadScene("Garage"));
         scene.runFrames(1);
         ASSERT_TRUE(parts.turntable && parts.orbit && parts.target);
@@ -93,14 +91,15 @@ TEST_F(Showroom, TheMenuCameraLooksAtTheCarOnTheTurntable) {
     const engine::Camera* camera = engine::Camera::main();
     ASSERT_NE(camera, nullptr);
     EXPECT_EQ(&camera->owner(), &parts.orbit->owner());
-    EXPECT_EQ(engine::AudioListener::current(), camera->owner().getComponent<engine::AudioListener>());
+    EXPECT_EQ(engine::AudioListener::current(),
+              camera->owner().getComponent<engine::AudioListener>());
     // Aimed at the car's middle: the ray from the camera passes within a few cm of its centre,
     // half a car height above the deck.
     const glm::vec3 eye = camera->transform().position();
     const glm::vec3 carMiddle = car.transform().position() + glm::vec3(0.0f, 0.55f, 0.0f);
     const glm::vec3 toCar = carMiddle - eye;
-    const glm::vec3 miss = toCar - camera->transform().forward() * glm::dot(toCar,
-                                                                             camera->transform().forward());
+    const glm::vec3 miss =
+        toCar - camera->transform().forward() * glm::dot(toCar, camera->transform().forward());
     EXPECT_LT(glm::length(miss), 0.3f);
     EXPECT_GT(camera->transform().position().y, carMiddle.y) << "looks down at the floor";
 }

@@ -1,9 +1,6 @@
 // tests/scenes/menu/SplashAndGameSceneTest.cpp
 // The two short scenes around the menu: the splash hands over to "UIScene" after its title card,
 // and "Game" shows the loading card for what comes next and loads it a second later.
-#include "scenes/menu/GameScene.h"
-#include "scenes/menu/SplashScene.h"
-
 #include <string>
 
 #include <gtest/gtest.h>
@@ -14,6 +11,8 @@
 #include "engine/scene/SceneManager.h"
 #include "game/camera/OrientationHandler.h"
 #include "game/ui/ClassWideState.h"
+#include "scenes/menu/GameScene.h"
+#include "scenes/menu/SplashScene.h"
 #include "tests/support/TestScene.h"
 
 namespace {
@@ -60,8 +59,7 @@ struct GameCase {
 };
 
 const GameCase kGameCases[] = {
-    {"mode selection chose the climbing game", true, "Portrait", "Landscape",
-     "Climb_Parking_Env"},
+    {"mode selection chose the climbing game", true, "Portrait", "Landscape", "Climb_Parking_Env"},
     {"on the way back to the menu", false, "Landscape", "Portrait", "UIScene"},
 };
 
