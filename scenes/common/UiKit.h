@@ -272,6 +272,16 @@ Text& amountChip(const std::string& name, SceneObject& parent, vec2 position,
 /// A button action that switches `object` off, if it still exists when pressed.
 std::function<void()> hideAction(SceneObject& object);
 
+/// A button action calling `op` on `target`, if it still exists when pressed.
+template <class T>
+std::function<void()> callOn(const engine::Ref<T>& target, void (T::*op)()) {
+    return [target, op] {
+        if (T* component = target.get()) {
+            (component->*op)();
+        }
+    };
+}
+
 /// Holds a screen's component for the buttons built before it: a screen's manager is added once
 /// its widgets exist, so the buttons take the slot and the builder fills it in afterwards.
 template <class T>

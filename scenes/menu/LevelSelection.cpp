@@ -107,11 +107,7 @@ LevelSelectionParts buildLevelSelection(SceneObject& modePanel, const MenuContex
     manager.Rightbutton = arrow(body.owner(), menu, "Right", "Arrow", {1.0f, 0.5f}, -40.0f, screen,
                                 &LevelSelectionMenuManager::RightArrow);
     Button& back = roundButton("Back", body.owner(), {0.0f, 1.0f}, {22.0f, -22.0f}, 96.0f, "Back",
-                               menu.clicks, [r = engine::Ref<SceneObject>(root.owner())] {
-                                   if (r) {
-                                       r->setActive(false);
-                                   }
-                               });
+                               menu.clicks, hideAction(root.owner()));
     back.getComponent<Image>()->color = kSlate;
     textButton("Continue", body.owner(), {0.5f, 0.0f}, {0.0f, 50.0f}, {480.0f, 124.0f},
                {.color = kGreen, .iconSprite = "Play", .caption = "Continue", .hint = "Enter"},

@@ -56,16 +56,6 @@ struct MenuContext {
     std::function<void()> call(void (game::MainMenuManager::*op)()) const;
 };
 
-/// A button action calling `op` on `target`, if it still exists.
-template <class T>
-std::function<void()> callOn(const engine::Ref<T>& target, void (T::*op)()) {
-    return [target, op] {
-        if (T* t = target.get()) {
-            (t->*op)();
-        }
-    };
-}
-
 // [SECTION] What every panel shares (MenuParts.cpp)
 
 /// The round back button at the top left of a panel, level with the top bar.

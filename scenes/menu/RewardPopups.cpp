@@ -74,27 +74,22 @@ void addFreeGoldPopup(PopupList& list) {
 
 void addLevelUpPopup(PopupList& list) {
     // The main button is made before the component it calls: it reaches it through this.
-    auto slot = std::make_shared<engine::Ref<game::LevelUpMenuManager>>();
-    const PopupParts p =
-        list.add(SubMenuNames::LEVEL_UP, {.title = "Rank up!",
-                                          .message = "You reached a new rank:",
-                                          .sprite = "Trophy",
-                                          .accent = kGold,
-                                          .action = "Collect",
-                                          .onAction =
-                                              [slot] {
-                                                  if (game::LevelUpMenuManager* l = slot->get()) {
-                                                      l->giveReward();
-                                                  }
-                                              },
-                                          .actionIcon = "Coin"});
+    const ComponentSlot<game::LevelUpMenuManager> slot;
+    const PopupParts p = list.add(SubMenuNames::LEVEL_UP,
+                                  {.title = "Rank up!",
+                                   .message = "You reached a new rank:",
+                                   .sprite = "Trophy",
+                                   .accent = kGold,
+                                   .action = "Collect",
+                                   .onAction = slot.call(&game::LevelUpMenuManager::giveReward),
+                                   .actionIcon = "Coin"});
     roomForChips(p);
     Text& rank = amountChip("Rank", *p.card, {-160.0f, -80.0f}, "Star", kBlue, "0");
     Text& reward = amountChip("Reward", *p.card, {160.0f, -80.0f}, "Coin", kGold, "0");
-    *slot = p.card->addComponent<game::LevelUpMenuManager>([&](game::LevelUpMenuManager& l) {
+    slot.set(p.card->addComponent<game::LevelUpMenuManager>([&](game::LevelUpMenuManager& l) {
         l.requiredCoins = reward;
         l.rankText = rank;
-    });
+    }));
 }
 
 void addLevelUnlockPopup(PopupList& list,
