@@ -20,7 +20,6 @@ std::vector<SinkEntry> s_sinks;
 int s_nextSinkId = 1;
 std::atomic<LogLevel> s_consoleLevel{LogLevel::INFO};
 std::vector<LogCapture*> s_captures;  // under s_mutex
-std::mutex s_printMutex;              // one held line printed at a time
 
 const char* levelTag(LogLevel level) {
     switch (level) {

@@ -28,7 +28,6 @@ namespace {
 
 using Mode = MConstants::GAME_MODES;
 
-constexpr float kShowAdDelay = 1.0f;      // s of scaled time, behind the advertisement overlay
 constexpr float kLevelLoadDelay = 2.0f;   // s of scaled time, behind the loading overlay
 constexpr float kMenuLoadDelay = 3.0f;    // s of scaled time
 constexpr std::int32_t kRateUsEvery = 5;  // levels between two rate-us prompts

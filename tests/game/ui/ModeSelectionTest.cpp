@@ -262,7 +262,8 @@ TEST_F(EnvironmentSelection, ARecordOutOfPlaceIsNotTreatedAsLocked) {
 
 TEST_F(EnvironmentSelection, ButtonsShowTheirPriceAndDropTheLockOnceUnlocked) {
     data.envioronmentList[3].UnlockPrice = 4500;
-    for (const auto& [id, lockShown] : {std::pair{1, false}, std::pair{4, true}}) {
+    for (const auto& [environmentId, lockShown] : {std::pair{1, false}, std::pair{4, true}}) {
+        const std::int32_t id = environmentId;  // clang 14 cannot capture a structured binding
         engine::SceneObject& button = shutObject("EnvironmentButton");
         engine::SceneObject& lock = scene.addObject("Lock", &button);
         auto& price = scene.addObject("Price", &button).addComponent<engine::Text>();
