@@ -20,6 +20,7 @@
 #include "game/camera/OrientationHandler.h"
 #include "game/core/PlayerDataController.h"
 #include "game/core/ProfileObjects.h"
+#include "game/ui/ClassWideState.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestScene.h"
 
@@ -136,7 +137,7 @@ protected:
         engine::Quality::setLevel(engine::Quality::kDefault);
     }
     ~OrientationSwitch() override {
-        game::OrientationHandler::isGoToGame = false;
+        game::resetClassWideState();
         engine::Screen::setOrientation(engine::ScreenOrientation::LANDSCAPE_LEFT);
         engine::Quality::setLevel(engine::Quality::kDefault);
         engine::Application::setPersistentDataPath({});
