@@ -44,8 +44,8 @@ Recorder& addRecorder(engine::SceneObject& object, Journal& journal, std::string
 }
 
 TEST(Lifecycle, HooksRunInFrameOrderFromCreationToDestruction) {
+    Journal journal;              // outlives the scene, whose teardown still writes to it
     test::TestScene scene(0.02);  // one fixed step per frame
-    Journal journal;
     engine::SceneObject& object = scene.addObject("A");
     addRecorder(object, journal, "a");
     EXPECT_EQ(journal, (Journal{"a.awake", "a.onEnable"}))
@@ -72,8 +72,8 @@ TEST(Lifecycle, ConfigureRunsBeforeAwake) {
 }
 
 TEST(Lifecycle, InactiveObjectWakesOnlyWhenActivatedAndStartsBeforeItsFirstUpdate) {
-    test::TestScene scene;
     Journal journal;
+    test::TestScene scene;
     engine::SceneObject& parent = scene.addObject("Parent");
     parent.setActive(false);
     engine::SceneObject& child = scene.addObject("Child", &parent);
@@ -94,8 +94,8 @@ TEST(Lifecycle, InactiveObjectWakesOnlyWhenActivatedAndStartsBeforeItsFirstUpdat
 }
 
 TEST(Lifecycle, DeactivationCascadesToChildrenButSparesTheirOwnInactiveState) {
-    test::TestScene scene;
     Journal journal;
+    test::TestScene scene;
     engine::SceneObject& root = scene.addObject("Root");
     engine::SceneObject& a = scene.addObject("A", &root);
     engine::SceneObject& b = scene.addObject("B", &root);
@@ -116,8 +116,8 @@ TEST(Lifecycle, DeactivationCascadesToChildrenButSparesTheirOwnInactiveState) {
 }
 
 TEST(Lifecycle, DestroyTakesChildrenAndRefsReadAbsentAfterTheFrame) {
-    test::TestScene scene;
     Journal journal;
+    test::TestScene scene;
     engine::SceneObject& root = scene.addObject("Root");
     engine::SceneObject& child = scene.addObject("Child", &root);
     addRecorder(child, journal, "c");
@@ -134,8 +134,8 @@ TEST(Lifecycle, DestroyTakesChildrenAndRefsReadAbsentAfterTheFrame) {
 }
 
 TEST(Lifecycle, DestroyingOneComponentLeavesItsObject) {
-    test::TestScene scene;
     Journal journal;
+    test::TestScene scene;
     engine::SceneObject& object = scene.addObject("A");
     Recorder& first = addRecorder(object, journal, "first");
     addRecorder(object, journal, "second");
@@ -183,8 +183,8 @@ TEST(Lifecycle, TemplateTreeWakesTogetherAfterItIsBuilt) {
 }
 
 TEST(Lifecycle, ComponentAddedDuringUpdateStartsNextFrameBeforeItsUpdate) {
-    test::TestScene scene;
     Journal journal;
+    test::TestScene scene;
     struct Spawner : engine::Component {
         Journal* journal = nullptr;
         bool done = false;
