@@ -3,6 +3,7 @@
 // its popup closed once the copy is gone, the copy taken down when the menu closes it first.
 #include "game/ui/DialogHost.h"
 
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -25,6 +26,10 @@ struct EndingCase {
     int closes;        ///< times the host asked the menu to close its popup
     bool dialogAfter;  ///< a copy still in the world
 };
+
+void PrintTo(const EndingCase& c, std::ostream* out) {
+    *out << c.why;
+}
 
 const EndingCase kCases[] = {
     {"up: nothing to close", Ending::NONE, 0, true},

@@ -4,6 +4,7 @@
 #include "game/ui/LevelSelectionBackKey.h"
 
 #include <cstddef>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -27,6 +28,10 @@ struct BackCase {
     MenuNames panelAfter;
     bool popupAfter;
 };
+
+void PrintTo(const BackCase& c, std::ostream* out) {
+    *out << c.why;
+}
 
 const BackCase kCases[] = {
     {"open alone: back closes it, the mode panel stays", true, false, 1, false,

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -19,6 +20,11 @@ struct ShowCase {
     bool destroySecond;         ///< the second car gone before the panel opens
     std::array<bool, 3> shown;  ///< each car, with the panel open
 };
+
+// Names the case in the test list; the default prints its raw bytes, padding included.
+void PrintTo(const ShowCase& c, std::ostream* out) {
+    *out << c.why;
+}
 
 const ShowCase kCases[] = {
     {"the selected car, and only it", true, 2, false, {false, true, false}},
