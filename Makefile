@@ -31,21 +31,40 @@ bench: build
 clean:
 	rm -rf $(BUILD_DIR)
 
-# Fuzzes the save-file reader with libFuzzer for FUZZ_SECONDS (clang only; `make test` needs none
-# of it). New inputs it finds stay in $(FUZZ_DIR)/corpus, crashes in $(FUZZ_DIR)/crash-*.
+# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, built with clang in its
+# own folder; any report fails the test that made it. Two things keep the system's own memory out
+# of the leak report: scripts/sanitize.supp names the libraries that keep memory for the life of
+# the process, and Mesa's software driver is loaded from the start, so it is never unloaded with
+# its memory still in use (which the leak checker would see as lost, with no names to go by).
+SANITIZE_DIR ?= build-sanitize
+SOFTWARE_GL_DRIVER := $(firstword $(wildcard /usr/lib/*/dri/swrast_dri.so))
+
+.PHONY: test-sanitize
+test-sanitize: deps
+	CC=clang CXX=clang++ cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DCARPARK_SANITIZE=ON -DCARPARK_BUILD_BENCH=OFF
+	cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	cd $(SANITIZE_DIR) && \
+		LD_PRELOAD=$(SOFTWARE_GL_DRIVER) \
+		ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1 \
+		LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/sanitize.supp:print_suppressions=0 \
+		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+		ctest --output-on-failure -j $(JOBS) --timeout 900
+
+# Fuzzes every reader of outside input with libFuzzer for FUZZ_SECONDS each, all at once (clang;
+# make test needs none of it): the save files, profile import, level files, data files, scripts.
+# New inputs stay in $(FUZZ_DIR)/corpus/<target>, crashes in $(FUZZ_DIR)/<target>-crash-*.
 FUZZ_SECONDS ?= 60
 FUZZ_DIR ?= build-fuzz
-FUZZ_CXX ?= clang++
-FUZZ_FLAGS ?=
+FUZZ_TARGETS ?= nrbf_reader_fuzz save_file_fuzz profile_import_fuzz level_file_fuzz \
+	data_file_fuzz script_fuzz
 
 .PHONY: fuzz
-fuzz:
-	mkdir -p $(FUZZ_DIR)/corpus
-	$(FUZZ_CXX) -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
-		-I. fuzz/NrbfReaderFuzz.cpp engine/serialization/*.cpp -o $(FUZZ_DIR)/nrbf_reader_fuzz
-	$(FUZZ_DIR)/nrbf_reader_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=16384 -timeout=10 \
-		-rss_limit_mb=2048 -dict=fuzz/nrbf.dict -artifact_prefix=$(FUZZ_DIR)/ \
-		$(FUZZ_FLAGS) $(FUZZ_DIR)/corpus fuzz/corpus/nrbf
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DCARPARK_FUZZ=ON -DCARPARK_BUILD_TESTS=OFF -DCARPARK_BUILD_BENCH=OFF
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target $(FUZZ_TARGETS)
+	./scripts/fuzz.sh $(FUZZ_DIR) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
 # The save-file round trip: ours against the platform's serializer under Mono (scripts/bench-nrbf.sh).
 .PHONY: bench-nrbf
