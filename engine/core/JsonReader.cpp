@@ -200,6 +200,67 @@ glm::vec3 vec3(const Json& value, const std::string& path, const char* shape) {
     return out;
 }
 
+namespace {
+
+/// " m" after a bound, or nothing for a number without a unit.
+std::string unitAfter(const char* unit) {
+    return *unit ? std::string(" ") + unit : std::string();
+}
+
+// Arrays of N numbers within [min, max], written into `out`.
+void numbersIn(const Json& value, const std::string& path, const char* shape, double min,
+               double max, const char* unit, std::span<float> out) {
+    numbers(value, path, shape, out);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        numberIn(value[i], path + "/" + std::to_string(i), min, max, unit);
+    }
+}
+
+}  // namespace
+
+double numberIn(const Json& value, const std::string& path, double min, double max,
+                const char* unit) {
+    const double d = number(value, path);
+    if (d < min || d > max) {
+        fail(path, "must be from " + numberText(min) + " to " + numberText(max) + unitAfter(unit) +
+                       ", not " + numberText(d));
+    }
+    return d;
+}
+
+double positiveUpTo(const Json& value, const std::string& path, double max, const char* unit) {
+    const double d = number(value, path);
+    if (d <= 0.0 || d > max) {
+        fail(path, "must be more than 0 and at most " + numberText(max) + unitAfter(unit) +
+                       ", not " + numberText(d));
+    }
+    return d;
+}
+
+std::int64_t wholeNumberIn(const Json& value, const std::string& path, std::int64_t min,
+                           std::int64_t max) {
+    const double d = number(value, path);
+    if (d != std::floor(d) || d < static_cast<double>(min) || d > static_cast<double>(max)) {
+        fail(path, "must be a whole number from " + std::to_string(min) + " to " +
+                       std::to_string(max) + ", not " + value.dump());
+    }
+    return static_cast<std::int64_t>(d);
+}
+
+glm::vec2 vec2In(const Json& value, const std::string& path, const char* shape, double min,
+                 double max, const char* unit) {
+    glm::vec2 out;
+    numbersIn(value, path, shape, min, max, unit, std::span<float>(&out.x, 2));
+    return out;
+}
+
+glm::vec3 vec3In(const Json& value, const std::string& path, const char* shape, double min,
+                 double max, const char* unit) {
+    glm::vec3 out;
+    numbersIn(value, path, shape, min, max, unit, std::span<float>(&out.x, 3));
+    return out;
+}
+
 std::size_t choice(const Json& value, const std::string& path, const char* what,
                    std::span<const std::string_view> names) {
     const std::string name = text(value, path);
