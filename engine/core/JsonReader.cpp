@@ -149,7 +149,8 @@ std::int64_t integer(const Json& value, const std::string& path, std::int64_t mi
                      std::int64_t max) {
     if (value.is_number_unsigned()) {
         const auto v = value.get<std::uint64_t>();
-        if (v <= static_cast<std::uint64_t>(max)) {
+        if (v <= static_cast<std::uint64_t>(max) &&
+            (min <= 0 || v >= static_cast<std::uint64_t>(min))) {
             return static_cast<std::int64_t>(v);
         }
     } else if (value.is_number_integer()) {
@@ -181,6 +182,11 @@ void numbers(const Json& value, const std::string& path, const char* shape, std:
 std::int32_t int32(const Json& value, const std::string& path) {
     return static_cast<std::int32_t>(integer(value, path, std::numeric_limits<std::int32_t>::min(),
                                              std::numeric_limits<std::int32_t>::max()));
+}
+
+std::int32_t int32In(const Json& value, const std::string& path, std::int32_t min,
+                     std::int32_t max) {
+    return static_cast<std::int32_t>(integer(value, path, min, max));
 }
 
 std::int64_t int64(const Json& value, const std::string& path) {

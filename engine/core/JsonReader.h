@@ -77,6 +77,9 @@ bool flag(const Json& value, const std::string& path);
 /// A whole number in the type's range; 1.0 is a fractional number, not an integer.
 std::int32_t int32(const Json& value, const std::string& path);
 std::int64_t int64(const Json& value, const std::string& path);
+/// int32 within [min, max]: "-5 is out of range (0 to 2147483647)".
+std::int32_t int32In(const Json& value, const std::string& path, std::int32_t min,
+                     std::int32_t max);
 
 /// Arrays of 2 or 3 finite numbers; `shape` spells the array for the message ("[x, y, z]").
 glm::vec2 vec2(const Json& value, const std::string& path, const char* shape);

@@ -68,6 +68,8 @@ const FaultCase kFaults[] = {
     {"beyond Int64, not wrapped to -1", "18446744073709551615",
      [](const Json& j) { jr::int64(j, "/i"); },
      "/i: 18446744073709551615 is out of range (-9223372036854775808 to 9223372036854775807)"},
+    {"under a bound above 0, though the parser reads 0 as unsigned", "0",
+     [](const Json& j) { jr::int32In(j, "/l", 1, 100); }, "/l: 0 is out of range (1 to 100)"},
     {"a vector one short", "[1, 2]", [](const Json& j) { jr::vec3(j, "/v", "[x, y, z]"); },
      "/v: must be an array of 3 numbers [x, y, z], not one of 2"},
     {"a vector that is text", "\"1 2\"", [](const Json& j) { jr::vec2(j, "/v", "[x, z]"); },
