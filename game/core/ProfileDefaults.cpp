@@ -26,9 +26,10 @@ std::int32_t balance(const Json& object, const std::string& path, const char* ke
                        std::numeric_limits<std::int32_t>::max());
 }
 
-/// A level number a mode can reach: from `lowest` (0: from the start) to the last level.
+/// A level number a mode can have, from `lowest` (0: from the start). Not the levels the files
+/// hold today: a vehicle may unlock at a level still to come.
 std::int32_t levelNumber(const Json& value, const std::string& path, std::int32_t lowest) {
-    return jr::int32In(value, path, lowest, MConstants::MAX_LEVELS);
+    return jr::int32In(value, path, lowest, MConstants::kMostLevels);
 }
 
 std::int32_t gameMode(const Json& value, const std::string& path) {
