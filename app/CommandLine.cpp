@@ -3,11 +3,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string_view>
 
 #include <CLI/CLI.hpp>
 
+#include "app/ValueReader.h"
 #include "game/core/MConstants.h"
 
 namespace app {
@@ -16,6 +18,8 @@ namespace {
 
 constexpr int kWrongUsage = 2;
 constexpr int kMaxScreenshotSide = 8192;  // px
+constexpr std::uint64_t kMostFrames =
+    100000;  // before a capture: half an hour at 60 frames a second
 
 constexpr const char* kScriptHelp =
     R"(The game starts at its splash as `carpark` starts it, then the script runs, one
@@ -24,7 +28,7 @@ command a line (# starts a comment line; blank lines are skipped):
   drag PATH DX DY          from the object's centre by DX DY px (y down), then one frame
   key NAME                 a key (ENTER, ESCAPE, UP, A, F1, ...) or PAD_ and a pad button
                            (PAD_A, PAD_B, PAD_DPAD_DOWN): held one frame, released the next
-  wait SECONDS             frames for SECONDS of game time
+  wait SECONDS             frames for SECONDS of game time (a decimal, at most 86400)
   expect-scene NAME        the active scene
   expect-active PATH       the object exists and is active
   expect-inactive PATH     the object exists and is inactive
@@ -95,6 +99,69 @@ struct DataDirValidator : CLI::Validator {
     }
 };
 
+/// The numbers and paths as typed; CLI11 only gathers them, the one value reader reads them.
+struct TypedValues {
+    std::optional<std::string> seed;
+    std::optional<std::string> level;
+    std::optional<std::string> maxSeconds;
+    std::optional<std::string> frames;
+    std::optional<std::string> out;
+};
+
+/// Why a path given is refused; empty when it is fine or not given.
+std::string refusedPath(const std::optional<std::string>& path, const char* name) {
+    return path ? readPath(*path, name).error : std::string();
+}
+
+/// Reads the typed values into `cl` and refuses empty paths; the first refusal, else empty.
+std::string readTypedValues(const TypedValues& typed, CommandLine& cl) {
+    if (typed.seed) {
+        const ValueRead<std::uint64_t> seed =
+            readWholeNumber(*typed.seed, "--seed", 0, std::numeric_limits<std::uint64_t>::max());
+        if (!seed.value) {
+            return seed.error;
+        }
+        cl.seed = *seed.value;
+    }
+    if (typed.level) {
+        const ValueRead<std::uint64_t> level = readWholeNumber(
+            *typed.level, "--level", 1, static_cast<std::uint64_t>(game::MConstants::MAX_LEVELS));
+        if (!level.value) {
+            return level.error;
+        }
+        cl.level = static_cast<int>(*level.value);
+    }
+    if (typed.maxSeconds) {
+        const ValueRead<double> seconds = readSeconds(*typed.maxSeconds, "--max-seconds");
+        if (!seconds.value) {
+            return seconds.error;
+        }
+        cl.maxSeconds = *seconds.value;
+    }
+    if (typed.frames) {
+        const ValueRead<std::uint64_t> frames =
+            readWholeNumber(*typed.frames, "--frames", 1, kMostFrames);
+        if (!frames.value) {
+            return frames.error;
+        }
+        cl.frames = static_cast<int>(*frames.value);
+    }
+    if (typed.out) {
+        const ValueRead<std::string> out = readPath(*typed.out, "--out");
+        if (!out.value) {
+            return out.error;
+        }
+        cl.out = *out.value;
+    }
+    for (const std::string& refused :
+         {refusedPath(cl.dataDir, "--data-dir"), refusedPath(cl.file, "--file")}) {
+        if (!refused.empty()) {
+            return refused;
+        }
+    }
+    return {};
+}
+
 std::vector<std::string> gameModeNames() {
     std::vector<std::string> names;
     for (const auto& entry : game::MConstants::kGameModeNames) {
@@ -107,6 +174,7 @@ std::vector<std::string> gameModeNames() {
 
 ParseResult parseCommandLine(int argc, const char* const* argv) {
     CommandLine cl;
+    TypedValues typed;
     CLI::App app{"CarPark: drive through checkpoints, park in the bay, race the computer cars.",
                  "carpark"};
     app.fallthrough();  // the common options may follow the subcommand too
@@ -116,20 +184,17 @@ ParseResult parseCommandLine(int argc, const char* const* argv) {
                    "(default: $XDG_DATA_HOME/carpark)")
         ->check(DataDirValidator());
     app.add_flag("--headless", cl.headless, "Run without a window, sound or real-time pacing");
-    app.add_option("--seed", cl.seed, "Seed for every random draw, for a repeatable run")
-        ->check(CLI::NonNegativeNumber);
+    app.add_option("--seed", typed.seed, "Seed for every random draw, for a repeatable run");
 
     CLI::App* play = app.add_subcommand("play", "Play one level");
     play->add_option("--mode", cl.mode, "Game mode")
         ->required()
         ->check(CLI::IsMember(gameModeNames()));
-    play->add_option("--level", cl.level, "Level number, from 1")
-        ->required()
-        ->check(CLI::Range(1, static_cast<int>(game::MConstants::MAX_LEVELS)));
+    play->add_option("--level", typed.level, "Level number, from 1")->required();
     play->add_flag("--autopilot", cl.autopilot, "Let the autopilot drive");
     play->add_flag("--retry", cl.retry, "Play it as a retry of the same level");
-    play->add_option("--max-seconds", cl.maxSeconds, "Give up after this many seconds of game time")
-        ->check(CLI::PositiveNumber);
+    play->add_option("--max-seconds", typed.maxSeconds,
+                     "Give up after this many seconds of game time (at most a day)");
 
     CLI::App* script = app.add_subcommand("script", "Drive the game through its interface");
     script->add_option("FILE", cl.inputFile, "Script file")->required()->check(CLI::ExistingFile);
@@ -141,14 +206,12 @@ ParseResult parseCommandLine(int argc, const char* const* argv) {
     CLI::Option* shotMode =
         screenshot->add_option("--mode", cl.mode, "Game mode: its level scene, instead of --scene")
             ->check(CLI::IsMember(gameModeNames()));
-    screenshot->add_option("--level", cl.level, "Level to show in a level scene (default 1)")
-        ->check(CLI::Range(1, static_cast<int>(game::MConstants::MAX_LEVELS)));
-    screenshot->add_option("--out", cl.out, "PNG file to write")->required();
+    screenshot->add_option("--level", typed.level, "Level to show in a level scene (default 1)");
+    screenshot->add_option("--out", typed.out, "PNG file to write")->required();
     screenshot->add_option("--size", size, "Picture size")->check(SizeValidator());
     screenshot->add_flag("--autopilot", cl.autopilot,
                          "In a level scene, let the autopilot drive until the capture");
-    screenshot->add_option("--frames", cl.frames, "Frames to run before the capture")
-        ->check(CLI::Range(1, 100000));
+    screenshot->add_option("--frames", typed.frames, "Frames to run before the capture");
 
     CLI::App* profile = app.add_subcommand("profile", "Show or import the player profile");
     profile->require_subcommand(1);
@@ -188,6 +251,11 @@ ParseResult parseCommandLine(int argc, const char* const* argv) {
     } catch (const CLI::ParseError& e) {
         result.exitCode = kWrongUsage;
         result.error = std::string("carpark: ") + e.what() + "\nRun 'carpark --help' for usage.\n";
+        return result;
+    }
+    if (const std::string refused = readTypedValues(typed, cl); !refused.empty()) {
+        result.exitCode = kWrongUsage;
+        result.error = "carpark: " + refused + "\nRun 'carpark --help' for usage.\n";
         return result;
     }
 

@@ -2,6 +2,7 @@
 #include "app/GameScenes.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <limits>
 
 #include "content/Icons.h"
@@ -9,7 +10,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/system/Application.h"
 #include "game/core/GameSettings.h"
+#include "game/core/ProfileDefaults.h"
 #include "game/ui/ClassWideState.h"
+#include "platform/vehicle/VehicleCatalog.h"
 #include "scenes/level/LevelData.h"
 #include "scenes/level/LevelSceneBuilder.h"
 #include "scenes/menu/MenuScenes.h"
@@ -17,6 +20,44 @@
 namespace app {
 
 using game::MConstants;
+
+namespace {
+
+/// Lowers MConstants::MAX_LEVELS to the fewest levels a built scene holds; the first level file
+/// that does not read stops the start, as no mode may offer a level its scene cannot build.
+std::string countTheLevelsOnOffer() {
+    int fewest = std::numeric_limits<int>::max();
+    for (const auto& [mode, name] : MConstants::kGameModeNames) {
+        if (!sceneIsBuilt(sceneOfMode(mode))) {
+            continue;  // a mode still to come: no file to read, no level offered
+        }
+        const LevelCount levels = countLevels(mode);
+        if (!levels.error.empty()) {
+            return levels.error;
+        }
+        fewest = std::min(fewest, levels.count);
+    }
+    if (fewest != std::numeric_limits<int>::max()) {
+        MConstants::MAX_LEVELS = fewest;
+    }
+    return {};
+}
+
+/// The vehicles and the profile's defaults, read once as the scenes will read them, so a broken
+/// file stops the command here with its file and place rather than a scene starting without it.
+std::string checkVehiclesAndDefaults() {
+    const std::filesystem::path data = engine::Application::gameDataPath();
+    if (const auto vehicles = platform::VehicleCatalog::load(data / "vehicles.json");
+        !vehicles.catalog) {
+        return vehicles.error;
+    }
+    if (const auto defaults = game::loadProfileDefaults(data / "defaults.json"); !defaults) {
+        return defaults.error;
+    }
+    return {};
+}
+
+}  // namespace
 
 void registerGameScenes(engine::SceneManager& scenes) {
     scenes::registerMenuScenes(scenes);
@@ -58,18 +99,10 @@ std::string startUpGame() {
     game::GameSettings::active() = *settings.settings;
     MConstants::RATE_US = settings.settings->rateUs();
 
-    // A mode without its scene, or with a level file that does not read, starts no level at all
-    // (play and the level scene say why); the others bound the levels every mode may offer.
-    int fewest = std::numeric_limits<int>::max();
-    for (const auto& [mode, name] : MConstants::kGameModeNames) {
-        if (const LevelCount levels = countLevels(mode); levels.error.empty()) {
-            fewest = std::min(fewest, levels.count);
-        }
+    if (std::string error = countTheLevelsOnOffer(); !error.empty()) {
+        return error;
     }
-    if (fewest != std::numeric_limits<int>::max()) {
-        MConstants::MAX_LEVELS = fewest;
-    }
-    return {};
+    return checkVehiclesAndDefaults();
 }
 
 }  // namespace app

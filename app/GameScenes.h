@@ -36,9 +36,10 @@ LevelCount countLevels(game::MConstants::GAME_MODES mode);
 /// (game::resetClassWideState), registers the game's pictures with the sprite library (painted
 /// when first shown), reads data/settings.json into game::GameSettings::active() and
 /// MConstants::RATE_US, and lowers MConstants::MAX_LEVELS to the fewest levels a built
-/// environment scene holds, so the
-/// level-end screen offers no next level past the last one and no menu starts a missing level.
-/// Returns the reason the settings do not read ("<file>: <JSON pointer>: <what>"), else empty.
+/// environment scene holds, so the level-end screen offers no next level past the last one and no
+/// menu starts a missing level; then checks vehicles.json and defaults.json as the scenes read
+/// them. Returns the reason the first data file that does not read fails ("<file>: <JSON
+/// pointer>: <what>"), else empty: every command that runs scenes stops on it with status 1.
 [[nodiscard]] std::string startUpGame();
 
 }  // namespace app

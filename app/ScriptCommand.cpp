@@ -6,7 +6,6 @@
 #include "app/ScriptCommand.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <iostream>
@@ -16,6 +15,7 @@
 #include "app/GameCommand.h"
 #include "app/GameLoop.h"
 #include "app/GameScenes.h"
+#include "app/ValueReader.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -36,6 +36,7 @@ constexpr int kFailed = 1;
 constexpr int kBadScript = 2;
 constexpr std::string_view kPadPrefix = "PAD_";
 constexpr std::int32_t kScriptPad = 0x5C01;  ///< the script's own pad id, beside the real ones
+constexpr double kLongestDrag = 16384.0;     ///< px each way: twice the largest window side
 
 // [SECTION] Names of keys and pad buttons
 
@@ -136,17 +137,6 @@ std::pair<std::string_view, std::string_view> lastWord(std::string_view s) {
     return {trimmed(s.substr(0, start)), s.substr(start)};
 }
 
-/// A whole word as a finite number.
-std::optional<double> numberOf(std::string_view word) {
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (word.empty() || error != std::errc() || end != word.data() + word.size() ||
-        !std::isfinite(value)) {
-        return std::nullopt;
-    }
-    return value;
-}
-
 std::string commandNames() {
     std::string names;
     for (const ScriptCommandName& c : kCommands) {
@@ -192,17 +182,16 @@ std::optional<std::string> readArguments(ScriptStep& step, std::string_view comm
         case ScriptOp::DRAG: {
             const auto [beforeDy, dy] = lastWord(args);
             const auto [path, dx] = lastWord(beforeDy);
-            const std::optional<double> x = numberOf(dx);
-            const std::optional<double> y = numberOf(dy);
             if (path.empty()) {
                 return "drag needs an object path and two distances in px: drag PATH DX DY";
             }
-            if (!x || !y) {
-                return "drag: \"" + std::string(dx) + " " + std::string(dy) +
-                       "\" are not two distances in px";
+            const ValueRead<double> x = readDecimal(dx, "drag", -kLongestDrag, kLongestDrag);
+            const ValueRead<double> y = readDecimal(dy, "drag", -kLongestDrag, kLongestDrag);
+            if (!x.value || !y.value) {
+                return x.value ? y.error : x.error;
             }
             step.target = path;
-            step.offset = {static_cast<float>(*x), static_cast<float>(*y)};
+            step.offset = {static_cast<float>(*x.value), static_cast<float>(*y.value)};
             return std::nullopt;
         }
         case ScriptOp::KEY: {
@@ -228,14 +217,14 @@ std::optional<std::string> readArguments(ScriptStep& step, std::string_view comm
         }
         case ScriptOp::WAIT: {
             const auto [word, extra] = firstWord(args);
-            const std::optional<double> seconds = numberOf(word);
             if (word.empty() || !extra.empty()) {
                 return "wait needs one number of seconds";
             }
-            if (!seconds || *seconds <= 0.0) {
-                return "wait: \"" + std::string(word) + "\" is not a positive number of seconds";
+            const ValueRead<double> seconds = readSeconds(word, "wait");
+            if (!seconds.value) {
+                return seconds.error;
             }
-            step.seconds = *seconds;
+            step.seconds = *seconds.value;
             return std::nullopt;
         }
         case ScriptOp::EXPECT_TEXT: {

@@ -12,7 +12,9 @@
 //                              a PadButton member (PAD_A, PAD_B, PAD_DPAD_DOWN) of a pad of the
 //                              script's own: held for one frame, released in the next
 //   wait SECONDS               frames until SECONDS of game time have passed (a fixed delta
-//                              headless, real time in the window), whatever the time scale
+//                              headless, real time in the window), whatever the time scale;
+//                              SECONDS is decimal digits with a point at most, up to a day
+//   (DX, DY and SECONDS are read by app/ValueReader, as the command line reads its numbers)
 //   expect-scene NAME          the active scene is NAME
 //   expect-active PATH         the object exists and is active in the hierarchy
 //   expect-inactive PATH       the object exists and is not

@@ -149,7 +149,8 @@ std::int64_t integer(const Json& value, const std::string& path, std::int64_t mi
                      std::int64_t max) {
     if (value.is_number_unsigned()) {
         const auto v = value.get<std::uint64_t>();
-        if (v <= static_cast<std::uint64_t>(max)) {
+        if (v <= static_cast<std::uint64_t>(max) &&
+            (min <= 0 || v >= static_cast<std::uint64_t>(min))) {
             return static_cast<std::int64_t>(v);
         }
     } else if (value.is_number_integer()) {
@@ -183,6 +184,11 @@ std::int32_t int32(const Json& value, const std::string& path) {
                                              std::numeric_limits<std::int32_t>::max()));
 }
 
+std::int32_t int32In(const Json& value, const std::string& path, std::int32_t min,
+                     std::int32_t max) {
+    return static_cast<std::int32_t>(integer(value, path, min, max));
+}
+
 std::int64_t int64(const Json& value, const std::string& path) {
     return integer(value, path, std::numeric_limits<std::int64_t>::min(),
                    std::numeric_limits<std::int64_t>::max());
@@ -197,6 +203,67 @@ glm::vec2 vec2(const Json& value, const std::string& path, const char* shape) {
 glm::vec3 vec3(const Json& value, const std::string& path, const char* shape) {
     glm::vec3 out;
     numbers(value, path, shape, std::span<float>(&out.x, 3));
+    return out;
+}
+
+namespace {
+
+/// " m" after a bound, or nothing for a number without a unit.
+std::string unitAfter(const char* unit) {
+    return *unit ? std::string(" ") + unit : std::string();
+}
+
+// Arrays of N numbers within [min, max], written into `out`.
+void numbersIn(const Json& value, const std::string& path, const char* shape, double min,
+               double max, const char* unit, std::span<float> out) {
+    numbers(value, path, shape, out);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        numberIn(value[i], path + "/" + std::to_string(i), min, max, unit);
+    }
+}
+
+}  // namespace
+
+double numberIn(const Json& value, const std::string& path, double min, double max,
+                const char* unit) {
+    const double d = number(value, path);
+    if (d < min || d > max) {
+        fail(path, "must be from " + numberText(min) + " to " + numberText(max) + unitAfter(unit) +
+                       ", not " + numberText(d));
+    }
+    return d;
+}
+
+double positiveUpTo(const Json& value, const std::string& path, double max, const char* unit) {
+    const double d = number(value, path);
+    if (d <= 0.0 || d > max) {
+        fail(path, "must be more than 0 and at most " + numberText(max) + unitAfter(unit) +
+                       ", not " + numberText(d));
+    }
+    return d;
+}
+
+std::int64_t wholeNumberIn(const Json& value, const std::string& path, std::int64_t min,
+                           std::int64_t max) {
+    const double d = number(value, path);
+    if (d != std::floor(d) || d < static_cast<double>(min) || d > static_cast<double>(max)) {
+        fail(path, "must be a whole number from " + std::to_string(min) + " to " +
+                       std::to_string(max) + ", not " + value.dump());
+    }
+    return static_cast<std::int64_t>(d);
+}
+
+glm::vec2 vec2In(const Json& value, const std::string& path, const char* shape, double min,
+                 double max, const char* unit) {
+    glm::vec2 out;
+    numbersIn(value, path, shape, min, max, unit, std::span<float>(&out.x, 2));
+    return out;
+}
+
+glm::vec3 vec3In(const Json& value, const std::string& path, const char* shape, double min,
+                 double max, const char* unit) {
+    glm::vec3 out;
+    numbersIn(value, path, shape, min, max, unit, std::span<float>(&out.x, 3));
     return out;
 }
 

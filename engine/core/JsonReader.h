@@ -77,10 +77,36 @@ bool flag(const Json& value, const std::string& path);
 /// A whole number in the type's range; 1.0 is a fractional number, not an integer.
 std::int32_t int32(const Json& value, const std::string& path);
 std::int64_t int64(const Json& value, const std::string& path);
+/// int32 within [min, max]: "-5 is out of range (0 to 2147483647)".
+std::int32_t int32In(const Json& value, const std::string& path, std::int32_t min,
+                     std::int32_t max);
 
 /// Arrays of 2 or 3 finite numbers; `shape` spells the array for the message ("[x, y, z]").
 glm::vec2 vec2(const Json& value, const std::string& path, const char* shape);
 glm::vec3 vec3(const Json& value, const std::string& path, const char* shape);
+
+// Ranges: a value with a physical meaning is checked against the bounds that make sense for it;
+// the message gives them with the unit ("m", "s", "kg"; "" for none) and the value found:
+// "must be from -10000 to 10000 m, not 1e+30".
+
+/// A finite number from `min` to `max`.
+double numberIn(const Json& value, const std::string& path, double min, double max,
+                const char* unit = "");
+
+/// A finite number above 0 and at most `max` (a size, a duration): "must be more than 0 and at
+/// most 20000 m, not 0".
+double positiveUpTo(const Json& value, const std::string& path, double max, const char* unit = "");
+
+/// A whole number from `min` to `max`, as a count is: 4 or 4.0, never 4.5. The bounds lie within
+/// 2^53 either way, where a double holds every whole number.
+std::int64_t wholeNumberIn(const Json& value, const std::string& path, std::int64_t min,
+                           std::int64_t max);
+
+/// vec2, vec3 with every number from `min` to `max`, each fault naming its element.
+glm::vec2 vec2In(const Json& value, const std::string& path, const char* shape, double min,
+                 double max, const char* unit = "");
+glm::vec3 vec3In(const Json& value, const std::string& path, const char* shape, double min,
+                 double max, const char* unit = "");
 
 /// The position in `names` of the text `value` is; any other text fails naming the value, what
 /// it should be ("wall style") and the names.

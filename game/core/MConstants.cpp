@@ -18,7 +18,7 @@ void MConstants::resetToProgramStart() {
     collisionCount = 0;
     maxCollisions = 3;
     allowCollision = true;
-    MAX_LEVELS = 100;
+    MAX_LEVELS = kMostLevels;
     ISNATIVE_AD_LOADED = false;
     AdsCount = 0;
     isRetry = false;

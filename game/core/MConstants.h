@@ -60,7 +60,10 @@ public:
     static inline std::int32_t collisionCount = 0;
     static inline std::int32_t maxCollisions = 3;
     static inline bool allowCollision = true;
-    static inline std::int32_t MAX_LEVELS = 100;
+    /// The most levels a mode can have: MAX_LEVELS at program start, before the level files
+    /// lower it to what they hold.
+    static constexpr std::int32_t kMostLevels = 100;
+    static inline std::int32_t MAX_LEVELS = kMostLevels;
     static inline bool ISNATIVE_AD_LOADED = false;
     static inline std::int32_t AdsCount = 0;  ///< level-end screens opened since start
     static inline bool isRetry = false;

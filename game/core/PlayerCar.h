@@ -7,6 +7,9 @@
 
 namespace game {
 
+/// The upgrades a vehicle takes: at this UpgradeLevel it is fully upgraded.
+inline constexpr std::int32_t kFullUpgradeLevel = 5;
+
 struct PlayerCar {
     std::int32_t ID = 0;           ///< 1-based vehicle number
     std::int32_t UnlockPrice = 0;  ///< gold

@@ -1,11 +1,13 @@
 // game/core/ProfileDefaults.cpp
 #include "game/core/ProfileDefaults.h"
 
-#include <cmath>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/JsonReader.h"
+#include "game/core/MConstants.h"
+#include "game/core/PlayerCar.h"
 
 namespace game {
 
@@ -13,6 +15,35 @@ namespace {
 
 namespace jr = engine::jsonreader;
 using jr::Json;
+
+/// The highest a performance rating may start at. The garage's bars fill at 50 to 220 and show a
+/// full bar beyond; a thousand leaves room for any tuning while refusing absurd values.
+constexpr double kHighestRating = 1000.0;
+
+/// Gold or cash a new player holds: none owed, at most what the profile's Int32 holds.
+std::int32_t balance(const Json& object, const std::string& path, const char* key) {
+    return jr::int32In(jr::member(object, path, key), path + "/" + key, 0,
+                       std::numeric_limits<std::int32_t>::max());
+}
+
+/// A level number a mode can have, from `lowest` (0: from the start). Not the levels the files
+/// hold today: a vehicle may unlock at a level still to come.
+std::int32_t levelNumber(const Json& value, const std::string& path, std::int32_t lowest) {
+    return jr::int32In(value, path, lowest, MConstants::kMostLevels);
+}
+
+std::int32_t gameMode(const Json& value, const std::string& path) {
+    const std::int32_t mode = jr::int32(value, path);
+    std::string known;
+    for (const auto& [member, name] : MConstants::kGameModeNames) {
+        if (static_cast<std::int32_t>(member) == mode) {
+            return mode;
+        }
+        known += (known.empty() ? "" : ", ") + std::to_string(static_cast<int>(member)) + " " +
+                 std::string(name);
+    }
+    jr::fail(path, "is " + std::to_string(mode) + ", no game mode (" + known + ")");
+}
 
 std::int32_t price(const Json& object, const std::string& path, const char* key) {
     const std::int32_t v = jr::int32(jr::member(object, path, key), path + "/" + key);
@@ -23,11 +54,9 @@ std::int32_t price(const Json& object, const std::string& path, const char* key)
 }
 
 float rating(const Json& object, const std::string& path, const char* key) {
-    const float v = jr::single(jr::member(object, path, key), path + "/" + key, false);
-    if (!std::isfinite(v) || v < 0.0f) {
-        jr::fail(path + "/" + key, "a rating must be a finite number, not negative");
-    }
-    return v;
+    const Json& value = jr::member(object, path, key);
+    jr::numberIn(value, path + "/" + key, 0.0, kHighestRating);
+    return jr::single(value, path + "/" + key, false);
 }
 
 void checkNumbering(std::int32_t id, std::size_t position, const std::string& path) {
@@ -46,14 +75,14 @@ ProfileDefaults parse(const Json& doc) {
                  {"PlayerGold", "PlayerCash", "CurrentPlayerLevel", "CurrentMode", "CarsList",
                   "envioronmentList"},
                  "member");
-    d.PlayerGold = jr::int32(jr::member(profile, "/profile", "PlayerGold"), "/profile/PlayerGold");
-    d.PlayerCash = jr::int32(jr::member(profile, "/profile", "PlayerCash"), "/profile/PlayerCash");
+    d.PlayerGold = balance(profile, "/profile", "PlayerGold");
+    d.PlayerCash = balance(profile, "/profile", "PlayerCash");
     if (profile.contains("CurrentPlayerLevel")) {
         d.CurrentPlayerLevel =
-            jr::int32(profile["CurrentPlayerLevel"], "/profile/CurrentPlayerLevel");
+            levelNumber(profile["CurrentPlayerLevel"], "/profile/CurrentPlayerLevel", 1);
     }
     if (profile.contains("CurrentMode")) {
-        d.CurrentMode = jr::int32(profile["CurrentMode"], "/profile/CurrentMode");
+        d.CurrentMode = gameMode(profile["CurrentMode"], "/profile/CurrentMode");
     }
 
     const Json& cars = jr::member(profile, "/profile", "CarsList");
@@ -72,9 +101,10 @@ ProfileDefaults parse(const Json& doc) {
         car.ID = jr::int32(jr::member(c, path, "ID"), path + "/ID");
         checkNumbering(car.ID, i, path);
         car.UnlockPrice = price(c, path, "UnlockPrice");
-        car.UnlockLevel = jr::int32(jr::member(c, path, "UnlockLevel"), path + "/UnlockLevel");
+        car.UnlockLevel = levelNumber(jr::member(c, path, "UnlockLevel"), path + "/UnlockLevel", 0);
         car.UpgradePrice = price(c, path, "UpgradePrice");
-        car.UpgradeLevel = jr::int32(jr::member(c, path, "UpgradeLevel"), path + "/UpgradeLevel");
+        car.UpgradeLevel = jr::int32In(jr::member(c, path, "UpgradeLevel"), path + "/UpgradeLevel",
+                                       0, kFullUpgradeLevel);
         car.Speed = rating(c, path, "Speed");
         car.Acceleration = rating(c, path, "Acceleration");
         car.Control = rating(c, path, "Control");

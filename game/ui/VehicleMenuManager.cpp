@@ -28,7 +28,6 @@ namespace {
 constexpr float kBrowseLockOut = 1.5f;  // s of scaled time between two changes
 constexpr float kArrivedWithin = 2.0f;  // m from the target: the leaving vehicle has left
 constexpr float kTurnRate = 6.0f;       // 1/s: how quickly a leaving vehicle swings to the exit
-constexpr std::int32_t kFullUpgradeLevel = 5;
 
 void fillBars(const std::vector<engine::Ref<engine::Image>>& bars, float rating, float maximum) {
     const float now = std::clamp(rating / maximum, 0.0f, 1.0f);

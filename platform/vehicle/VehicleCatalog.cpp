@@ -3,8 +3,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <sstream>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -25,13 +26,7 @@ const Json& array(const Json& object, const std::string& path, const char* key) 
 }
 
 float number(const Json& v, const std::string& path, float lo, float hi) {
-    const double d = jr::number(v, path);
-    if (d < lo || d > hi) {
-        std::ostringstream what;
-        what << "must lie within " << lo << " to " << hi << ", not " << d;
-        fail(path, what.str());
-    }
-    return static_cast<float>(d);
+    return static_cast<float>(jr::numberIn(v, path, lo, hi));
 }
 
 float number(const Json& object, const std::string& path, const char* key, float lo, float hi) {
@@ -61,20 +56,32 @@ glm::vec3 colour(const Json& object, const std::string& path, const char* key) {
     return {channel(0), channel(1), channel(2)};
 }
 
+/// The object at `key`, holding no member but `keys`: a misspelt setting is refused, not ignored.
+const Json& section(const Json& object, const std::string& path, const char* key,
+                    std::initializer_list<std::string_view> keys) {
+    const Json& value = member(object, path, key);
+    jr::onlyKeys(value, path + "/" + key, keys);
+    return value;
+}
+
 VehicleData readVehicle(const Json& v, const std::string& at) {
+    jr::onlyKeys(
+        v, at,
+        {"id", "displayName", "body", "cabin", "wheels", "mass", "centreOfMassHeight", "engine",
+         "drive", "gearbox", "brakes", "grip", "steering", "suspension", "colours"});
     VehicleData s;
     s.id = text(v, at, "id");
     s.displayName = text(v, at, "displayName");
 
     const std::string bodyAt = at + "/body";
-    const Json& body = member(v, at, "body");
+    const Json& body = section(v, at, "body", {"length", "width", "height", "groundClearance"});
     s.body.length = number(body, bodyAt, "length", 1.0f, 20.0f);
     s.body.width = number(body, bodyAt, "width", 0.5f, 4.0f);
     s.body.height = number(body, bodyAt, "height", 0.2f, 4.0f);
     s.body.groundClearance = number(body, bodyAt, "groundClearance", 0.02f, 1.0f);
 
     const std::string cabinAt = at + "/cabin";
-    const Json& cabin = member(v, at, "cabin");
+    const Json& cabin = section(v, at, "cabin", {"length", "height", "offset", "topTaper"});
     s.cabin.length = number(cabin, cabinAt, "length", 0.3f, s.body.length);
     s.cabin.height = number(cabin, cabinAt, "height", 0.1f, 3.0f);
     const float room = (s.body.length - s.cabin.length) / 2.0f;
@@ -82,7 +89,8 @@ VehicleData readVehicle(const Json& v, const std::string& at) {
     s.cabin.topTaper = number(cabin, cabinAt, "topTaper", 0.05f, 1.0f);
 
     const std::string wheelsAt = at + "/wheels";
-    const Json& wheels = member(v, at, "wheels");
+    const Json& wheels =
+        section(v, at, "wheels", {"wheelbase", "track", "radius", "width", "mass"});
     s.wheels.wheelbase = number(wheels, wheelsAt, "wheelbase", 1.0f, s.body.length);
     s.wheels.track = number(wheels, wheelsAt, "track", 0.5f, s.body.width);
     s.wheels.radius = number(wheels, wheelsAt, "radius", 0.1f, 1.0f);
@@ -93,7 +101,7 @@ VehicleData readVehicle(const Json& v, const std::string& at) {
     s.centreOfMassHeight = number(v, at, "centreOfMassHeight", 0.05f, 3.0f);
 
     const std::string engineAt = at + "/engine";
-    const Json& engine = member(v, at, "engine");
+    const Json& engine = section(v, at, "engine", {"idleRpm", "maxRpm", "torqueCurve"});
     s.engine.idleRpm = number(engine, engineAt, "idleRpm", 100.0f, 5000.0f);
     s.engine.maxRpm = number(engine, engineAt, "maxRpm", s.engine.idleRpm + 500.0f, 20000.0f);
     const Json& curve = array(engine, engineAt, "torqueCurve");
@@ -132,7 +140,7 @@ VehicleData readVehicle(const Json& v, const std::string& at) {
     }
 
     const std::string gearboxAt = at + "/gearbox";
-    const Json& gearbox = member(v, at, "gearbox");
+    const Json& gearbox = section(v, at, "gearbox", {"ratios", "reverse", "finalDrive"});
     const Json& ratios = array(gearbox, gearboxAt, "ratios");
     if (ratios.empty()) {
         fail(gearboxAt + "/ratios", "needs at least one forward gear");
@@ -149,27 +157,28 @@ VehicleData readVehicle(const Json& v, const std::string& at) {
     s.gearbox.finalDrive = number(gearbox, gearboxAt, "finalDrive", 1.0f, 10.0f);
 
     const std::string brakesAt = at + "/brakes";
-    const Json& brakes = member(v, at, "brakes");
+    const Json& brakes = section(v, at, "brakes", {"torque", "handbrakeTorque"});
     s.brakes.torque = number(brakes, brakesAt, "torque", 10.0f, 100000.0f);
     s.brakes.handbrakeTorque = number(brakes, brakesAt, "handbrakeTorque", 10.0f, 100000.0f);
 
     s.grip = number(v, at, "grip", 0.1f, 3.0f);
 
     const std::string steeringAt = at + "/steering";
-    const Json& steering = member(v, at, "steering");
+    const Json& steering = section(v, at, "steering", {"lock", "highSpeedLock", "highSpeedAt"});
     s.steering.lock = number(steering, steeringAt, "lock", 5.0f, 60.0f);
     s.steering.highSpeedLock = number(steering, steeringAt, "highSpeedLock", 1.0f, s.steering.lock);
     s.steering.highSpeedAt = number(steering, steeringAt, "highSpeedAt", 10.0f, 400.0f);
 
     const std::string suspensionAt = at + "/suspension";
-    const Json& suspension = member(v, at, "suspension");
+    const Json& suspension =
+        section(v, at, "suspension", {"distance", "spring", "damper", "targetPosition"});
     s.suspension.distance = number(suspension, suspensionAt, "distance", 0.02f, 1.0f);
     s.suspension.spring = number(suspension, suspensionAt, "spring", 1000.0f, 1000000.0f);
     s.suspension.damper = number(suspension, suspensionAt, "damper", 0.0f, 100000.0f);
     s.suspension.targetPosition = number(suspension, suspensionAt, "targetPosition", 0.0f, 1.0f);
 
     const std::string coloursAt = at + "/colours";
-    const Json& colours = member(v, at, "colours");
+    const Json& colours = section(v, at, "colours", {"body", "cabin", "trim"});
     s.colours.body = colour(colours, coloursAt, "body");
     s.colours.cabin = colour(colours, coloursAt, "cabin");
     s.colours.trim = colour(colours, coloursAt, "trim");
@@ -219,6 +228,7 @@ VehicleCatalogLoad VehicleCatalog::load(const std::filesystem::path& file) {
 VehicleCatalogLoad VehicleCatalog::parse(std::string_view json, std::string_view fileName) {
     VehicleCatalog catalog;
     std::string error = jr::readDocument(json, fileName, [&catalog](const Json& doc) {
+        jr::onlyKeys(doc, "", {"vehicles"});
         const Json& list = array(doc, "", "vehicles");
         if (list.empty()) {
             fail("/vehicles", "lists no vehicle");

@@ -26,57 +26,57 @@ using engine::jsonreader::flag;
 using engine::jsonreader::Json;
 using engine::jsonreader::member;
 using engine::jsonreader::number;
+using engine::jsonreader::numberIn;
 using engine::jsonreader::numberText;
 using engine::jsonreader::onlyKeys;
 using engine::jsonreader::optionalMember;
+using engine::jsonreader::positiveUpTo;
 using engine::jsonreader::text;
-using engine::jsonreader::vec2;
-using engine::jsonreader::vec3;
+using engine::jsonreader::vec2In;
+using engine::jsonreader::vec3In;
+using engine::jsonreader::wholeNumberIn;
 using game::MConstants;
 
 // A choice lists its names in the order of its enum, so the position read is the value.
 
 // [SECTION] Values
 
-float positive(const Json& v, const std::string& path, const char* unit) {
-    const double d = number(v, path);
-    if (d <= 0.0) {
-        fail(path, std::string("must be more than 0 ") + unit + ", not " + numberText(d));
-    }
-    return static_cast<float>(d);
+constexpr double kLargestSize = 2.0 * kWorldBound;  ///< m: a size or distance spans the world
+constexpr double kLongestTime = 86400.0;            ///< s: a time limit or wait lasts a day at most
+constexpr double kHeaviest = 100000.0;              ///< kg: 100 t, far beyond what a car pushes
+constexpr double kBrightestSun = 100.0;             ///< times the light of a sun of intensity 1
+
+/// A size, width or distance: more than 0 m, no more than the world spans.
+float size(const Json& v, const std::string& path) {
+    return static_cast<float>(positiveUpTo(v, path, kLargestSize, "m"));
 }
 
-float atLeastZero(const Json& v, const std::string& path, const char* unit) {
-    const double d = number(v, path);
-    if (d < 0.0) {
-        fail(path, std::string("must be 0 ") + unit + " or more, not " + numberText(d));
-    }
-    return static_cast<float>(d);
+/// A time limit or a crossing: more than 0 s, a day at most.
+float duration(const Json& v, const std::string& path) {
+    return static_cast<float>(positiveUpTo(v, path, kLongestTime, "s"));
+}
+
+float heading(const Json& v, const std::string& path) {
+    return static_cast<float>(numberIn(v, path, -360.0, 360.0, "degrees"));
 }
 
 std::int32_t wholeNumber(const Json& v, const std::string& path, std::int32_t min,
                          std::int32_t max) {
-    const double d = number(v, path);
-    if (d != std::floor(d) || d < min || d > max) {
-        fail(path, "must be a whole number from " + std::to_string(min) + " to " +
-                       std::to_string(max) + ", not " + numberText(d));
-    }
-    return static_cast<std::int32_t>(d);
+    return static_cast<std::int32_t>(wholeNumberIn(v, path, min, max));
 }
 
+/// A point of the world, within kWorldBound of its origin each way.
 glm::vec3 point(const Json& v, const std::string& path) {
-    return vec3(v, path, "[x, y, z]");
+    return vec3In(v, path, "[x, y, z]", -kWorldBound, kWorldBound, "m");
 }
 glm::vec2 groundPoint(const Json& v, const std::string& path) {
-    return vec2(v, path, "[x, z]");
+    return vec2In(v, path, "[x, z]", -kWorldBound, kWorldBound, "m");
 }
 
 glm::vec3 positiveSize(const Json& v, const std::string& path) {
-    const glm::vec3 s = vec3(v, path, "[x, y, z]");
+    const glm::vec3 s = engine::jsonreader::vec3(v, path, "[x, y, z]");
     for (int i = 0; i < 3; ++i) {
-        if (s[i] <= 0.0f) {
-            fail(path + "/" + std::to_string(i), "must be more than 0 m, not " + numberText(s[i]));
-        }
+        size(v[i], path + "/" + std::to_string(i));
     }
     return s;
 }
@@ -136,9 +136,8 @@ void ifPresent(const Json& object, const std::string& path, const char* key, App
 Pose pose(const Json& object, const std::string& path) {
     Pose p;
     p.position = point(member(object, path, "position"), path + "/position");
-    ifPresent(object, path, "heading", [&](const Json& v, const std::string& at) {
-        p.heading = static_cast<float>(number(v, at));
-    });
+    ifPresent(object, path, "heading",
+              [&](const Json& v, const std::string& at) { p.heading = heading(v, at); });
     return p;
 }
 
@@ -173,12 +172,13 @@ LightingData lighting(const Json& j, const std::string& path) {
     col("ambientGround", l.ambientGround);
     col("fogColor", l.fogColor);
     ifPresent(j, path, "sunIntensity", [&](const Json& v, const std::string& at) {
-        l.sunIntensity = atLeastZero(v, at, "");
+        l.sunIntensity = static_cast<float>(numberIn(v, at, 0.0, kBrightestSun));
     });
-    ifPresent(j, path, "fogStart",
-              [&](const Json& v, const std::string& at) { l.fogStart = atLeastZero(v, at, "m"); });
+    ifPresent(j, path, "fogStart", [&](const Json& v, const std::string& at) {
+        l.fogStart = static_cast<float>(numberIn(v, at, 0.0, kLargestSize, "m"));
+    });
     ifPresent(j, path, "fogEnd", [&](const Json& v, const std::string& at) {
-        l.fogEnd = positive(v, at, "m");
+        l.fogEnd = size(v, at);
         if (l.fogEnd <= l.fogStart) {
             fail(at, "must lie beyond fogStart (" + numberText(l.fogStart) + " m)");
         }
@@ -224,9 +224,9 @@ WallData wall(const Json& j, const std::string& path) {
             break;
     }
     ifPresent(j, path, "height",
-              [&](const Json& v, const std::string& at) { w.height = positive(v, at, "m"); });
+              [&](const Json& v, const std::string& at) { w.height = size(v, at); });
     ifPresent(j, path, "thickness",
-              [&](const Json& v, const std::string& at) { w.thickness = positive(v, at, "m"); });
+              [&](const Json& v, const std::string& at) { w.thickness = size(v, at); });
     ifPresent(j, path, "color",
               [&](const Json& v, const std::string& at) { w.color = colour(v, at); });
     return w;
@@ -241,7 +241,7 @@ RoadData road(const Json& j, const std::string& path) {
         fail(path + "/to", "must lie away from \"from\": a road needs a length");
     }
     ifPresent(j, path, "width",
-              [&](const Json& v, const std::string& at) { r.width = positive(v, at, "m"); });
+              [&](const Json& v, const std::string& at) { r.width = size(v, at); });
     ifPresent(j, path, "centreLine",
               [&](const Json& v, const std::string& at) { r.centreLine = flag(v, at); });
     return r;
@@ -290,13 +290,10 @@ EnvironmentData environment(const Json& j, const std::string& path) {
               "decor", "dashboardProps"});
     EnvironmentData e;
     ifPresent(j, path, "groundSize", [&](const Json& v, const std::string& at) {
-        e.groundSize = groundPoint(v, at);
-        if (e.groundSize.x < 10.0f || e.groundSize.y < 10.0f) {
-            fail(at, "must be at least 10 m each way");
-        }
+        e.groundSize = vec2In(v, at, "[x, z]", 10.0, kLargestSize, "m");
     });
     ifPresent(j, path, "grassSize",
-              [&](const Json& v, const std::string& at) { e.grassSize = positive(v, at, "m"); });
+              [&](const Json& v, const std::string& at) { e.grassSize = size(v, at); });
     e.floorTextures = list<content::FloorKind>(j, path, "floorTextures", floorKind);
     if (e.floorTextures.size() < 6) {
         fail(path + "/floorTextures",
@@ -304,7 +301,7 @@ EnvironmentData environment(const Json& j, const std::string& path) {
                  std::to_string(e.floorTextures.size()));
     }
     ifPresent(j, path, "floorTile",
-              [&](const Json& v, const std::string& at) { e.floorTile = positive(v, at, "m"); });
+              [&](const Json& v, const std::string& at) { e.floorTile = size(v, at); });
     ifPresent(j, path, "lighting",
               [&](const Json& v, const std::string& at) { e.lighting = lighting(v, at); });
     e.walls = list<WallData>(j, path, "walls", wall);
@@ -334,7 +331,7 @@ CheckPointData checkPoint(const Json& j, const std::string& path) {
         if (optionalMember(j, "size")) {
             fail(path + "/size", "belongs to a box; a sphere takes \"radius\"");
         }
-        c.shape.radius = positive(member(j, path, "radius"), path + "/radius", "m");
+        c.shape.radius = size(member(j, path, "radius"), path + "/radius");
     } else {
         if (optionalMember(j, "radius")) {
             fail(path + "/radius", "belongs to a sphere; a box takes \"size\"");
@@ -364,9 +361,8 @@ HurdleModel hurdleModel(const Json& v, const std::string& path) {
 /// The settings a hurdle and a row of hurdles share.
 void hurdleLook(const Json& j, const std::string& path, HurdleData& h) {
     h.model = hurdleModel(member(j, path, "model"), path + "/model");
-    ifPresent(j, path, "heading", [&](const Json& v, const std::string& at) {
-        h.pose.heading = static_cast<float>(number(v, at));
-    });
+    ifPresent(j, path, "heading",
+              [&](const Json& v, const std::string& at) { h.pose.heading = heading(v, at); });
     ifPresent(j, path, "size",
               [&](const Json& v, const std::string& at) { h.size = positiveSize(v, at); });
     ifPresent(j, path, "color",
@@ -438,10 +434,9 @@ RaceLineData raceLine(const Json& j, const std::string& path) {
     r.id = identifier(member(j, path, "id"), path + "/id");
     r.pose = pose(j, path);
     ifPresent(j, path, "width",
-              [&](const Json& v, const std::string& at) { r.width = positive(v, at, "m"); });
-    ifPresent(j, path, "checkerDistance", [&](const Json& v, const std::string& at) {
-        r.checkerDistance = positive(v, at, "m");
-    });
+              [&](const Json& v, const std::string& at) { r.width = size(v, at); });
+    ifPresent(j, path, "checkerDistance",
+              [&](const Json& v, const std::string& at) { r.checkerDistance = size(v, at); });
     ifPresent(j, path, "laps",
               [&](const Json& v, const std::string& at) { r.laps = wholeNumber(v, at, 1, 20); });
     ifPresent(j, path, "barrier",
@@ -474,8 +469,9 @@ CrateData crate(const Json& j, const std::string& path) {
     c.pose = pose(j, path);
     ifPresent(j, path, "size",
               [&](const Json& v, const std::string& at) { c.size = positiveSize(v, at); });
-    ifPresent(j, path, "mass",
-              [&](const Json& v, const std::string& at) { c.mass = positive(v, at, "kg"); });
+    ifPresent(j, path, "mass", [&](const Json& v, const std::string& at) {
+        c.mass = static_cast<float>(positiveUpTo(v, at, kHeaviest, "kg"));
+    });
     return c;
 }
 
@@ -517,10 +513,11 @@ ShuttleData shuttle(const Json& j, const std::string& path) {
     s.target = point(member(j, path, "target"), path + "/target");
     ifPresent(j, path, "size",
               [&](const Json& v, const std::string& at) { s.size = positiveSize(v, at); });
-    ifPresent(j, path, "wait",
-              [&](const Json& v, const std::string& at) { s.waitTime = atLeastZero(v, at, "s"); });
+    ifPresent(j, path, "wait", [&](const Json& v, const std::string& at) {
+        s.waitTime = static_cast<float>(numberIn(v, at, 0.0, kLongestTime, "s"));
+    });
     ifPresent(j, path, "moveSpeed",
-              [&](const Json& v, const std::string& at) { s.moveSpeed = positive(v, at, "s"); });
+              [&](const Json& v, const std::string& at) { s.moveSpeed = duration(v, at); });
     ifPresent(j, path, "hurdle",
               [&](const Json& v, const std::string& at) { s.hurdle = flag(v, at); });
     ifPresent(j, path, "color",
@@ -700,7 +697,7 @@ LevelData level(const Json& j, const std::string& path, bool modernHurdles) {
     ifPresent(j, path, "survival",
               [&](const Json& v, const std::string& at) { l.isSurvivalMission = flag(v, at); });
     ifPresent(j, path, "time",
-              [&](const Json& v, const std::string& at) { l.time = positive(v, at, "s"); });
+              [&](const Json& v, const std::string& at) { l.time = duration(v, at); });
     if (l.isTimedMission && l.time <= 0.0f) {
         fail(path + "/time", "is missing: a timed level needs its time limit");
     }
@@ -743,9 +740,8 @@ LevelData level(const Json& j, const std::string& path, bool modernHurdles) {
     const std::string routePath = path + "/route";
     const Json& route = member(j, path, "route");
     onlyKeys(route, routePath, {"points", "arriveRadius"});
-    ifPresent(route, routePath, "arriveRadius", [&](const Json& v, const std::string& at) {
-        l.routeArriveRadius = positive(v, at, "m");
-    });
+    ifPresent(route, routePath, "arriveRadius",
+              [&](const Json& v, const std::string& at) { l.routeArriveRadius = size(v, at); });
     l.route = list<game::RoutePoint>(route, routePath, "points", routePoint);
     if (l.route.empty()) {
         fail(routePath + "/points",

@@ -250,6 +250,9 @@ struct LevelFileLoad {
 /// The most levels one file may hold: the level numbers a mode can reach at all. (The game bounds
 /// MConstants::MAX_LEVELS by the files it finds, so a file is never checked against that.)
 inline constexpr int kMostLevelsInAFile = 100;
+/// m from the world's origin each way that any position of a level file may lie: ten kilometres
+/// hold any car park with room to spare, and floats still place objects to the millimetre there.
+inline constexpr double kWorldBound = 10000.0;
 
 /// data/levels/<scene>.json in the game's data folder.
 [[nodiscard]] std::filesystem::path levelFilePath(std::string_view sceneName);

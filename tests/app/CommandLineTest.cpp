@@ -65,6 +65,87 @@ TEST(CommandLine, WrongValuesAreRefusedWithStatus2AndSayWhatIsWrong) {
     }
 }
 
+// Numbers are decimal digits (a point for seconds) within bounds, never clamped or read in
+// another base; an empty path is refused rather than standing for a default folder.
+TEST(CommandLine, NumbersAndPathsAreReadStrictlyWithShortMessages) {
+    struct Case {
+        const char* why;
+        std::vector<std::string> args;
+        const char* error;  ///< the first line of standard error
+    };
+    const std::string manyDigits(400, '9');
+    const std::vector<std::string> level = {"play", "--mode", "AMU", "--level"};
+    const auto playWith = [&level](std::vector<std::string> more) {
+        std::vector<std::string> args = level;
+        args.insert(args.end(), more.begin(), more.end());
+        return args;
+    };
+    const Case cases[] = {
+        {"a hexadecimal level", playWith({"0x1"}), "--level: expected a whole number, got '0x1'"},
+        {"an exponent", playWith({"1e2"}), "--level: expected a whole number, got '1e2'"},
+        {"a leading blank", playWith({" 1"}), "--level: expected a whole number, got ' 1'"},
+        {"a plus sign", playWith({"+1"}), "--level: expected a whole number, got '+1'"},
+        {"a fraction", playWith({"1.0"}), "--level: expected a whole number, got '1.0'"},
+        {"past the last level", playWith({"101"}),
+         "--level: expected a whole number from 1 to 100, got '101'"},
+        {"a seed past 64 bits, not clamped",
+         {"--seed", "18446744073709551616"},
+         "--seed: expected a whole number from 0 to 18446744073709551615, got "
+         "'18446744073709551616'"},
+        {"a long number is echoed short",
+         {"--seed", manyDigits},
+         "--seed: expected a whole number from 0 to 18446744073709551615, got "
+         "'99999999999999999999999999999999...'"},
+        {"seconds that are not a number", playWith({"1", "--max-seconds", "nan"}),
+         "--max-seconds: expected a decimal number of seconds, got 'nan'"},
+        {"infinite seconds", playWith({"1", "--max-seconds", "inf"}),
+         "--max-seconds: expected a decimal number of seconds, got 'inf'"},
+        {"seconds with an exponent", playWith({"1", "--max-seconds", "1e308"}),
+         "--max-seconds: expected a decimal number of seconds, got '1e308'"},
+        {"zero seconds", playWith({"1", "--max-seconds", "0"}),
+         "--max-seconds: expected more than 0 and at most 86400 seconds, got '0'"},
+        {"more than a day, in digits beyond a double", playWith({"1", "--max-seconds", manyDigits}),
+         "--max-seconds: expected more than 0 and at most 86400 seconds, got "
+         "'99999999999999999999999999999999...'"},
+        {"no frames",
+         {"screenshot", "--scene", "Showcase", "--out", "a.png", "--frames", "0"},
+         "--frames: expected a whole number from 1 to 100000, got '0'"},
+        {"an empty data folder",
+         {"--data-dir", ""},
+         "--data-dir: expected a path, got an empty one"},
+        {"an empty picture file",
+         {"screenshot", "--scene", "Showcase", "--out", ""},
+         "--out: expected a path, got an empty one"},
+        {"an empty profile file",
+         {"profile", "show", "--file", ""},
+         "--file: expected a path, got an empty one"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const app::ParseResult r = parse(c.args);
+        EXPECT_FALSE(r.commandLine.has_value());
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_EQ(r.error.substr(0, r.error.find('\n')), std::string("carpark: ") + c.error);
+    }
+}
+
+TEST(CommandLine, NumbersAtTheirBoundsAreAccepted) {
+    const app::ParseResult r = parse({"--seed", "18446744073709551615", "play", "--mode", "AMU",
+                                      "--level", "0100", "--max-seconds", "86400"});
+    ASSERT_TRUE(r.commandLine.has_value()) << r.error;
+    EXPECT_EQ(r.commandLine->seed, 18446744073709551615u);
+    EXPECT_EQ(r.commandLine->level, 100) << "leading zeros are still decimal";
+    EXPECT_EQ(r.commandLine->maxSeconds, 86400.0);
+    const app::ParseResult shot =
+        parse({"screenshot", "--scene", "Showcase", "--out", "a.png", "--frames", "100000"});
+    ASSERT_TRUE(shot.commandLine.has_value()) << shot.error;
+    EXPECT_EQ(shot.commandLine->frames, 100000);
+    const app::ParseResult fraction =
+        parse({"play", "--mode", "AMU", "--level", "1", "--max-seconds", "0.25"});
+    ASSERT_TRUE(fraction.commandLine.has_value()) << fraction.error;
+    EXPECT_EQ(fraction.commandLine->maxSeconds, 0.25);
+}
+
 TEST(CommandLine, CommonOptionsMayComeBeforeOrAfterTheCommand) {
     for (const auto& args :
          {std::vector<std::string>{"--headless", "--seed", "42", "play", "--mode", "DRAW_N_PLAY",

@@ -68,6 +68,8 @@ const FaultCase kFaults[] = {
     {"beyond Int64, not wrapped to -1", "18446744073709551615",
      [](const Json& j) { jr::int64(j, "/i"); },
      "/i: 18446744073709551615 is out of range (-9223372036854775808 to 9223372036854775807)"},
+    {"under a bound above 0, though the parser reads 0 as unsigned", "0",
+     [](const Json& j) { jr::int32In(j, "/l", 1, 100); }, "/l: 0 is out of range (1 to 100)"},
     {"a vector one short", "[1, 2]", [](const Json& j) { jr::vec3(j, "/v", "[x, y, z]"); },
      "/v: must be an array of 3 numbers [x, y, z], not one of 2"},
     {"a vector that is text", "\"1 2\"", [](const Json& j) { jr::vec2(j, "/v", "[x, z]"); },
@@ -75,6 +77,31 @@ const FaultCase kFaults[] = {
     {"a vector with a flag in it", "[1, 2, true]",
      [](const Json& j) { jr::vec3(j, "/v", "[x, y, z]"); },
      "/v/2: must be a number, not a boolean"},
+    {"a position beyond the world", "1e30",
+     [](const Json& j) { jr::numberIn(j, "/p", -10000, 10000, "m"); },
+     "/p: must be from -10000 to 10000 m, not 1e+30"},
+    {"a heading of 1e308, printed short", "1e308",
+     [](const Json& j) { jr::numberIn(j, "/h", -360, 360, "degrees"); },
+     "/h: must be from -360 to 360 degrees, not 1e+308"},
+    {"a range without a unit", "-0.5", [](const Json& j) { jr::numberIn(j, "/i", 0, 100); },
+     "/i: must be from 0 to 100, not -0.5"},
+    {"a size of 0", "0", [](const Json& j) { jr::positiveUpTo(j, "/s", 20000, "m"); },
+     "/s: must be more than 0 and at most 20000 m, not 0"},
+    {"a size of 2^63", "9223372036854775808",
+     [](const Json& j) { jr::positiveUpTo(j, "/s", 20000, "m"); },
+     "/s: must be more than 0 and at most 20000 m, not 9.22337e+18"},
+    {"a fractional count", "2.5", [](const Json& j) { jr::wholeNumberIn(j, "/c", 2, 200); },
+     "/c: must be a whole number from 2 to 200, not 2.5"},
+    {"a count past its bound, shown as written", "4294967296",
+     [](const Json& j) { jr::wholeNumberIn(j, "/c", 2, 200); },
+     "/c: must be a whole number from 2 to 200, not 4294967296"},
+    {"a count that is text", "\"3\"", [](const Json& j) { jr::wholeNumberIn(j, "/c", 2, 200); },
+     "/c: must be a number, not a string"},
+    {"a vector element out of range names its place", "[0, 1, 20001]",
+     [](const Json& j) { jr::vec3In(j, "/v", "[x, y, z]", -20000, 20000, "m"); },
+     "/v/2: must be from -20000 to 20000 m, not 20001"},
+    {"a ranged vector one short", "[0]", [](const Json& j) { jr::vec2In(j, "/v", "[x, z]", 0, 1); },
+     "/v: must be an array of 2 numbers [x, z], not one of 1"},
     {"an unknown name", "\"Kerb\"",
      [](const Json& j) {
          jr::choice(j, "/s", "wall style", {"wall", "kerb"});
@@ -124,6 +151,15 @@ TEST(JsonReader, GoodValuesReadAsWritten) {
     EXPECT_EQ(jr::optionalMember(j, "absent"), nullptr);
     ASSERT_NE(jr::optionalMember(j, "n"), nullptr) << "a member set to null is present";
     EXPECT_TRUE(jr::optionalMember(j, "n")->is_null());
+}
+
+TEST(JsonReader, RangedValuesReadAtTheirBounds) {
+    const Json j = Json::parse(R"({"low": -360, "high": 360, "count": 4.0, "v": [-1, 0.5]})");
+    EXPECT_EQ(jr::numberIn(j["low"], "/low", -360, 360), -360.0);
+    EXPECT_EQ(jr::numberIn(j["high"], "/high", -360, 360), 360.0);
+    EXPECT_EQ(jr::positiveUpTo(j["high"], "/high", 360), 360.0);
+    EXPECT_EQ(jr::wholeNumberIn(j["count"], "/count", 2, 4), 4) << "4.0 is a whole number";
+    EXPECT_EQ(jr::vec2In(j["v"], "/v", "[x, z]", -1, 1), glm::vec2(-1.0f, 0.5f));
 }
 
 struct FloatCase {

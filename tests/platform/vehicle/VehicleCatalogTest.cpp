@@ -76,7 +76,7 @@ TEST(VehicleCatalog, BrokenFileNamesTheFileThePathAndTheFault) {
         {"a string for a number", broken("\"grip\": 1.0", "\"grip\": \"high\""),
          "cars.json: /vehicles/0/grip: must be a number, not a string"},
         {"out of range", broken("\"radius\": 0.3", "\"radius\": -1"),
-         "cars.json: /vehicles/0/wheels/radius: must lie within 0.1 to 1, not -1"},
+         "cars.json: /vehicles/0/wheels/radius: must be from 0.1 to 1, not -1"},
         {"torque curve going backwards", broken("[4000, 200]", "[700, 200]"),
          "cars.json: /vehicles/0/engine/torqueCurve/1/0: rpm must rise along the curve"},
         {"gears out of order", broken("[3.5, 2.0, 1.3]", "[3.5, 3.6]"),
@@ -86,7 +86,15 @@ TEST(VehicleCatalog, BrokenFileNamesTheFileThePathAndTheFault) {
         {"a bad colour", broken("#FF0000", "red"),
          "cars.json: /vehicles/0/colours/body: must be a colour \"#RRGGBB\", not \"red\""},
         {"high-speed lock above the lock", broken("\"highSpeedLock\": 10", "\"highSpeedLock\": 40"),
-         "cars.json: /vehicles/0/steering/highSpeedLock: must lie within 1 to 30, not 40"},
+         "cars.json: /vehicles/0/steering/highSpeedLock: must be from 1 to 30, not 40"},
+        {"a misspelt vehicle setting", broken("\"grip\"", "\"grp\": 1, \"grip\""),
+         "cars.json: /vehicles/0/grp: unknown setting"},
+        {"a misspelt part setting", broken("\"damper\"", "\"dampr\": 1, \"damper\""),
+         "cars.json: /vehicles/0/suspension/dampr: unknown setting"},
+        {"a stray top-level member", broken("{\"vehicles\"", "{\"trucks\": [], \"vehicles\""),
+         "cars.json: /trucks: unknown setting"},
+        {"a mass of 1e30 kg, printed short", broken("\"mass\": 1200", "\"mass\": 1e30"),
+         "cars.json: /vehicles/0/mass: must be from 100 to 20000, not 1e+30"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
