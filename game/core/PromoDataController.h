@@ -27,6 +27,13 @@ public:
     void Save();
     void LoadSaveDeafultData();
 
+    /// Why the file could not be read, when it could not for a reason outside its bytes: it is
+    /// then left alone, the defaults are used and no Save() stores anything. Empty otherwise.
+    const std::string& readProblem() const { return m_readProblem; }
+    /// Why the latest Save() stored nothing; empty when it stored the promo list (or none was
+    /// made).
+    const std::string& saveProblem() const { return m_saveProblem; }
+
 private:
     void awake() override;
     void onDestroy() override;
@@ -34,6 +41,8 @@ private:
     ProfileDefaults sceneDefaults() const;
 
     PromoFile m_file{""};
+    std::string m_readProblem;
+    std::string m_saveProblem;
 };
 
 }  // namespace game
