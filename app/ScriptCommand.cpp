@@ -16,6 +16,7 @@
 #include "app/GameCommand.h"
 #include "app/GameLoop.h"
 #include "app/GameScenes.h"
+#include "app/SavedProgress.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -556,6 +557,10 @@ int runScriptCommand(const CommandLine& cl) {
                                          {"lines", run.stepsRun},
                                          {"seconds", std::round(run.seconds * 100.0) / 100.0}};
     std::cout << summary.dump() << std::endl;
+    if (const std::string unsaved = unsavedProgress(); !unsaved.empty()) {
+        std::cerr << "carpark: " << unsaved << "\n";
+        return kFailed;
+    }
     return 0;
 }
 
