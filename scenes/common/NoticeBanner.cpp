@@ -27,7 +27,7 @@ NoticeBanner& noticeBanner() {
     Text* line = nullptr;
     // Below the top bar of the menus and the HUD's counters, clear of the driving controls.
     RectTransform& rt = chip("Notice", root, {0.5f, 1.0f}, {0.0f, -250.0f}, {1000.0f, 132.0f},
-                             "Shield", kGold, &line, "", kWhite, "Message");
+                             nullptr, kWhite, &line, "", kWhite, "Message");
     rt.owner().getComponent<Image>()->raycastTarget = false;  // presses reach what is below
     line->style.fontSize = 36.0f;
     line->style.bestFit = true;

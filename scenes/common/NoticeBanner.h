@@ -1,7 +1,7 @@
 // scenes/common/NoticeBanner.h
 // The banner that shows the game's notices (game::Notices) over everything else in a scene: a
 // canvas of its own above the menus, their dialogs and the HUD, with a dark chip near the top
-// holding a gold mark and up to two lines of text. It counts real time, so a notice goes away
+// holding up to two lines of text. It counts real time, so a notice goes away
 // on time in a paused level too. The menu scene and every level scene build one.
 #pragma once
 
