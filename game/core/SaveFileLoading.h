@@ -4,8 +4,8 @@
 // deleted), the failure logged, and the defaults used and saved. A file that cannot be read for a
 // reason outside its bytes (no permission, a read error, too many open files) is left where it
 // is: the defaults are used in memory and no save is made over it this session. A record followed
-// by extra bytes is read, and the whole file kept aside before the first save replaces it. Used
-// by ProfileFile.cpp and PromoFile.cpp only.
+// by extra bytes is read, and the whole file kept aside before the first save replaces it. The
+// loading is used by ProfileFile.cpp and PromoFile.cpp only; SaveProblems reads the outcome.
 #pragma once
 
 #include <cstdint>
