@@ -16,6 +16,7 @@
 
 #include "app/GameLoop.h"
 #include "app/GameScenes.h"
+#include "app/SavedProgress.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -57,7 +58,8 @@ nlohmann::ordered_json outcomeJson(const LevelOutcome& o) {
                                   {"collisions", o.collisions},
                                   {"gold", o.gold},
                                   {"cash", o.cash},
-                                  {"xp", o.xp}};
+                                  {"xp", o.xp},
+                                  {"saved", o.unsaved.empty()}};
 }
 
 // [SECTION] One level
@@ -197,6 +199,7 @@ LevelRun playLevel(const LevelRunOptions& options) {
     outcome.gold = after.gold - before.gold;
     outcome.cash = after.cash - before.cash;
     outcome.xp = after.xp - before.xp;
+    outcome.unsaved = unsavedProgress();
     if (options.onOutcome) {
         options.onOutcome(outcome);
     }
@@ -226,6 +229,10 @@ int runPlay(const CommandLine& cl) {
     const LevelRun run = playLevel(options);
     if (!run.outcome) {
         std::cerr << "carpark: " << run.error << "\n";
+        return kFailed;
+    }
+    if (!run.outcome->unsaved.empty()) {
+        std::cerr << "carpark: " << run.outcome->unsaved << "\n";
         return kFailed;
     }
     return 0;
@@ -308,11 +315,15 @@ int runLevelsVerify(const CommandLine& cl) {
                 std::cerr << "carpark: " << run.error << "\n";
                 return kFailed;
             }
+            std::cout << outcomeJson(*run.outcome).dump() << std::endl;
+            if (!run.outcome->unsaved.empty()) {
+                std::cerr << "carpark: " << run.outcome->unsaved << "\n";
+                return kFailed;
+            }
             ++played;
             won += run.outcome->result == "win" ? 1 : 0;
             lost += run.outcome->result == "loss" ? 1 : 0;
             gameSeconds += run.outcome->seconds;
-            std::cout << outcomeJson(*run.outcome).dump() << std::endl;
         }
     }
     const double wallSeconds =

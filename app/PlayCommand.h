@@ -32,9 +32,12 @@ struct LevelOutcome {
     std::int32_t gold = 0;  ///< paid in the level: the profile's balance after minus before
     std::int32_t cash = 0;
     std::int32_t xp = 0;
+    /// Every save up to the line stored the profile; when not, why (exit status 1).
+    std::string unsaved;
 };
 
-/// {"mode":"AMU","level":1,"result":"win","seconds":12.34,"collisions":0,"gold":..,...}
+/// {"mode":"AMU","level":1,"result":"win","seconds":12.34,"collisions":0,"gold":..,...,
+///  "saved":true}
 nlohmann::ordered_json outcomeJson(const LevelOutcome& outcome);
 
 struct LevelRunOptions {
@@ -69,12 +72,12 @@ struct LevelRun {
 /// window opened.
 LevelRun playLevel(const LevelRunOptions& options);
 
-/// The process exit status: 0 played (whatever the result); 1 no such level, a mode without
-/// its scene yet, a data file that does not read, or no window.
+/// The process exit status: 0 played (whatever the result) and saved; 1 no such level, a mode
+/// without its scene yet, a data file that does not read, no window, or progress not saved.
 int runPlay(const CommandLine& commandLine);
 
-/// 0 only if every level was won; 1 otherwise. Plays on a throwaway profile in a temporary
-/// folder, so nobody's progress changes.
+/// 0 only if every level was won and saved; 1 otherwise. Plays on a throwaway profile in a
+/// temporary folder, so nobody's progress changes.
 int runLevelsVerify(const CommandLine& commandLine);
 
 }  // namespace app

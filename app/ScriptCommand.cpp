@@ -15,6 +15,7 @@
 #include "app/GameCommand.h"
 #include "app/GameLoop.h"
 #include "app/GameScenes.h"
+#include "app/SavedProgress.h"
 #include "app/ValueReader.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -545,6 +546,10 @@ int runScriptCommand(const CommandLine& cl) {
                                          {"lines", run.stepsRun},
                                          {"seconds", std::round(run.seconds * 100.0) / 100.0}};
     std::cout << summary.dump() << std::endl;
+    if (const std::string unsaved = unsavedProgress(); !unsaved.empty()) {
+        std::cerr << "carpark: " << unsaved << "\n";
+        return kFailed;
+    }
     return 0;
 }
 

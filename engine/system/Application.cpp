@@ -145,12 +145,7 @@ bool Application::openURL(std::string_view url) {
         return false;
     }
     const std::string accepted(url);
-    if (s_urlLauncher) {
-        s_urlLauncher(accepted);
-    } else {
-        launchWithXdgOpen(accepted);
-    }
-    return true;
+    return s_urlLauncher ? s_urlLauncher(accepted) : launchWithXdgOpen(accepted);
 }
 
 void Application::setUrlLauncher(UrlLauncher launcher) {

@@ -38,7 +38,7 @@ public:
 
     /// Hands the address to the launcher if UrlOpener::check accepts it; otherwise logs the
     /// warning `Application: refused to open URL "<url>": <reason>`. Returns whether it was
-    /// accepted (a launch that then fails still counts as accepted).
+    /// accepted and the launcher started (a browser that then fails to show it still counts).
     static bool openURL(std::string_view url);
     /// Replaces the launcher (xdg-open by default); nullptr restores xdg-open.
     static void setUrlLauncher(UrlLauncher launcher);

@@ -33,14 +33,16 @@ ProfileDefaults PlayerDataController::sceneDefaults() const {
 
 void PlayerDataController::Load() {
     m_file = ProfileFile(engine::Application::persistentDataPath().string() + fileName);
-    playerData = m_file.load(sceneDefaults()).playerData;
+    auto loaded = m_file.load(sceneDefaults());
+    playerData = std::move(loaded.playerData);
+    m_problems.loaded(loaded.outcome, std::move(loaded.problem), std::move(loaded.saveProblem));
 }
 
 void PlayerDataController::Save() {
     if (m_file.path().empty()) {
         m_file = ProfileFile(engine::Application::persistentDataPath().string() + fileName);
     }
-    (void)m_file.save(playerData);  // failures are logged; the profile in memory stays
+    m_problems.saved(m_file.save(playerData), m_file.savesRefused());  // the data in memory stays
 }
 
 void PlayerDataController::LoadSaveDeafultData() {

@@ -12,6 +12,7 @@
 #include "game/core/PlayerDataSerializeable.h"
 #include "game/core/ProfileDefaults.h"
 #include "game/core/ProfileFile.h"
+#include "game/core/SaveProblems.h"
 
 namespace game {
 
@@ -26,15 +27,23 @@ public:
 
     PlayerDataSerializeable playerData;
 
-    /// Reads the file, migrated; without one, the default profile, saved at once. A file that
-    /// cannot be read is kept aside under a new name and the default profile used (logged).
+    /// Reads the file, migrated; without one, the default profile, saved at once. A file of wrong
+    /// bytes is kept aside under a new name and the default profile used (logged); one that
+    /// cannot be opened or read is left alone, never saved over, and the player told.
     void Load();
-    /// Writes the whole profile now, through a temporary file; the old file survives a failure.
+    /// Writes the whole profile now, through a temporary file; the old file survives a failure,
+    /// which the player is told of in a notice.
     void Save();
     /// Replaces the profile with the scene's defaults and saves it.
     void LoadSaveDeafultData();
     /// Brings a profile read from an older file up to date (level fields, missing vehicles).
     void HandleIncreamentData();
+
+    /// Why the file could not be read, when it could not for a reason outside its bytes: it is
+    /// then left alone, the defaults are used and no Save() stores anything. Empty otherwise.
+    const std::string& readProblem() const { return m_problems.readProblem(); }
+    /// Why the latest Save() stored nothing; empty when it stored the profile (or none was made).
+    const std::string& saveProblem() const { return m_problems.saveProblem(); }
 
 private:
     void awake() override;
@@ -43,6 +52,7 @@ private:
     ProfileDefaults sceneDefaults() const;
 
     ProfileFile m_file{""};
+    SaveProblems m_problems{"Your progress"};  ///< the notices name the data so
 };
 
 }  // namespace game

@@ -207,8 +207,13 @@ std::optional<std::string> Decoder::list(const Value& v, ProfileList<T>& out,
                std::to_string(array->items.size()) + at(*listObject);
     }
     std::vector<T> items(static_cast<std::size_t>(size));
+    std::vector<std::size_t> nullSlots;
     for (std::size_t i = 0; i < items.size(); ++i) {
         auto where = [&] { return path + "[" + std::to_string(i) + "]"; };
+        if (fields::mayHoldNulls<T>() && array->items[i].isNull()) {
+            nullSlots.push_back(i);
+            continue;
+        }
         const Object* element = m_graph.target(array->items[i]);
         if (!element || element->kind != ObjectKind::Class ||
             element->layout->name != fields::className<T>()) {
@@ -220,7 +225,7 @@ std::optional<std::string> Decoder::list(const Value& v, ProfileList<T>& out,
         }
     }
     out = ProfileList<T>::restored(std::move(items), static_cast<std::int32_t>(array->items.size()),
-                                   version);
+                                   version, std::move(nullSlots));
     return std::nullopt;
 }
 
@@ -248,6 +253,7 @@ Decoded<S> decode(std::span<const std::uint8_t> bytes) {
         return result;
     }
     result.value = std::move(data);
+    result.trailingBytes = read.trailingBytes;
     return result;
 }
 
@@ -352,8 +358,8 @@ Value Encoder::list(const ProfileList<T>& list) {
     const ObjectIndex array =
         graph.addArray(TypeInfo::userClass(fields::className<T>(), kProfileLibraryName), capacity);
     for (std::size_t i = 0; i < list.size(); ++i) {
-        const ObjectIndex element = record(list[i]);
-        graph.at(array).items[i] = Value::object(element);
+        graph.at(array).items[i] =
+            list.isNullAt(i) ? Value::null() : Value::object(record(list[i]));
     }
     graph.at(listIndex).values = {Value::object(array),
                                   Value::int32(static_cast<std::int32_t>(list.size())),

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 
 #include "game/core/PlayerDataSerializeable.h"
@@ -167,6 +168,13 @@ inline std::span<const Field<PS>> table<PS>() {
 template <>
 inline std::span<const Field<PR>> table<PR>() {
     return kPromoRoot;
+}
+
+/// Whether a list of S may hold null elements: the car and environment lists, whose slots the
+/// game mends from the defaults. A promo list has no defaults by position, so a null is refused.
+template <class S>
+constexpr bool mayHoldNulls() {
+    return std::is_same_v<S, C> || std::is_same_v<S, E>;
 }
 
 /// The stored class name of a record type.

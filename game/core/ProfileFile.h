@@ -22,6 +22,7 @@ struct ProfileLoad {
     SaveFileOutcome outcome = SaveFileOutcome::Loaded;
     std::string problem;  ///< why the file could not be read, when it could not
     std::optional<std::filesystem::path> keptAside;  ///< where the unreadable file went
+    std::string saveProblem;  ///< why the defaults saved while loading were not stored
 };
 
 /// Steps 1 to 4 of LoadSaveDeafultData(): a new profile with the defaults' balances, vehicles
@@ -29,8 +30,9 @@ struct ProfileLoad {
 [[nodiscard]] PlayerDataSerializeable buildDefaultProfile(const ProfileDefaults& defaults);
 
 /// HandleIncreamentData(): level fields at 0 or below become 1; vehicles the defaults have beyond
-/// the stored list are appended from the defaults. Stored vehicles and environments stay as they
-/// are (an absent car list counts as empty).
+/// the stored list are appended from the defaults; a null vehicle or environment slot gets the
+/// default of its position (logged). Other stored vehicles and environments stay as they are (an
+/// absent car list counts as empty).
 void migrateProfile(PlayerDataSerializeable& data, const ProfileDefaults& defaults);
 
 class ProfileFile {
@@ -42,17 +44,21 @@ public:
     static ProfileFile inPersistentData();
 
     /// Load(): the stored profile, migrated; without a file the default profile, saved at once;
-    /// with an unreadable file the default profile after keeping the file aside (logged).
+    /// with a file of wrong bytes the default profile after keeping the file aside (logged); with
+    /// a file that cannot be opened or read the default profile, and the file left alone.
     [[nodiscard]] ProfileLoad load(const ProfileDefaults& defaults);
-    /// Save(): the whole profile, now. Refused while an unreadable file that could not be kept
-    /// aside still sits at the path.
+    /// Save(): the whole profile, now. Refused for the session while a file that could not be
+    /// read, or not kept aside, sits at the path. A file read with bytes after its record is
+    /// kept aside by the first save.
     engine::FileResult save(const PlayerDataSerializeable& data);
 
     const std::filesystem::path& path() const { return m_path; }
+    /// Whether every save is refused: the file at the path could not be read and is left alone.
+    bool savesRefused() const { return m_guard.refusing(); }
 
 private:
     std::filesystem::path m_path;
-    bool m_guarded = false;
+    detail::SaveGuard m_guard;
 };
 
 /// Reads the file as it is, with no fallback and no change to it (`profile show`).

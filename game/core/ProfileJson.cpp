@@ -37,8 +37,8 @@ Json toJson(const S& data) {
                         out[f.name.data()] = nullptr;
                     } else {
                         Json items = Json::array();
-                        for (const auto& element : v) {
-                            items.push_back(toJson(element));
+                        for (std::size_t i = 0; i < v.size(); ++i) {
+                            items.push_back(v.isNullAt(i) ? Json(nullptr) : toJson(v[i]));
                         }
                         out[f.name.data()] = std::move(items);
                     }
@@ -89,7 +89,11 @@ S fromJson(const Json& json, const std::string& path) {
                     }
                     out = M{};
                     for (std::size_t i = 0; i < v.size(); ++i) {
-                        out.push_back(fromJson<E>(v[i], where + "/" + std::to_string(i)));
+                        if (fields::mayHoldNulls<E>() && v[i].is_null()) {
+                            out.pushNull();
+                        } else {
+                            out.push_back(fromJson<E>(v[i], where + "/" + std::to_string(i)));
+                        }
                     }
                 } else if constexpr (std::is_same_v<M, std::optional<std::string>>) {
                     out = v.is_null() ? std::nullopt : std::optional(jr::text(v, where));

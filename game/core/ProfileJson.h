@@ -1,8 +1,9 @@
 // game/core/ProfileJson.h
 // The profile and the promo list as JSON, for `carpark profile show`, `profile import` and
 // `promo show`: member names as keys in stored order, lists as arrays of objects (null for an
-// absent list or string). Floats read back to the same bits: finite values are numbers in their
-// shortest spelling (-0.0 as the number -0.0); the others are the strings "Infinity",
+// absent list or string, and for a null element of a car or environment list). Floats read back to
+// the same bits: finite values are numbers in their shortest spelling (-0.0 as the number -0.0);
+// the others are the strings "Infinity",
 // "-Infinity", "NaN" (the platform's own NaN, bits ffc00000) and "NaN(0x7fc00000)" for any other
 // NaN, with its bits. A list read from JSON is built element by element, so its stored capacity
 // and change counter are those of a list filled by Add. A stored string that is not UTF-8 is

@@ -2,9 +2,12 @@
 // A list member of a stored record, kept the way the save file holds it: the elements, the
 // capacity of the array behind them (slots past the elements are stored as nulls) and the
 // list's change counter. A list can also be absent (a null reference): it then reads as empty,
-// is stored as null, and becomes a real list with its first Add.
+// is stored as null, and becomes a real list with its first Add. A slot among the elements may
+// be null too (the file says so): it reads as a default element until mended, and is stored as
+// null again while it is one.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -23,10 +26,13 @@ public:
         list.m_null = true;
         return list;
     }
-    /// A list as read from a file; `capacity` is at least the number of elements.
-    static ProfileList restored(std::vector<T> items, std::int32_t capacity, std::int32_t version) {
+    /// A list as read from a file; `capacity` is at least the number of elements, `nullSlots`
+    /// (ascending) the elements that are null.
+    static ProfileList restored(std::vector<T> items, std::int32_t capacity, std::int32_t version,
+                                std::vector<std::size_t> nullSlots = {}) {
         ProfileList list;
         list.m_items = std::move(items);
+        list.m_nullSlots = std::move(nullSlots);
         list.m_capacity = capacity;
         list.m_version = version;
         return list;
@@ -54,6 +60,24 @@ public:
         ++m_version;
     }
 
+    /// Appends a null element, as an Add(null) would.
+    void pushNull() {
+        push_back(T{});
+        m_nullSlots.push_back(m_items.size() - 1);
+    }
+    /// Whether element `i` is null; it then reads as a default element.
+    bool isNullAt(std::size_t i) const {
+        return std::binary_search(m_nullSlots.begin(), m_nullSlots.end(), i);
+    }
+    /// The null elements, ascending.
+    const std::vector<std::size_t>& nullSlots() const { return m_nullSlots; }
+    /// Puts `item` in the null slot `i`; the capacity and the change counter stay as they are.
+    void mend(std::size_t i, T item) {
+        m_items[i] = std::move(item);
+        m_nullSlots.erase(std::remove(m_nullSlots.begin(), m_nullSlots.end(), i),
+                          m_nullSlots.end());
+    }
+
     std::int32_t capacity() const { return m_capacity; }
     std::int32_t version() const { return m_version; }
 
@@ -63,6 +87,7 @@ private:
     std::vector<T> m_items;
     std::int32_t m_capacity = 0;
     std::int32_t m_version = 0;
+    std::vector<std::size_t> m_nullSlots;
     bool m_null = false;
 };
 

@@ -39,14 +39,16 @@ ProfileDefaults PromoDataController::sceneDefaults() const {
 
 void PromoDataController::Load() {
     m_file = PromoFile(engine::Application::persistentDataPath().string() + fileName);
-    playerData = m_file.load(sceneDefaults()).playerData;
+    auto loaded = m_file.load(sceneDefaults());
+    playerData = std::move(loaded.playerData);
+    m_problems.loaded(loaded.outcome, std::move(loaded.problem), std::move(loaded.saveProblem));
 }
 
 void PromoDataController::Save() {
     if (m_file.path().empty()) {
         m_file = PromoFile(engine::Application::persistentDataPath().string() + fileName);
     }
-    (void)m_file.save(playerData);  // failures are logged; the list in memory stays
+    m_problems.saved(m_file.save(playerData), m_file.savesRefused());  // the data in memory stays
 }
 
 void PromoDataController::LoadSaveDeafultData() {

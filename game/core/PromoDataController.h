@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "game/core/PromoDataSrialized.h"
 #include "game/core/PromoFile.h"
+#include "game/core/SaveProblems.h"
 
 namespace game {
 
@@ -22,10 +23,18 @@ public:
     PromoDataSrialized playerData;
 
     /// Reads the file as stored (defaults added later do not reach it); without one, the
-    /// defaults, saved at once; an unreadable file is kept aside and the defaults used.
+    /// defaults, saved at once; a file of wrong bytes is kept aside and the defaults used; one
+    /// that cannot be opened or read is left alone and never saved over (the player is told).
     void Load();
     void Save();
     void LoadSaveDeafultData();
+
+    /// Why the file could not be read, when it could not for a reason outside its bytes: it is
+    /// then left alone, the defaults are used and no Save() stores anything. Empty otherwise.
+    const std::string& readProblem() const { return m_problems.readProblem(); }
+    /// Why the latest Save() stored nothing; empty when it stored the promo list (or none was
+    /// made).
+    const std::string& saveProblem() const { return m_problems.saveProblem(); }
 
 private:
     void awake() override;
@@ -34,6 +43,7 @@ private:
     ProfileDefaults sceneDefaults() const;
 
     PromoFile m_file{""};
+    SaveProblems m_problems{"The list of games you followed"};  ///< the notices name the data so
 };
 
 }  // namespace game

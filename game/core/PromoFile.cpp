@@ -19,22 +19,16 @@ PromoFile PromoFile::inPersistentData() {
 }
 
 PromoLoad PromoFile::load(const ProfileDefaults& defaults) {
-    m_guarded = false;
     auto loaded = detail::loadRecordFile<PromoDataSrialized>(
-        m_path, &decodePromo, "PromoDataController", "promo list", &m_guarded,
+        m_path, &decodePromo, "PromoDataController", "promo list", m_guard,
         [&] { return buildDefaultPromo(defaults); },
-        [&](const PromoDataSrialized& data) { save(data); });
+        [&](const PromoDataSrialized& data) { return save(data); });
     return {std::move(loaded.data), loaded.outcome, std::move(loaded.problem),
-            std::move(loaded.keptAside)};
+            std::move(loaded.keptAside), std::move(loaded.saveProblem)};
 }
 
 engine::FileResult PromoFile::save(const PromoDataSrialized& data) {
-    if (m_guarded) {
-        return {false, m_path.string() +
-                           " holds an unreadable promo list that could not be kept "
-                           "aside; not writing over it"};
-    }
-    return detail::writeRecordFile(m_path, encodePromo(data), "PromoDataController");
+    return m_guard.write(m_path, encodePromo(data), "PromoDataController");
 }
 
 Decoded<PromoDataSrialized> readPromoFile(const std::filesystem::path& path) {

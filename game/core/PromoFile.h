@@ -20,6 +20,7 @@ struct PromoLoad {
     SaveFileOutcome outcome = SaveFileOutcome::Loaded;
     std::string problem;
     std::optional<std::filesystem::path> keptAside;
+    std::string saveProblem;  ///< why the defaults saved while loading were not stored
 };
 
 /// LoadSaveDeafultData() without the save: the default promos, in order.
@@ -38,10 +39,12 @@ public:
     engine::FileResult save(const PromoDataSrialized& data);
 
     const std::filesystem::path& path() const { return m_path; }
+    /// Whether every save is refused: the file at the path could not be read and is left alone.
+    bool savesRefused() const { return m_guard.refusing(); }
 
 private:
     std::filesystem::path m_path;
-    bool m_guarded = false;
+    detail::SaveGuard m_guard;
 };
 
 /// Reads the file as it is, with no fallback and no change to it (`promo show`).

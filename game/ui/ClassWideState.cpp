@@ -3,6 +3,7 @@
 
 #include "game/camera/OrientationHandler.h"
 #include "game/core/MConstants.h"
+#include "game/core/Notices.h"
 #include "game/ui/HudMenuManager.h"
 #include "game/ui/OutOfCashMenu.h"
 
@@ -13,6 +14,7 @@ void resetClassWideState() {
     OrientationHandler::isGoToGame = false;
     HudMenuManager::sensitivity = 1.0f;
     OutOfCashMenu::requiredCoinsAmount = 5000;
+    Notices::clear();
 }
 
 }  // namespace game

@@ -15,12 +15,12 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/system/Application.h"
 #include "engine/ui/Text.h"
 #include "game/core/MConstants.h"
 #include "game/core/ModeCounters.h"
 #include "game/core/PlayerDataController.h"
 #include "game/ui/HudMenuManager.h"
+#include "game/ui/OutboundLink.h"
 
 namespace game {
 
@@ -248,7 +248,7 @@ void GameOverMenuManager::RateUSURL() {
     if (auto* controller = PlayerDataController::Instance) {
         controller->playerData.isRateUSDone = true;  // saved with the next save
     }
-    engine::Application::openURL(MConstants::RATE_US);
+    openOutboundLink(MConstants::RATE_US);
 }
 
 void GameOverMenuManager::NeverShoRateUS() {

@@ -33,6 +33,7 @@
 #include "game/core/MConstants.h"
 #include "game/core/PlayerDataController.h"
 #include "game/core/PromoDataController.h"
+#include "game/ui/OutboundLink.h"
 #include "platform/share/ShareSheet.h"
 #include "platform/vehicle/VehicleSettings.h"
 
@@ -265,7 +266,7 @@ void MainMenuManager::LoadLevelScene() {
 // "PromoClicked") waits for the analytics forwarder.
 
 void MainMenuManager::RateUs() {
-    engine::Application::openURL(MConstants::RATE_US);
+    openOutboundLink(MConstants::RATE_US);
 }
 
 void MainMenuManager::MoreGames() {
@@ -273,11 +274,11 @@ void MainMenuManager::MoreGames() {
 }
 
 void MainMenuManager::FB() {
-    engine::Application::openURL(facebookPage);
+    openOutboundLink(facebookPage);
 }
 
 void MainMenuManager::YoutubeSub() {
-    engine::Application::openURL(youtubePage);
+    openOutboundLink(youtubePage);
 }
 
 void MainMenuManager::shareText() {
@@ -300,7 +301,7 @@ void MainMenuManager::PromoteGame() {
         }
     }
     promos->Save();
-    engine::Application::openURL(promo->gameLink.value_or(std::string()));
+    openOutboundLink(promo->gameLink.value_or(std::string()));
     refreshPromoData();
 }
 

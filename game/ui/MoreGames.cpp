@@ -1,12 +1,12 @@
 // game/ui/MoreGames.cpp
 #include "game/ui/MoreGames.h"
 
-#include "engine/system/Application.h"
+#include "game/ui/OutboundLink.h"
 
 namespace game {
 
 void MoreGames::oNMoreGames(const std::string& url) {
-    engine::Application::openURL(storeDetailsPage + url);
+    openOutboundLink(storeDetailsPage + url);
 }
 
 }  // namespace game

@@ -1,9 +1,9 @@
 // game/ui/RateUIMenuManager.cpp
 #include "game/ui/RateUIMenuManager.h"
 
-#include "engine/system/Application.h"
 #include "game/core/MConstants.h"
 #include "game/ui/MenuHelpers.h"
+#include "game/ui/OutboundLink.h"
 
 namespace game {
 
@@ -30,7 +30,7 @@ void RateUIMenuManager::enjoyingGame() {
 
 void RateUIMenuManager::RateUSURL() {
     closeRateUs();
-    engine::Application::openURL(MConstants::RATE_US);
+    openOutboundLink(MConstants::RATE_US);
     stopAsking();
 }
 

@@ -328,27 +328,6 @@ void bind(Text& text, std::function<std::string()> source) {
     text.owner().addComponent<BoundLabel>([&](BoundLabel& b) { b.source = std::move(source); });
 }
 
-void Toast::show(std::string text) {
-    if (message) {
-        message->text = std::move(text);
-    }
-    owner().setActive(true);
-    invoke("Hide", seconds, [this] { owner().setActive(false); });
-}
-
-Toast& toast(const std::string& name, SceneObject& parent) {
-    Text* line = nullptr;
-    // Clear of the big buttons along the bottom, two lines wide enough for an address.
-    RectTransform& rt = chip(name, parent, {0.5f, 0.0f}, {0.0f, 330.0f}, {1040.0f, 96.0f}, "Check",
-                             kGreen, &line, "", kWhite, "Message");
-    rt.owner().getComponent<Image>()->raycastTarget = false;
-    line->style.fontSize = 34.0f;
-    line->style.bestFitMinSize = 24.0f;  // a long notice shrinks to fit rather than wraps
-    Toast& t = rt.owner().addComponent<Toast>([&](Toast& toast) { toast.message = *line; });
-    rt.owner().setActive(false);
-    return t;
-}
-
 namespace {
 
 // Slides a switch's knob to the side its toggle stands on, however the toggle was set.

@@ -215,18 +215,6 @@ private:
 
 void bind(Text& text, std::function<std::string()> source);
 
-/// A short notice near the bottom of the screen that goes by itself: a chip with one line.
-/// Built hidden; show() raises it (again, for a new message) for `seconds` of scaled time.
-class Toast final : public engine::Component {
-public:
-    engine::Ref<Text> message;
-    float seconds = 2.6f;  ///< s of scaled time
-
-    void show(std::string text);
-};
-
-Toast& toast(const std::string& name, SceneObject& parent);
-
 /// An on/off switch: a capsule track, green with its knob to the right when on. The toggle is on
 /// the returned object ("<name>"); listeners hear every change.
 engine::Toggle& switchToggle(const std::string& name, SceneObject& parent, vec2 anchor,

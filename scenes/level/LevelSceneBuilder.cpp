@@ -42,6 +42,7 @@
 #include "game/vehicle/LevelRoute.h"
 #include "platform/vehicle/ChaseCamera.h"
 #include "platform/vehicle/VehicleCatalog.h"
+#include "scenes/common/NoticeBanner.h"
 #include "scenes/level/LevelData.h"
 #include "scenes/level/LevelHud.h"
 #include "scenes/level/LevelLook.h"
@@ -352,6 +353,7 @@ LevelScene buildLevelScene(const LevelFile& file) {
                                   : nullptr;
 
     buildLevelHud(SceneObject::create("Interface"), hudOptionsFor(inPlay));
+    ui::noticeBanner();
 
     // The levels, then their holder: it wakes the level in play as the scene wakes.
     const pieces::Looks looks;

@@ -20,6 +20,7 @@
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/UiNavigator.h"
 #include "game/core/MConstants.h"
+#include "game/core/Notices.h"
 #include "game/core/ProfileDefaults.h"
 #include "game/core/ProfileObjects.h"
 #include "game/core/PromoDataController.h"
@@ -30,6 +31,7 @@
 #include "platform/store/InAppStoreComponent.h"
 #include "platform/vehicle/VehicleCatalog.h"
 #include "scenes/common/LifecycleHooks.h"
+#include "scenes/common/NoticeBanner.h"
 #include "scenes/level/LevelData.h"
 #include "scenes/menu/MenuParts.h"
 #include "scenes/menu/Showroom.h"
@@ -201,18 +203,13 @@ MenuScene buildMenuScene(engine::Scene& scene) {
     result.canvas = canvas;
     engine::AudioSource& clicks = clickSound(canvas);
 
-    // The passing notice (share, store refusals): built first for the builders to use, moved
-    // over everything once they are done.
-    Toast& notice = toast("Toast", canvas);
-    const std::function<void(const std::string&)> tell =
-        [t = engine::Ref<Toast>(notice)](const std::string& text) {
-            if (t) {
-                t->show(text);
-            }
-        };
+    // The game's notices (a share, a store refusal, a page that did not open), over everything.
+    noticeBanner();
+    const std::function<void(const std::string&)> tell = [](const std::string& text) {
+        game::Notices::show(text);
+    };
     const menu::MenuContext context{Clicks{clicks}, manager, store, tell};
     Screens screens = buildScreens(canvas, context, showroom, manager, *defaults.defaults);
-    notice.transform().setAsLastSibling();
 
     engine::AudioSource& coins = addSounds(interface);
     addKeys(interface, canvas, screens);

@@ -60,8 +60,9 @@ struct MenuScene {
 ///   Panel/Rank/Amount in LEVEL_UP, Panel/Shortfall/Amount and Panel/Balance/Amount in
 ///   OUT_OF_CASH, Panel/Game<id> in MORE_GAMES; SETTING_MENU/Panel/Sound/Toggle,
 ///   SETTING_MENU/Panel/Quality/Toggle, SETTING_MENU/Panel/QualityNotice, SETTING_MENU/Panel/
-///   Close; LOADING/Bar/Fill; Popups/RateUs/Ask/Yes|No, Popups/RateUs/Rate/RateNow|Never;
-///   Toast/Message (Text: the share notice and store refusals).
+///   Close; LOADING/Bar/Fill; Popups/RateUs/Ask/Yes|No, Popups/RateUs/Rate/RateNow|Never.
+/// The game's notices (a share, a store refusal, a page that did not open, progress not read
+/// or saved) show in the root "Notices": Notices/Notice/Message (Text).
 /// The no-video notice is a root of its own while NO_VIDEO_POPUP is open, because its OK
 /// destroys the whole tree it stands in: "NoVideoDialog/Dialog/Panel/Ok".
 /// Keys: Escape or pad B is the back action (the level selection closes first while it is

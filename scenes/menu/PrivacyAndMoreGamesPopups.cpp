@@ -6,10 +6,10 @@
 #include <string>
 
 #include "engine/core/SceneObject.h"
-#include "engine/system/Application.h"
 #include "game/core/GameSettings.h"
 #include "game/core/ProfileDefaults.h"
 #include "game/ui/MoreGames.h"
+#include "game/ui/OutboundLink.h"
 #include "scenes/menu/PopupList.h"
 
 namespace scenes::menu {
@@ -44,7 +44,7 @@ void addPrivacyPopup(PopupList& list) {
          .sprite = "Shield",
          .accent = kSlate,
          .action = "Read the policy",
-         .onAction = [] { engine::Application::openURL(game::GameSettings::active().privacyPage); },
+         .onAction = [] { game::openOutboundLink(game::GameSettings::active().privacyPage); },
          .actionIcon = "Arrow",
          .thenClose = false});
 }

@@ -54,6 +54,7 @@ TEST_F(ProfileCommands, ImportedProfileShowsBackTheSame) {
     nlohmann::ordered_json json = defaultProfileJson();
     json["PlayerGold"] = 4321;
     json["SensivityValue"] = "NaN";
+    json["CarsList"].push_back(nullptr);  // a slot never filled: kept, shown back as null
     writeText(folder / "in.json", json.dump());
 
     const CommandRun imported =
@@ -64,6 +65,8 @@ TEST_F(ProfileCommands, ImportedProfileShowsBackTheSame) {
     const CommandRun shown = capture([&] { return app::showProfile(commandLine()); });
     ASSERT_EQ(shown.status, 0) << shown.err;
     EXPECT_EQ(nlohmann::ordered_json::parse(shown.out), json);
+    EXPECT_EQ(game::readProfileFile(folder / "GameState.Gd").value->CarsList.nullSlots(),
+              std::vector<std::size_t>{1});
 }
 
 TEST_F(ProfileCommands, BadJsonIsRefusedNamingTheMemberAndNothingIsWritten) {
@@ -100,6 +103,13 @@ TEST_F(ProfileCommands, AnUnreadableFileIsReportedAndLeftAlone) {
         << r.err;
     std::ifstream in(folder / "GameState.Gd");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not a save file");
+
+    std::filesystem::create_directory(folder / "Elsewhere");
+    app::CommandLine folderInstead = commandLine();
+    folderInstead.file = (folder / "Elsewhere").string();
+    const CommandRun notAFile = capture([&] { return app::showProfile(folderInstead); });
+    EXPECT_EQ(notAFile.status, 1);
+    EXPECT_NE(notAFile.err.find("Is a directory"), std::string::npos) << notAFile.err;
 
     app::CommandLine promo = commandLine();
     promo.file = (folder / "Promodata.Gd").string();

@@ -167,6 +167,11 @@ public static class Interop {
         nulls.CarsList = null;
         cases.Add(Tuple.Create("null-list", (object)nulls, (string)null));
 
+        var holes = Profile(3);
+        holes.CarsList[1] = null;            // a slot nobody filled, between two cars
+        holes.envioronmentList[4] = null;    // and the last environment
+        cases.Add(Tuple.Create("null-elements", (object)holes, (string)null));
+
         cases.Add(Tuple.Create("hundred-cars", (object)Profile(100), (string)null));
 
         var extremes = Profile(2);

@@ -33,9 +33,9 @@ using Bytes = std::vector<std::uint8_t>;
 
 // The files the C# program writes, by the case names it gives them.
 const char* const kCases[] = {
-    "six-cars",     "capacity-beyond-size", "empty-lists",    "null-list",
-    "hundred-cars", "extreme-integers",     "special-floats", "other-library",
-    "older-class",  "shared-car",           "promo-strings",  "promo-empty",
+    "six-cars",     "capacity-beyond-size", "empty-lists",    "null-list",     "null-elements",
+    "hundred-cars", "extreme-integers",     "special-floats", "other-library", "older-class",
+    "shared-car",   "promo-strings",        "promo-empty",
 };
 
 bool isPromo(const std::string& name) {
@@ -98,6 +98,10 @@ void dumpValue(const T& v, const std::string& at, std::ostringstream& out) {
         out << at << "=list size=" << v.size() << " capacity=" << v.capacity()
             << " version=" << v.version() << "\n";
         for (std::size_t i = 0; i < v.size(); ++i) {
+            if (v.isNullAt(i)) {
+                out << at << "[" << i << "]=null\n";
+                continue;
+            }
             dump(v[i], at + "[" + std::to_string(i) + "].", out);
         }
     }

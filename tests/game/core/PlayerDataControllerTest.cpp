@@ -3,12 +3,18 @@
 // their files at once, surviving scene loads, and saving what the game changed.
 #include "game/core/PlayerDataController.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/system/Application.h"
+#include "game/core/Notices.h"
+#include "game/core/ProfileFile.h"
 #include "game/core/ProfileObjects.h"
 #include "game/core/PromoDataController.h"
 #include "tests/support/TempFolder.h"
@@ -66,6 +72,99 @@ TEST_F(ProfileOwners, ChangesSavedInOneRunAreThereInTheNext) {
     scene.world().instantiate(game::playerDataTemplate(smallDefaults()));
     ASSERT_NE(game::PlayerDataController::Instance, nullptr);
     EXPECT_EQ(game::PlayerDataController::Instance->playerData.PlayerGold, 260);
+}
+
+// A folder path so long that the profile's name still fits the system's limit on a whole path,
+// but the temporary file a save writes first does not.
+std::filesystem::path folderTooLongForASave(const std::filesystem::path& base) {
+    constexpr std::size_t kPathMax = 4096;  // Linux's limit on a whole path, with its end byte
+    const std::size_t target = kPathMax - 1 - std::string("/GameState.Gd").size() - 4;
+    std::filesystem::path folder = base;
+    while (folder.string().size() < target) {
+        const std::size_t left = target - folder.string().size() - 1;
+        folder /= std::string(std::min<std::size_t>(left, 200), 'd');
+    }
+    return folder;
+}
+
+TEST_F(ProfileOwners, AFailedSaveIsToldToThePlayerAndKeptForTheCommandLine) {
+    enum class Fault { READ_ONLY_FOLDER, PATH_TOO_LONG, FOLDER_GONE };
+    struct Case {
+        const char* why;
+        Fault fault;
+        const char* notice;
+        int failedSaves;  ///< the first start's save of the defaults fails too when it can
+    };
+    const Case cases[] = {
+        {"a read-only data folder", Fault::READ_ONLY_FOLDER,
+         "Your progress could not be saved (Permission denied).", 1},
+        {"a path too long for the temporary file", Fault::PATH_TOO_LONG,
+         "Your progress could not be saved (File name too long).", 2},
+        {"a file where the data folder was", Fault::FOLDER_GONE,
+         "Your progress could not be saved (Not a directory).", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        if (c.fault == Fault::READ_ONLY_FOLDER && ::geteuid() == 0) {
+            continue;  // permissions do not stop root
+        }
+        test::TempFolder base;
+        const std::filesystem::path data =
+            c.fault == Fault::PATH_TOO_LONG ? folderTooLongForASave(base.path()) : base / "data";
+        std::filesystem::create_directories(data);
+        engine::Application::setPersistentDataPath(data);
+        if (c.fault == Fault::FOLDER_GONE) {  // saved once, then the folder went
+            ASSERT_TRUE(game::ProfileFile(data / "GameState.Gd").save({}));
+        }
+        game::Notices::clear();
+        engine::LogCapture log;
+        auto& root = scene.world().instantiate(game::playerDataTemplate(smallDefaults()));
+        game::PlayerDataController* owner = game::PlayerDataController::Instance;
+        if (c.fault == Fault::READ_ONLY_FOLDER) {
+            std::filesystem::remove(data / "GameState.Gd");
+            std::filesystem::permissions(
+                data, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        } else if (c.fault == Fault::FOLDER_GONE) {
+            std::filesystem::remove_all(data);
+            std::ofstream(data) << "in the folder's place";
+        }
+        owner->playerData.PlayerGold += 10;
+        owner->Save();
+        EXPECT_NE(owner->saveProblem(), "");
+        EXPECT_EQ(owner->readProblem(), "");
+        ASSERT_NE(game::Notices::current(), nullptr);
+        EXPECT_EQ(*game::Notices::current(), c.notice);
+        EXPECT_EQ(log.countContaining("PlayerDataController: could not save "), c.failedSaves);
+
+        owner->Save();
+        EXPECT_EQ(game::Notices::count(), 1u) << "the same fault is not queued twice";
+        log.clear();
+        scene.world().destroy(root);
+        scene.runFrames(1);
+        std::filesystem::permissions(data, std::filesystem::perms::owner_all);
+    }
+    engine::Application::setPersistentDataPath(folder.path());
+}
+
+TEST_F(ProfileOwners, AProfileThatCannotBeReadIsToldOnceAndNeverSavedOver) {
+    std::filesystem::create_directories(folder / "GameState.Gd" / "kept");  // no regular file
+    game::Notices::clear();
+    engine::LogCapture log;
+    scene.world().instantiate(game::playerDataTemplate(smallDefaults()));
+    game::PlayerDataController* owner = game::PlayerDataController::Instance;
+    EXPECT_NE(owner->readProblem().find("Is a directory"), std::string::npos);
+    EXPECT_EQ(owner->playerData.PlayerGold, 250) << "the defaults, in memory";
+    ASSERT_NE(game::Notices::current(), nullptr);
+    EXPECT_EQ(*game::Notices::current(),
+              "Your progress could not be read (Is a directory). The game will not save until "
+              "this is fixed.");
+    owner->Save();
+    owner->Save();
+    EXPECT_EQ(game::Notices::count(), 1u) << "the saves it skips tell nothing new";
+    EXPECT_NE(owner->saveProblem(), "");
+    EXPECT_EQ(log.countContaining("not saving this session"), 1);
+    EXPECT_TRUE(log.contains("the file is left as it is"));
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "GameState.Gd" / "kept"));
 }
 
 TEST_F(ProfileOwners, PromoListIsCopiedOnceAndThenReadFromItsFile) {

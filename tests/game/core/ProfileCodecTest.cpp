@@ -139,11 +139,6 @@ TEST(ProfileCodec, RefusesFilesThatAreNoProfileSayingWhy) {
         {"more elements than the array holds",
          edit([&](Graph& g) { listOf(g, "CarsList").values[1] = Value::int32(5); }),
          "PlayerDataSerializeable.CarsList._size is 5 for an array of 4"},
-        {"a null element", edit([&](Graph& g) {
-             Object& list = listOf(g, "CarsList");
-             g.at(list.values[0].objectIndex()).items[1] = Value::null();
-         }),
-         "PlayerDataSerializeable.CarsList[1] is null, expected a PlayerCar"},
         {"an element of another class", edit([&](Graph& g) {
              Object& cars = g.at(listOf(g, "CarsList").values[0].objectIndex());
              Object& envs = g.at(listOf(g, "envioronmentList").values[0].objectIndex());
@@ -157,6 +152,45 @@ TEST(ProfileCodec, RefusesFilesThatAreNoProfileSayingWhy) {
         ASSERT_FALSE(decoded);
         EXPECT_NE(decoded.error.find(c.message), std::string::npos) << decoded.error;
     }
+}
+
+TEST(ProfileCodec, ANullVehicleOrEnvironmentIsReadAsNullAndWrittenBackTheSame) {
+    using namespace engine::nrbf;
+    PlayerDataSerializeable p = walkthroughProfile();
+    p.envioronmentList.push_back({2, 500, true});
+    auto read = readGraph(game::encodeProfile(p));
+    Graph& g = *read.graph;
+    auto arrayOf = [&](const char* member) -> Object& {
+        return g.at(g.at(g.at(g.root).member(member)->objectIndex()).values[0].objectIndex());
+    };
+    arrayOf("CarsList").items[0] = Value::null();
+    arrayOf("envioronmentList").items[1] = Value::null();
+    const test::Bytes withNulls = writeGraph(g).bytes;
+
+    const auto decoded = game::decodeProfile(withNulls);
+    ASSERT_TRUE(decoded) << decoded.error;
+    const PlayerDataSerializeable& back = *decoded.value;
+    EXPECT_EQ(back.CarsList.nullSlots(), std::vector<std::size_t>{0});
+    EXPECT_EQ(back.CarsList[1], p.CarsList[1]);
+    EXPECT_EQ(back.envioronmentList.nullSlots(), std::vector<std::size_t>{1});
+    EXPECT_EQ(back.envioronmentList[0], p.envioronmentList[0]);
+    EXPECT_EQ(game::encodeProfile(back), withNulls);
+}
+
+TEST(ProfileCodec, ANullPromoIsRefused) {
+    game::PromoDataSrialized promo;
+    promo.PromoListList = {};
+    promo.PromoListList.push_back({1, "https://example.com/a", false});
+    auto read = engine::nrbf::readGraph(game::encodePromo(promo));
+    engine::nrbf::Graph& g = *read.graph;
+    const auto list = g.at(g.root).member("PromoListList")->objectIndex();
+    g.at(g.at(list).values[0].objectIndex()).items[0] = engine::nrbf::Value::null();
+    const auto decoded = game::decodePromo(engine::nrbf::writeGraph(g).bytes);
+    ASSERT_FALSE(decoded);
+    EXPECT_NE(decoded.error.find("PromoDataSrialized.PromoListList[0] is null, expected a "
+                                 "PromoDataSerializeableScript"),
+              std::string::npos)
+        << decoded.error;
 }
 
 TEST(ProfileCodec, APromoWithANullLinkAndAnEmptyListRoundTrips) {

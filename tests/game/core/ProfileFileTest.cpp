@@ -2,7 +2,9 @@
 #include "game/core/ProfileFile.h"
 
 #include <chrono>
+#include <optional>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -168,6 +170,161 @@ TEST(ProfileFile, AnUnreadableFileIsKeptAsideAndTheGameGoesOnWithTheDefaults) {
         ASSERT_TRUE(stored) << stored.error;  // the defaults were saved in its place
         EXPECT_EQ(folder.files().size(), 2u);
     }
+}
+
+// Lowers the open-file limit to the descriptors in use, so the next open fails with "Too many
+// open files", and puts the limit back on scope exit.
+class OpenFilesExhausted {
+public:
+    OpenFilesExhausted() {
+        ::getrlimit(RLIMIT_NOFILE, &m_saved);
+        const int next = ::dup(0);  // the lowest free descriptor
+        ::close(next);
+        rlimit low = m_saved;
+        low.rlim_cur = static_cast<rlim_t>(next);
+        ::setrlimit(RLIMIT_NOFILE, &low);
+    }
+    ~OpenFilesExhausted() { ::setrlimit(RLIMIT_NOFILE, &m_saved); }
+    OpenFilesExhausted(const OpenFilesExhausted&) = delete;
+    OpenFilesExhausted& operator=(const OpenFilesExhausted&) = delete;
+
+private:
+    rlimit m_saved{};
+};
+
+TEST(ProfileFile, AFileThatCannotBeReadIsLeftAloneAndNeverSavedOverWhileCorruptOneIsKeptAside) {
+    const test::Bytes good = game::encodeProfile(storedProfile(5, 5));
+    enum class Fault { WRONG_BYTES, NO_PERMISSION, A_FOLDER, TOO_MANY_OPEN_FILES };
+    struct Case {
+        const char* why;
+        Fault fault;
+        SaveFileOutcome outcome;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"its bytes are wrong: kept aside, defaults saved", Fault::WRONG_BYTES,
+         SaveFileOutcome::ReplacedUnreadable, "does not start with a serialization header"},
+        {"no permission to read it", Fault::NO_PERMISSION, SaveFileOutcome::LeftUnread,
+         "Permission denied"},
+        {"a folder stands at its name", Fault::A_FOLDER, SaveFileOutcome::LeftUnread,
+         "Is a directory"},
+        {"the process has no file to spare", Fault::TOO_MANY_OPEN_FILES,
+         SaveFileOutcome::LeftUnread, "Too many open files"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        if (c.fault == Fault::NO_PERMISSION && ::geteuid() == 0) {
+            continue;  // permissions do not stop root
+        }
+        test::TempFolder folder;
+        const std::filesystem::path path = folder / "GameState.Gd";
+        if (c.fault == Fault::A_FOLDER) {
+            std::filesystem::create_directory(path);
+        } else {
+            test::writeBytes(path, c.fault == Fault::WRONG_BYTES ? test::Bytes{1, 2, 3} : good);
+        }
+        if (c.fault == Fault::NO_PERMISSION) {
+            std::filesystem::permissions(path, std::filesystem::perms::none);
+        }
+        engine::LogCapture log;
+        ProfileFile file(path);
+        game::ProfileLoad load;
+        {
+            std::optional<OpenFilesExhausted> exhausted;
+            if (c.fault == Fault::TOO_MANY_OPEN_FILES) {
+                exhausted.emplace();
+            }
+            load = file.load(test::smallDefaults(5));
+        }
+        EXPECT_EQ(load.outcome, c.outcome);
+        EXPECT_NE(load.problem.find(c.problem), std::string::npos) << load.problem;
+        EXPECT_EQ(load.playerData, game::buildDefaultProfile(test::smallDefaults(5)));
+        if (c.outcome == SaveFileOutcome::ReplacedUnreadable) {
+            EXPECT_TRUE(load.keptAside);
+            EXPECT_TRUE(file.save(load.playerData));
+            continue;
+        }
+        EXPECT_FALSE(load.keptAside);
+        EXPECT_EQ(log.countContaining("the file is left as it is and the default profile is "
+                                      "used, not saved"),
+                  1);
+        EXPECT_FALSE(file.save(load.playerData));
+        EXPECT_FALSE(file.save(load.playerData));
+        EXPECT_EQ(log.countContaining("PlayerDataController: not saving this session"), 1)
+            << "one warning, not one per save";
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+        EXPECT_EQ(folder.files(), std::vector<std::filesystem::path>{path}) << "nothing moved";
+        if (c.fault != Fault::A_FOLDER) {
+            EXPECT_EQ(test::readBytes(path), good) << "the player's progress is still there";
+        }
+    }
+}
+
+TEST(ProfileFile, BytesAfterTheRecordAreReadPastAndTheFileKeptAsideOnceBeforeTheFirstSave) {
+    test::TempFolder folder;
+    const std::filesystem::path path = folder / "GameState.Gd";
+    const PlayerDataSerializeable stored = storedProfile(5, 5);
+    test::Bytes bytes = game::encodeProfile(stored);
+    bytes.insert(bytes.end(), {0xde, 0xad, 0xbe, 0xef, 0x00});
+    test::writeBytes(path, bytes);
+    engine::LogCapture log;
+    ProfileFile file(path);
+    const auto load = file.load(test::smallDefaults(5));
+    EXPECT_EQ(load.outcome, SaveFileOutcome::Loaded);
+    EXPECT_EQ(load.playerData, stored);
+    EXPECT_EQ(log.countContaining(path.string() + " has 5 bytes after the end of its record"), 1);
+    EXPECT_EQ(folder.files().size(), 1u) << "reading alone changes nothing";
+
+    ASSERT_TRUE(file.save(load.playerData));
+    ASSERT_TRUE(file.save(load.playerData));
+    const auto files = folder.files();
+    ASSERT_EQ(files.size(), 2u) << "kept aside once, by the first save only";
+    EXPECT_NE(files[1].filename().string().find("GameState.Gd.trailing-bytes-"), std::string::npos);
+    EXPECT_EQ(test::readBytes(files[1]), bytes) << "the original, extra bytes and all";
+    EXPECT_EQ(test::readBytes(path), game::encodeProfile(stored));
+    EXPECT_TRUE(log.contains("kept as " + files[1].string()));
+}
+
+TEST(ProfileFile, ANullVehicleOrEnvironmentSlotIsMendedFromTheDefaultsWhenTheGameLoads) {
+    test::TempFolder folder;
+    const std::filesystem::path path = folder / "GameState.Gd";
+    PlayerDataSerializeable stored = storedProfile(3, 2);
+    PlayerDataSerializeable withHoles = stored;
+    withHoles.CarsList = {};
+    withHoles.CarsList.push_back(stored.CarsList[0]);
+    withHoles.CarsList.pushNull();
+    withHoles.CarsList.push_back(stored.CarsList[2]);
+    withHoles.CarsList.pushNull();  // beyond the defaults' three vehicles
+    withHoles.envioronmentList = {};
+    withHoles.envioronmentList.pushNull();
+    withHoles.envioronmentList.push_back(stored.envioronmentList[1]);
+    ASSERT_TRUE(ProfileFile(path).save(withHoles));
+    ASSERT_TRUE(game::readProfileFile(path).value->CarsList.isNullAt(1)) << "stored as null";
+
+    engine::LogCapture log;
+    const auto load = ProfileFile(path).load(test::smallDefaults(3));
+    const PlayerDataSerializeable fresh = game::buildDefaultProfile(test::smallDefaults(3));
+    const PlayerDataSerializeable& p = load.playerData;
+    EXPECT_TRUE(p.CarsList.nullSlots().empty());
+    EXPECT_TRUE(p.envioronmentList.nullSlots().empty());
+    ASSERT_EQ(p.CarsList.size(), 4u);
+    EXPECT_EQ(p.CarsList[0], stored.CarsList[0]) << "the filled slots keep their progress";
+    EXPECT_EQ(p.CarsList[1], fresh.CarsList[1]);
+    EXPECT_EQ(p.CarsList[2], stored.CarsList[2]);
+    EXPECT_EQ(p.CarsList[3].ID, 4);
+    EXPECT_TRUE(p.CarsList[3].isLocked);
+    EXPECT_EQ(p.envioronmentList[0], fresh.envioronmentList[0]);
+    EXPECT_EQ(p.envioronmentList[1], stored.envioronmentList[1]);
+    EXPECT_EQ(p.PlayerGold, stored.PlayerGold);
+    EXPECT_EQ(log.count("PlayerDataController: CarsList[1] is empty in the profile; mended to its "
+                        "default"),
+              1);
+    EXPECT_EQ(log.countContaining("PlayerDataController: CarsList[3] is empty in the profile; "
+                                  "mended to a locked one"),
+              1);
+    EXPECT_EQ(log.count("PlayerDataController: envioronmentList[0] is empty in the profile; "
+                        "mended to its default"),
+              1);
 }
 
 TEST(ProfileFile, ASaveKilledPartWayLeavesTheOldOrTheNewProfileWhole) {

@@ -77,6 +77,22 @@ TEST(ProfileJson, TheWholeProfileRoundTripsWithListsAsArraysOfObjects) {
               "\"isPromoClicked\":false}]}");
 }
 
+TEST(ProfileJson, ANullVehicleOrEnvironmentShowsAsNullAndImportsBackAsANullSlot) {
+    PlayerDataSerializeable p = game::buildDefaultProfile(test::smallDefaults(2));
+    p.CarsList.pushNull();
+    p.envioronmentList = {};
+    p.envioronmentList.pushNull();
+    p.envioronmentList.push_back({2, 500, true});
+    const nlohmann::ordered_json json = game::profileToJson(p);
+    EXPECT_TRUE(json["CarsList"][2].is_null());
+    EXPECT_TRUE(json["envioronmentList"][0].is_null());
+    EXPECT_EQ(json["envioronmentList"][1]["UnlockPrice"], 500);
+    const auto back = game::profileFromJson(json);
+    ASSERT_TRUE(back) << back.error;
+    EXPECT_EQ(*back.value, p);
+    EXPECT_EQ(game::encodeProfile(*back.value), game::encodeProfile(p));
+}
+
 TEST(ProfileJson, ImportRefusesWhatIsNoProfileNamingThePath) {
     const nlohmann::ordered_json good =
         game::profileToJson(game::buildDefaultProfile(test::smallDefaults(3)));

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "content/SoundClips.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/system/Application.h"
 #include "engine/system/Clipboard.h"
@@ -25,8 +27,10 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/core/Notices.h"
 #include "game/core/ProfileObjects.h"
 #include "game/core/PromoDataController.h"
+#include "game/ui/OutboundLink.h"
 #include "platform/share/ShareSheet.h"
 #include "platform/vehicle/VehicleSettings.h"
 #include "tests/game/ui/LevelScreenFixture.h"
@@ -565,6 +569,47 @@ TEST_F(MainMenu, TheLinksOpenTheirPages) {
     menu.MoreGames();
     EXPECT_EQ(shownPopups(), only(SubMenuNames::MORE_GAMES));
     EXPECT_EQ(shownPanels(), only(MenuNames::MAIN_MENU));
+}
+
+TEST_F(MainMenu, ALinkThatCannotOpenPutsItsAddressOnTheClipboardAndTellsThePlayer) {
+    struct Case {
+        const char* why;
+        std::string page;
+        bool clipboardTakesIt;
+        std::string notice;
+        std::string clipboard;  ///< afterwards
+    };
+    const std::string page = "https://social.example.com/studio";
+    const Case cases[] = {
+        {"no browser to start", page, true, game::kLinkCopiedNotice, page},
+        {"nor a clipboard", page, false, game::kLinkNotCopiedNotice + page, "before"},
+        {"an address the desktop must not open", "file:///etc/passwd", true,
+         game::kLinkRefusedNotice, "before"},
+    };
+    addProfile();
+    MainMenuManager& menu = addMenu();
+    engine::Application::setUrlLauncher([](const std::string&) { return false; });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        game::Notices::clear();
+        std::string held = "before";
+        engine::Clipboard::setBackend({[&](const std::string& text) {
+                                           if (c.clipboardTakesIt) {
+                                               held = text;
+                                           }
+                                           return c.clipboardTakesIt;
+                                       },
+                                       [&]() -> std::optional<std::string> { return held; }});
+        engine::LogCapture log;
+        menu.facebookPage = c.page;
+        menu.FB();
+        ASSERT_NE(game::Notices::current(), nullptr);
+        EXPECT_EQ(*game::Notices::current(), c.notice);
+        EXPECT_EQ(engine::Clipboard::getText(), c.clipboard);
+        log.clear();  // the refusals the engine logs
+    }
+    engine::Clipboard::setBackend({});
+    game::Notices::clear();
 }
 
 TEST_F(MainMenu, SharingCopiesTheInvitationAndTellsThePlayer) {

@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/Icons.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -26,8 +27,10 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/system/Application.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/camera/OrbitCameraMenu.h"
+#include "game/core/Notices.h"
 #include "game/level/CheckPoint.h"
 #include "game/level/Helper.h"
 #include "game/level/Level.h"
@@ -206,6 +209,28 @@ TEST_F(LevelScene, OnlyTheLevelInPlayWakesWithTheCarOnItsStartAndTheSpawnersSet)
     EXPECT_EQ(built.levels->coinsAnim->name(), "CoinsAnim");
     EXPECT_NE(SceneObject::find("/CheckPointController"), nullptr);
     EXPECT_NE(levelRoot(2).getComponent<game::LevelRoute>(), nullptr);
+}
+
+TEST_F(LevelScene, TheGamesNoticesShowOverTheHudWhilePaused) {
+    buildAndStart(fileWith(Json::array({plainLevel(0)})), 1);
+    SceneObject* root = SceneObject::find("Notices");
+    ASSERT_NE(root, nullptr);
+    engine::Transform* chip = root->transform().find("Notice");
+    ASSERT_NE(chip, nullptr);
+    const engine::Canvas* hud =
+        SceneObject::find("Interface")->getComponentInChildren<engine::Canvas>();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_GT(root->getComponent<engine::Canvas>()->sortOrder, hud->sortOrder);
+    engine::LogCapture log;
+    game::Notices::show("Your progress could not be saved (No space left on device).");
+    scene.setTimeScale(0.001f);
+    scene.runFrames(1);
+    EXPECT_TRUE(chip->owner().activeInHierarchy());
+    EXPECT_EQ(chip->find("Message")->owner().getComponent<engine::Text>()->text,
+              "Your progress could not be saved (No space left on device).");
+    scene.runFrames(static_cast<int>(game::Notices::kSeconds * 60.0f) + 1);
+    EXPECT_FALSE(chip->owner().activeInHierarchy());
+    log.clear();
 }
 
 TEST_F(LevelScene, EachLevelKeepsItsOwnSettingsAndTheMissionPanelTellsThoseOfTheLevelInPlay) {

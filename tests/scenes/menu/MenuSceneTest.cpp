@@ -11,21 +11,27 @@
 #include <gtest/gtest.h>
 
 #include "content/Icons.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputSystem.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/system/Application.h"
+#include "engine/system/Clipboard.h"
 #include "engine/system/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/MConstants.h"
+#include "game/core/Notices.h"
 #include "game/core/PlayerDataController.h"
 #include "game/core/ProfileFile.h"
 #include "game/ui/ClassWideState.h"
 #include "game/ui/MainMenuManager.h"
+#include "game/ui/OutboundLink.h"
+#include "scenes/common/NoticeBanner.h"
 #include "scenes/menu/MenuScenes.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestScene.h"
@@ -148,6 +154,40 @@ TEST_F(MenuSceneTest, PlayOpensTheModesAndBackReturnsToTheStart) {
     EXPECT_FALSE(shown("MODE_SELCT_MENU/LevelSelection"));
     ASSERT_TRUE(click("MODE_SELCT_MENU/Back"));
     EXPECT_TRUE(shown("MAIN_MENU"));
+}
+
+TEST_F(MenuSceneTest, TheGamesNoticesShowOverTheWholeMenuOneAfterAnotherInRealTime) {
+    const std::string page = "https://social.example.com/studio";
+    open().facebookPage = page;
+    SceneObject* root = SceneObject::find("Notices");
+    ASSERT_NE(root, nullptr);
+    SceneObject* banner = &root->transform().find("Notice")->owner();
+    EXPECT_FALSE(banner->activeInHierarchy());
+    for (const engine::Canvas* canvas : engine::Canvas::rootCanvases(scene.world())) {
+        if (&canvas->owner() != root) {
+            EXPECT_LT(canvas->sortOrder, scenes::ui::NoticeBanner::kSortOrder)
+                << canvas->owner().name() << " would cover the notices";
+        }
+    }
+    engine::Application::setUrlLauncher([](const std::string&) { return false; });
+    engine::LogCapture log;
+    ASSERT_TRUE(click("MAIN_MENU/Links/Social"));  // no browser: the address is copied
+    game::Notices::show("a second notice");
+    auto message = [&] {
+        return banner->transform().find("Message")->owner().getComponent<engine::Text>()->text;
+    };
+    scene.runFrames(1);
+    EXPECT_TRUE(banner->activeInHierarchy());
+    EXPECT_EQ(message(), game::kLinkCopiedNotice);
+    EXPECT_EQ(engine::Clipboard::getText(), page);
+
+    scene.setTimeScale(0.001f);  // as the pause sets it: the notices count real time
+    scene.runFrames(static_cast<int>(game::Notices::kSeconds * 60.0f) + 1);
+    EXPECT_EQ(message(), "a second notice");
+    scene.runFrames(static_cast<int>(game::Notices::kSeconds * 60.0f) + 1);
+    EXPECT_FALSE(banner->activeInHierarchy());
+    engine::Application::setUrlLauncher(nullptr);
+    log.clear();
 }
 
 // Only the popup's own buttons take presses while it is open, and the bare canvas takes none.
