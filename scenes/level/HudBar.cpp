@@ -54,7 +54,7 @@ void buildTopBar(HudBarParts& parts, const Clicks& clicks, const ComponentSlot<H
     // The clock of timed levels sits in the bar too, so that nothing of the HUD hangs over the
     // road ahead, where the next checkpoint or bay shows.
     RectTransform& clock =
-        chip("Clock", bar.owner(), {1.0f, 0.5f}, {-320.0f, 0.0f}, {260.0f, 96.0f}, "Clock", kWhite,
+        chip("Clock", bar.owner(), {1.0f, 0.5f}, {-320.0f, 0.0f}, {260.0f, 80.0f}, "Clock", kWhite,
              &parts.clockText, "00 : 00", kWhite, "Time");
     clock.pivot = {1.0f, 0.5f};
     parts.clock = &clock.owner();
@@ -148,9 +148,9 @@ void buildGearSpeed(HudBarParts& parts) {
         placed("GearSpeed", parts.root->owner(), {1.0f, 0.0f}, {-28.0f, 28.0f}, {250.0f, 104.0f});
     panel.pivot = {1.0f, 0.0f};
     fill(panel, kInk, "Panel", 1.4f);
-    Text& gear = labelAt("Gear", panel.owner(), {0.0f, 0.5f}, {48.0f, 0.0f}, {80.0f, 90.0f}, "1",
+    Text& gear = labelAt("Gear", panel.owner(), {0.5f, 0.5f}, {-80.0f, 0.0f}, {70.0f, 90.0f}, "1",
                          {.size = 72.0f, .color = kGold, .bold = true});
-    Text& speed = labelAt("Speed", panel.owner(), {1.0f, 0.5f}, {-78.0f, 0.0f}, {150.0f, 60.0f},
+    Text& speed = labelAt("Speed", panel.owner(), {0.5f, 0.5f}, {35.0f, 0.0f}, {160.0f, 60.0f},
                           "0 km/h", {.size = 38.0f, .color = kWhite, .bold = true});
     panel.owner().addComponent<game::GearSpeedDisplay>([&](game::GearSpeedDisplay& d) {
         d.gearText = gear;
