@@ -172,6 +172,9 @@ LevelRun playLevel(const LevelRunOptions& options) {
     } else if (options.headless) {
         car->useDriverInput = false;  // nobody at the wheel: the car stands
         car->commands = {};
+        if (options.driver) {
+            options.driver(*car);
+        }
     }
 
     // In the window without --max-seconds the player has all the time in the world.

@@ -52,6 +52,9 @@ struct LevelRunOptions {
     bool headless = true;
     /// Restarts the random sequence when the level scene loads, for a repeatable run.
     std::optional<std::uint64_t> seed;
+    /// Headless and without the autopilot: who drives instead of nobody, given the player's car
+    /// once it stands with its devices switched off (a fixed input, for tests of the levels).
+    std::function<void(platform::VehicleController&)> driver;
     /// Told how the level went as soon as it has ended (or run out of time), before a window
     /// waits for the player to leave the level-end screen.
     std::function<void(const LevelOutcome&)> onOutcome;

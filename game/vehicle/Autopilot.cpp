@@ -14,7 +14,6 @@ namespace game {
 namespace {
 
 constexpr float kKmhPerMs = 3.6f;
-constexpr float kStandingKmh = 0.5f;       // km/h: slow enough to change direction
 constexpr float kRollingKmh = 1.0f;        // km/h: above this a held car still needs its brakes
 constexpr float kPlanningHorizon = 80.0f;  // m of line ahead looked at when planning speed
 constexpr float kThrottlePerKmh = 0.15f;   // pedal per km/h below the wanted speed
@@ -173,48 +172,32 @@ void Autopilot::fixedUpdate() {
     drive(*car, direction, wantedSpeed(onLine, car->speed()));
 }
 
-// Pedals and gear for `wantedKmh` in `direction`. Under the semi-automatic box the autopilot
-// asks for reverse or first itself, standing; under the automatic one the pedal of the wanted
-// direction brakes the car and then engages it, as for a driver.
+// Pedals for `wantedKmh` in `direction`. The pedal of the wanted direction brakes the car and
+// then engages that direction, as for a driver: in reverse the backward pedal drives.
 void Autopilot::drive(platform::VehicleController& car, int direction, float wantedKmh) {
     platform::DriveCommands& pedals = car.commands;
     pedals.handbrake = 0.0f;
-    const bool automatic = car.gearMode == platform::GearMode::AUTOMATIC;
     const bool reverseWanted = direction < 0;
     const bool inReverse = car.currentGear() < 0;
     if (reverseWanted != inReverse) {
-        if (automatic) {
-            pedals.throttle = reverseWanted ? 0.0f : 1.0f;
-            pedals.brake = reverseWanted ? 1.0f : 0.0f;
-            return;
-        }
-        pedals.throttle = 0.0f;
-        pedals.brake = 1.0f;
-        if (!car.changingGear() && std::fabs(car.speed()) < kStandingKmh) {
-            car.changeGear(reverseWanted ? -1 : 0);
-        }
+        pedals.throttle = reverseWanted ? 0.0f : 1.0f;
+        pedals.brake = reverseWanted ? 1.0f : 0.0f;
         return;
     }
     const float speed = car.speed() * static_cast<float>(direction);  // km/h the wanted way
     const float gas = std::clamp((wantedKmh - speed) * kThrottlePerKmh, 0.0f, 1.0f);
     const float over = speed - wantedKmh - kBrakeMargin;
     const float brake = over > 0.0f ? std::clamp(over * kBrakePerKmh, 0.0f, 1.0f) : 0.0f;
-    const bool swapped = automatic && inReverse;  // the automatic box reverses on the brake pedal
-    pedals.throttle = swapped ? brake : gas;
-    pedals.brake = swapped ? gas : brake;
+    pedals.throttle = inReverse ? brake : gas;
+    pedals.brake = inReverse ? gas : brake;
 }
 
-// Full brakes and the handbrake. Under the automatic box a standing car gets the handbrake alone:
-// the brake pedal would engage reverse and drive it.
+// Full brakes while rolling, then the handbrake alone: a brake pedal held on at a standstill
+// would engage the other direction and drive.
 void Autopilot::hold(platform::VehicleController& car) {
     platform::DriveCommands& pedals = car.commands;
     pedals.steer = 0.0f;
     pedals.handbrake = 1.0f;
-    if (car.gearMode != platform::GearMode::AUTOMATIC) {
-        pedals.throttle = 0.0f;
-        pedals.brake = 1.0f;
-        return;
-    }
     const bool rolling = std::fabs(car.speed()) > kRollingKmh;
     const bool inReverse = car.currentGear() < 0;
     pedals.throttle = rolling && inReverse ? 1.0f : 0.0f;

@@ -78,7 +78,8 @@ void ChaseCamera::place(float blend) {
     if (cameraMode == CameraMode::TOP) {
         wanted = pivot + glm::vec3(0.0f, topHeight, 0.0f) - back * 0.01f;
     } else {
-        wanted = pivot + back * distance + glm::vec3(0.0f, height, 0.0f);
+        wanted = pivot + back * distance + glm::vec3(0.0f, s.cabin.height + height, 0.0f);
+        lookAt = pivot - back * lookAhead;
     }
     const glm::vec3 current = me.position();
     glm::vec3 next = m_placed ? current + (wanted - current) * blend : wanted;

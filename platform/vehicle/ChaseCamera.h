@@ -31,8 +31,11 @@ public:
     bool hoodCamera = false;
     /// Degrees about the vertical, added to the car's heading: 0 behind the car, 180 in front.
     float orbitX = 0.0f;
-    float distance = 6.5f;                   ///< m behind the car's centre (third person)
-    float height = 2.3f;                     ///< m above it
+    /// m behind the car's centre (third person); with `height` far and high enough that the
+    /// ground a couple of metres ahead of the front bumper shows over the bonnet.
+    float distance = 8.0f;
+    float height = 5.0f;                     ///< m above the car's roof
+    float lookAhead = 3.0f;                  ///< m ahead of the car's centre that it looks at
     float topHeight = 18.0f;                 ///< m above the car (top)
     float followSpeed = 6.0f;                ///< 1/s: how fast position and heading catch up
     float wallMargin = 0.3f;                 ///< m: radius of the sphere kept clear of walls

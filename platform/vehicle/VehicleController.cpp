@@ -23,6 +23,13 @@ constexpr float kPedalDeadZone = 0.1f;
 constexpr float kEngineInertia = 0.18f;    // kg·m² of crankshaft, flywheel and clutch
 constexpr float kReverseTopSpeed = 20.0f;  // km/h
 constexpr float kMinTimeInGear = 1.0f;     // s before the box changes again by itself
+constexpr float kDirectionHold = 0.2f;     // s a pedal is held at a standstill to change direction
+// m/s² of rolling resistance and drag in the drivetrain with both pedals up, at parking speeds
+// (up to kCoastFullUntil, fading out by kCoastFadeOut): a car let go at 15 km/h stops in about
+// 1.3 to 1.9 s instead of rolling across the lot.
+constexpr float kCoastDeceleration = 3.4f;
+constexpr float kCoastFullUntil = 20.0f;  // km/h
+constexpr float kCoastFadeOut = 50.0f;    // km/h
 
 float towards(float from, float to, float maxStep) {
     return from + std::clamp(to - from, -maxStep, maxStep);
@@ -71,32 +78,38 @@ void VehicleController::update() {
         if (const MobileDriveInput* m = MobileDriveInput::instance) {
             if (m->gearToggleOn != m_lastGearToggle) {
                 m_lastGearToggle = m->gearToggleOn;
-                if (canControl) {
+                if (obeysDriverGears()) {
                     changeGear(m->gearToggleOn ? std::max(0, m_gear) : -1);
                 }
             }
         }
     }
-    if (canControl && commands.gearUp) {
+    if (obeysDriverGears() && commands.gearUp) {
         gearUp();
     }
-    if (canControl && commands.gearDown) {
+    if (obeysDriverGears() && commands.gearDown) {
         gearDown();
     }
     commands.gearUp = false;
     commands.gearDown = false;
 }
 
-void VehicleController::chooseDirection(float forwardSpeed) {
-    if (gearMode != GearMode::AUTOMATIC || changingGear()) {
-        return;
-    }
+// The pedal of the other direction, held on while the car stands for kDirectionHold, engages
+// that direction: a short stab of the brake at a stop only brakes.
+void VehicleController::chooseDirection(float forwardSpeed, float dt) {
     const bool forwardPedal = commands.throttle > kPedalDeadZone;
     const bool backwardPedal = commands.brake > kPedalDeadZone;
-    if (m_gear >= 0 && backwardPedal && !forwardPedal && forwardSpeed < kStandstill) {
-        changeGear(-1);
-    } else if (m_gear < 0 && forwardPedal && !backwardPedal && forwardSpeed > -kStandstill) {
-        changeGear(0);
+    const bool standing = std::fabs(forwardSpeed) < kStandstill;
+    const bool wantsReverse = m_gear >= 0 && backwardPedal && !forwardPedal;
+    const bool wantsForward = m_gear < 0 && forwardPedal && !backwardPedal;
+    if (changingGear() || !standing || !(wantsReverse || wantsForward)) {
+        m_pedalHeld = 0.0f;
+        return;
+    }
+    m_pedalHeld += dt;
+    if (m_pedalHeld >= kDirectionHold) {
+        m_pedalHeld = 0.0f;
+        changeGear(wantsReverse ? -1 : 0);
     }
 }
 
@@ -112,6 +125,13 @@ void VehicleController::shiftAutomatically(float wheelRpm) {
     } else if (m_gear > 0 && rpm < vehicleData.engine.maxRpm * 0.4f) {
         changeGear(m_gear - 1);
     }
+}
+
+float VehicleController::coastBrakeTorque(float forwardSpeed) const {
+    const float kmh = std::fabs(forwardSpeed) * 3.6f;
+    const float share =
+        std::clamp((kCoastFadeOut - kmh) / (kCoastFadeOut - kCoastFullUntil), 0.0f, 1.0f);
+    return vehicleData.mass * kCoastDeceleration * vehicleData.wheels.radius * 0.25f * share;
 }
 
 void VehicleController::applyAntiRoll(engine::WheelCollider* left, engine::WheelCollider* right) {
@@ -153,7 +173,7 @@ void VehicleController::fixedUpdate() {
     const float steerWish = canControl ? commands.steer : 0.0f;
     m_handbrake = canControl ? commands.handbrake : 0.0f;
     if (canControl) {
-        chooseDirection(forwardSpeed);
+        chooseDirection(forwardSpeed, dt);
     }
 
     // Gear changes in progress.
@@ -167,11 +187,12 @@ void VehicleController::fixedUpdate() {
         }
     }
 
-    // Pedals: in reverse under the automatic box the backward pedal drives and the forward one
-    // brakes; otherwise the forward pedal drives and the backward one brakes.
-    const bool pedalsSwapped = m_gear < 0 && gearMode == GearMode::AUTOMATIC;
+    // Pedals: in reverse the backward pedal drives and the forward one brakes; otherwise the
+    // forward pedal drives and the backward one brakes.
+    const bool pedalsSwapped = m_gear < 0;
     m_throttle = pedalsSwapped ? brakePedal : throttlePedal;
     m_brake = pedalsSwapped ? throttlePedal : brakePedal;
+    const bool coasting = canControl && m_throttle < kPedalDeadZone && m_brake < kPedalDeadZone;
     if (!canControl) {
         m_brake = std::clamp(brakeHold, 0.0f, 1.0f);  // after the swap: holds in reverse too
     }
@@ -230,10 +251,11 @@ void VehicleController::fixedUpdate() {
                       std::clamp(m_rpm / vehicleData.engine.maxRpm, 0.0f, 1.0f) /
                       static_cast<float>(std::max(1, driven));
     }
+    const float coastBrake = coasting ? coastBrakeTorque(forwardSpeed) : 0.0f;
     for (int i = 0; i < 4; ++i) {
         const bool isRear = i >= 2;
         const bool isDriven = (i < 2 && front) || (isRear && rear);
-        float torque = brakeTorque * m_brake * (isRear ? 0.7f : 1.0f);
+        float torque = brakeTorque * m_brake * (isRear ? 0.7f : 1.0f) + coastBrake;
         if (isRear) {
             torque += handbrakeTorque * m_handbrake;
         }

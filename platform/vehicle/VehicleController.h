@@ -5,9 +5,11 @@
 // its wheels every physics step, before the step.
 //
 // Gears: -1 is reverse, 0 first gear, upwards from there. Forward gears change by themselves
-// in both modes. AUTOMATIC also picks the direction from the pedals: holding the backward pedal
-// at a standstill engages reverse, which the forward pedal then brakes. SEMI_AUTOMATIC leaves the
-// direction to gear-change requests (keys, pad shoulders, the dashboard toggle).
+// in both modes, and in both the pedals pick the direction as in an arcade game: the backward
+// pedal brakes, and held on at a standstill engages reverse, in which it drives and the forward
+// pedal brakes; the forward pedal held on at a standstill in reverse engages first gear again.
+// SEMI_AUTOMATIC also obeys the driver's gear requests (keys, pad shoulders, the dashboard
+// toggle); AUTOMATIC ignores them and chooses every gear itself.
 #pragma once
 
 #include <glm/vec3.hpp>
@@ -80,8 +82,11 @@ private:
     void update() override;
     void fixedUpdate() override;
 
-    void chooseDirection(float forwardSpeed);
+    void chooseDirection(float forwardSpeed, float dt);
     void shiftAutomatically(float wheelRpm);
+    /// N·m per wheel that slows a car left to roll at `forwardSpeed` (m/s).
+    float coastBrakeTorque(float forwardSpeed) const;
+    bool obeysDriverGears() const { return canControl && gearMode == GearMode::SEMI_AUTOMATIC; }
     void applyAntiRoll(engine::WheelCollider* left, engine::WheelCollider* right);
 
     bool m_engineRunning = true;
@@ -89,6 +94,7 @@ private:
     int m_targetGear = 0;
     float m_shiftLeft = 0.0f;   // s
     float m_sinceShift = 0.0f;  // s since the last change ended
+    float m_pedalHeld = 0.0f;   // s the pedal of the other direction has been held, standing
     float m_rpm = 0.0f;
     float m_throttle = 0.0f;
     float m_brake = 0.0f;

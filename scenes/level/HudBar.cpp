@@ -10,6 +10,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/core/SceneObject.h"
 #include "game/ui/FpsCounter.h"
+#include "game/ui/GearSpeedDisplay.h"
 #include "game/ui/HudMenuManager.h"
 #include "platform/tween/Tween.h"
 
@@ -20,7 +21,8 @@ namespace {
 using namespace scenes::ui;
 using Hud = game::HudMenuManager;
 
-// Pause, sound and settings on the left; the level in the middle; the coins on the right.
+// Pause, sound and settings on the left; the level in the middle; the clock and the coins on the
+// right.
 void buildTopBar(HudBarParts& parts, const Clicks& clicks, const ComponentSlot<Hud>& hud,
                  bool withSettings) {
     RectTransform& bar = widget("TopBar", parts.root->owner());
@@ -49,16 +51,18 @@ void buildTopBar(HudBarParts& parts, const Clicks& clicks, const ComponentSlot<H
     clicks.wire(fpsSwitch, hud.call(&Hud::OnTestFpsEnable));
     chip("Coins", bar.owner(), {1.0f, 0.5f}, {0.0f, 0.0f}, {300.0f, 96.0f}, "Coin", kWhite,
          &parts.coinsAmount, "0", kGold, "Amount");
+    // The clock of timed levels sits in the bar too, so that nothing of the HUD hangs over the
+    // road ahead, where the next checkpoint or bay shows.
+    RectTransform& clock =
+        chip("Clock", bar.owner(), {1.0f, 0.5f}, {-320.0f, 0.0f}, {260.0f, 80.0f}, "Clock", kWhite,
+             &parts.clockText, "00 : 00", kWhite, "Time");
+    clock.pivot = {1.0f, 0.5f};
+    parts.clock = &clock.owner();
 }
 
-// Under the level, the clock of timed levels; on the left, the hits left before the level is
-// lost, popping on every hit.
+// On the left, the hits left before the level is lost, popping on every hit.
 void buildCounters(HudBarParts& parts) {
     SceneObject& root = parts.root->owner();
-    RectTransform& clock = chip("Clock", root, {0.5f, 1.0f}, {0.0f, -168.0f}, {260.0f, 80.0f},
-                                "Clock", kWhite, &parts.clockText, "00 : 00", kWhite, "Time");
-    clock.pivot = {0.5f, 1.0f};
-    parts.clock = &clock.owner();
 
     RectTransform& hitPanel =
         placed("HitPanel", root, {0.0f, 1.0f}, {28.0f, -168.0f}, {232.0f, 160.0f});
@@ -138,6 +142,23 @@ void buildFpsText(HudBarParts& parts) {
     parts.fpsText = &fps.owner();
 }
 
+// Bottom right, beside the road rather than on it: the gear in use, large, and the speed.
+void buildGearSpeed(HudBarParts& parts) {
+    RectTransform& panel =
+        placed("GearSpeed", parts.root->owner(), {1.0f, 0.0f}, {-28.0f, 28.0f}, {250.0f, 104.0f});
+    panel.pivot = {1.0f, 0.0f};
+    fill(panel, kInk, "Panel", 1.4f);
+    Text& gear = labelAt("Gear", panel.owner(), {0.5f, 0.5f}, {-80.0f, 0.0f}, {70.0f, 90.0f}, "1",
+                         {.size = 72.0f, .color = kGold, .bold = true});
+    Text& speed = labelAt("Speed", panel.owner(), {0.5f, 0.5f}, {35.0f, 0.0f}, {160.0f, 60.0f},
+                          "0 km/h", {.size = 38.0f, .color = kWhite, .bold = true});
+    panel.owner().addComponent<game::GearSpeedDisplay>([&](game::GearSpeedDisplay& d) {
+        d.gearText = gear;
+        d.speedText = speed;
+    });
+    parts.gearSpeed = &panel.owner();
+}
+
 }  // namespace
 
 HudBarParts buildHudBar(SceneObject& canvas, const Clicks& clicks, const ComponentSlot<Hud>& hud,
@@ -148,6 +169,7 @@ HudBarParts buildHudBar(SceneObject& canvas, const Clicks& clicks, const Compone
     buildCounters(parts);
     buildHints(parts, clicks);
     buildFpsText(parts);
+    buildGearSpeed(parts);
     return parts;
 }
 

@@ -1,6 +1,7 @@
 // scenes/level/HudBar.h
 // Builds the heads-up display of a level: the top bar (pause, sound, settings, level, coins),
-// the clock, the hits left, the reverse-parking hint, the reset-car buttons and the frame rate.
+// the clock, the hits left, the reverse-parking hint, the reset-car buttons, the frame rate and
+// the gear and speed.
 #pragma once
 
 #include "scenes/common/UiKit.h"
@@ -31,6 +32,7 @@ struct HudBarParts {
     engine::SceneObject* resetCar = nullptr;
     engine::SceneObject* animResetbtn = nullptr;
     engine::SceneObject* fpsText = nullptr;
+    engine::SceneObject* gearSpeed = nullptr;  ///< "GearSpeed": the gear in use and the km/h
     engine::Image* soundImage = nullptr;
 };
 

@@ -58,7 +58,8 @@ struct LevelHud {
 /// before the scene wakes: the HudMenuManager's settings are all set, so its awake finds them.
 /// Object paths, for scripts and tests (all below "<sceneRoot>/LevelCanvas"):
 ///   Hud/TopBar/PauseButton, Hud/TopBar/SoundButton, Hud/TopBar/SettingsButton,
-///   Hud/TopBar/Level/Text, Hud/TopBar/Coins/Amount, Hud/HitPanel/Count, Hud/Clock/Time,
+///   Hud/TopBar/Level/Text, Hud/TopBar/Coins/Amount, Hud/HitPanel/Count, Hud/TopBar/Clock/Time,
+///   Hud/GearSpeed/Gear, Hud/GearSpeed/Speed,
 ///   GameOverMenu/GameOverMenu/CompleteUI/Panel/Buttons/Next|Retry|Home,
 ///   GameOverMenu/GameOverMenu/FailUI/Panel/Buttons/Retry|Home|Skip,
 ///   PauseMenu/Panel/Buttons/Resume|Retry|Home, Mission/MissionInfo/Start, Mission/Controls.

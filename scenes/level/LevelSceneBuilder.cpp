@@ -218,10 +218,7 @@ SceneObject& buildCameras() {
         c.fieldOfView = 55.0f;
         c.farClipPlane = 600.0f;
     });
-    main.addComponent<platform::ChaseCamera>([](platform::ChaseCamera& c) {
-        c.distance = 7.2f;
-        c.height = 3.0f;
-    });
+    main.addComponent<platform::ChaseCamera>();
     main.addComponent<engine::AudioListener>();
     return main;
 }

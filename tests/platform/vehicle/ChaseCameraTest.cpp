@@ -1,6 +1,9 @@
 // tests/platform/vehicle/ChaseCameraTest.cpp
-// Where the driving camera sits in each mode, the orbit angle, smooth following and walls.
+// Where the driving camera sits in each mode, the orbit angle, smooth following, walls, and the
+// default view that shows the ground just ahead of the car.
 #include "platform/vehicle/ChaseCamera.h"
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -32,8 +35,8 @@ TEST(ChaseCamera, SitsWhereEachModeAndOrbitAngleSay) {
         float minZ, maxZ, minY;  // camera position bounds, car at the origin facing +Z
     };
     const Case cases[] = {
-        {"third person: behind and above", CameraMode::TPS, 0.0f, false, -7.0f, -5.0f, 2.0f},
-        {"orbit 180: in front, looking back", CameraMode::TPS, 180.0f, false, 5.0f, 7.0f, 2.0f},
+        {"third person: behind and above", CameraMode::TPS, 0.0f, false, -9.0f, -7.0f, 2.0f},
+        {"orbit 180: in front, looking back", CameraMode::TPS, 180.0f, false, 7.0f, 9.0f, 2.0f},
         {"first person at the driver's seat", CameraMode::FPS, 0.0f, false, -1.0f, 0.5f, 0.9f},
         {"first person with the hood look", CameraMode::FPS, 0.0f, true, 1.5f, 2.3f, 0.8f},
         {"top: high above", CameraMode::TOP, 0.0f, false, -0.5f, 0.5f, 15.0f},
@@ -66,7 +69,33 @@ TEST(ChaseCamera, FollowsSmoothlyAndCatchesUp) {
     EXPECT_GT(firstFrame, 0.5f);
     EXPECT_LT(firstFrame, 10.0f) << "m in one frame: glides, does not jump";
     s.d.scene.advance(2.0);
-    EXPECT_NEAR(s.at().z, 20.0f - 6.5f, 0.1f);
+    EXPECT_NEAR(s.at().z, 20.0f - s.camera->distance, 0.1f);
+}
+
+// The ground ahead of the bumper, where a kerb or a bay's line is, must show over the bonnet and
+// the cabin rather than hide behind the car, and lie inside a level camera's view.
+TEST(ChaseCamera, ByDefaultShowsTheGroundJustAheadOfTheBumper) {
+    constexpr float kAhead = 3.5f;           // m ahead of the front bumper
+    constexpr float kHalfViewAngle = 27.5f;  // degrees: half the level camera's 55
+    for (const platform::VehicleData& v : test::shippedVehicles().vehicles()) {
+        SCOPED_TRACE(v.id);
+        test::DrivingScene d;
+        auto& camera = d.scene.add<ChaseCamera>("DrivingCamera");
+        d.car(v);
+        d.scene.advance(1.0);
+        const glm::vec3 eye = camera.transform().position();
+        const glm::vec3 ground(0.0f, 0.0f, v.body.length * 0.5f + kAhead);
+        const auto heightAt = [&](float z) {  // of the line from the eye to the ground point
+            return eye.y + (ground.y - eye.y) * (z - eye.z) / (ground.z - eye.z);
+        };
+        const float bodyTop = v.body.groundClearance + v.body.height;
+        EXPECT_GT(heightAt(v.body.length * 0.5f), bodyTop) << "over the bonnet's front";
+        const float roofFront = v.cabin.offset + v.cabin.length * v.cabin.topTaper * 0.5f;
+        EXPECT_GT(heightAt(roofFront), bodyTop + v.cabin.height) << "over the roof's front";
+        const float angle = glm::degrees(
+            std::acos(glm::dot(camera.transform().forward(), glm::normalize(ground - eye))));
+        EXPECT_LT(angle, kHalfViewAngle) << "degrees from the view's centre";
+    }
 }
 
 TEST(ChaseCamera, StaysOnTheCarsSideOfAWall) {

@@ -1,7 +1,8 @@
 // tests/platform/vehicle/VehicleHandlingTest.cpp
 // Handling a player would call right, for every shipped car on flat ground unless said:
-// standing still, pulling away, braking in lane, turning circle, reverse, a kerb, wheelspin on
-// ice, sliding in a hard turn, a dead engine and a car not under the player's control.
+// standing still, pulling away, braking in lane, turning circle, reverse, rolling to a stop once
+// let go, the steering's return, a kerb, wheelspin on ice, sliding in a hard turn, a dead engine
+// and a car not under the player's control.
 #include <algorithm>
 #include <cmath>
 
@@ -113,23 +114,71 @@ TEST(VehicleHandling, FullLockAtWalkingPaceDrivesA9To13MetreCircle) {
 TEST(VehicleHandling, ReverseDrivesBackwardsInBothGearModes) {
     for (const platform::GearMode mode :
          {platform::GearMode::AUTOMATIC, platform::GearMode::SEMI_AUTOMATIC}) {
-        SCOPED_TRACE(mode == platform::GearMode::AUTOMATIC ? "automatic: hold the brake pedal"
-                                                           : "semi-automatic: ask for reverse");
+        SCOPED_TRACE(mode == platform::GearMode::AUTOMATIC
+                         ? "automatic: hold the backward pedal"
+                         : "semi-automatic: ask for reverse, then the backward pedal");
         test::DrivingScene d;
         VehicleController& car = d.car(*test::shippedVehicles().find("sedan"));
         car.gearMode = mode;
-        if (mode == platform::GearMode::AUTOMATIC) {
-            car.commands.brake = 1.0f;
-        } else {
+        if (mode == platform::GearMode::SEMI_AUTOMATIC) {
             car.changeGear(-1);
-            car.commands.throttle = 1.0f;
         }
+        car.commands.brake = 1.0f;
         d.scene.advance(4.0);
         EXPECT_EQ(car.currentGear(), -1);
         EXPECT_LT(car.speed(), -10.0f);
         EXPECT_GT(car.speed(), -25.0f) << "reverse stays slow";
         EXPECT_LT(test::position(car).z, -5.0f);
     }
+}
+
+TEST(VehicleHandling, LetGoAtParkingSpeedsTheCarStopsWithinTwoSeconds) {
+    for (const platform::VehicleData& vehicleData : test::shippedVehicles().vehicles()) {
+        for (const bool reverse : {false, true}) {
+            SCOPED_TRACE(vehicleData.id + (reverse ? ", backwards" : ", forwards"));
+            test::DrivingScene d;
+            VehicleController& car = d.car(vehicleData);
+            float& pedal = reverse ? car.commands.brake : car.commands.throttle;
+            pedal = 1.0f;
+            for (int i = 0; i < 500 && std::fabs(car.speed()) < 15.0f; ++i) {
+                d.scene.runFrames(1);
+            }
+            ASSERT_GE(std::fabs(car.speed()), 15.0f);
+            pedal = 0.0f;
+            int steps = 0;
+            for (; steps < 250 && std::fabs(car.speed()) > 0.3f; ++steps) {
+                d.scene.runFrames(1);
+            }
+            EXPECT_LE(steps * 0.02f, 2.0f) << "s to a stop from 15 km/h";
+            EXPECT_GE(steps * 0.02f, 0.8f) << "s: rolls to a stop, no handbrake jolt";
+            const glm::vec3 stopped = test::position(car);
+            d.scene.advance(3.0);
+            EXPECT_LT(glm::length(test::position(car) - stopped), 0.02f) << "m crept after";
+        }
+    }
+}
+
+TEST(VehicleHandling, SteeringReturnsToTheCentreWhenReleased) {
+    test::DrivingScene d;
+    engine::InputSystem input;
+    d.scene.world().addSystem(input);
+    VehicleController& car = d.car(*test::shippedVehicles().find("hatchback"));
+    car.useDriverInput = true;
+    engine::Input::pressKey(engine::Key::W);
+    engine::Input::pressKey(engine::Key::D);
+    d.scene.advance(1.5);
+    EXPECT_GT(car.steerInput(), 0.99f);
+    EXPECT_GT(car.frontLeft->steerAngle, 5.0f) << "degrees";
+    engine::Input::releaseKey(engine::Key::D);
+    d.scene.advance(0.3);
+    EXPECT_EQ(car.steerInput(), 0.0f);
+    EXPECT_EQ(car.frontLeft->steerAngle, 0.0f);
+    d.scene.advance(1.0);  // the body settles out of the turn
+    const glm::vec3 heading = car.transform().forward();
+    d.scene.advance(2.0);
+    EXPECT_GT(glm::dot(car.transform().forward(), heading), 0.999f) << "then drives straight on";
+    engine::Input::releaseKey(engine::Key::W);
+    d.scene.world().removeSystem(input);
 }
 
 TEST(VehicleHandling, ClimbsATenCentimetreKerbAtWalkingPace) {

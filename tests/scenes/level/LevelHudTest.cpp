@@ -70,7 +70,8 @@ TEST_F(LevelHudBuild, EveryNamedPartIsWhereScriptsLookForIt) {
         EXPECT_NE(button(path), nullptr) << path;
     }
     const char* const kTexts[] = {"Hud/TopBar/Level/Text", "Hud/TopBar/Coins/Amount",
-                                  "Hud/HitPanel/Count", "Hud/Clock/Time"};
+                                  "Hud/HitPanel/Count",    "Hud/TopBar/Clock/Time",
+                                  "Hud/GearSpeed/Gear",    "Hud/GearSpeed/Speed"};
     for (const char* path : kTexts) {
         SceneObject* object = find(path);
         EXPECT_TRUE(object && object->getComponent<engine::Text>()) << path;
