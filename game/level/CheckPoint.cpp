@@ -23,6 +23,7 @@
 #include "game/core/MConstants.h"
 #include "game/level/CheckPointController.h"
 #include "game/level/HudHooks.h"
+#include "game/level/Timer.h"
 #include "platform/vehicle/ChaseCamera.h"
 #include "platform/vehicle/PlayerVehicles.h"
 #include "platform/vehicle/VehicleController.h"
@@ -135,6 +136,9 @@ void CheckPoint::onTriggerEnter(engine::Collider& other) {
             return;
         }
         m_finishing = true;
+        if (Timer* clock = Timer::Instance) {
+            clock->stop();  // the finish is reached now; the level ends a little later
+        }
         if (MConstants::CurrentGameMode == Mode::DRAW_N_PLAY) {
             startRoutine(FinishCamDelay(other.owner()));
             return;

@@ -5,6 +5,7 @@
 #include "game/core/MConstants.h"
 #include "game/ui/HudMenuManager.h"
 #include "game/ui/OutOfCashMenu.h"
+#include "game/ui/ScreenOverLevel.h"
 
 namespace game {
 
@@ -13,6 +14,7 @@ void resetClassWideState() {
     OrientationHandler::isGoToGame = false;
     HudMenuManager::sensitivity = 1.0f;
     OutOfCashMenu::requiredCoinsAmount = 5000;
+    ScreenOverLevel::s_shown = 0;
 }
 
 }  // namespace game
