@@ -27,6 +27,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/system/Application.h"
+#include "engine/ui/Button.h"
 #include "game/camera/OrbitCameraMenu.h"
 #include "game/core/MConstants.h"
 #include "game/level/ArrowMount.h"
@@ -351,7 +352,7 @@ LevelScene buildLevelScene(const LevelFile& file) {
                                   ? &file.levels[static_cast<std::size_t>(number) - 1]
                                   : nullptr;
 
-    buildLevelHud(SceneObject::create("Interface"), hudOptionsFor(inPlay));
+    const LevelHud hud = buildLevelHud(SceneObject::create("Interface"), hudOptionsFor(inPlay));
 
     // The levels, then their holder: it wakes the level in play as the scene wakes.
     const pieces::Looks looks;
@@ -369,6 +370,13 @@ LevelScene buildLevelScene(const LevelFile& file) {
         m.currentLevelsNumbersOfLaps = laps;
     });
     game::VehicleSpawner& spawner = buildSpawner(file, killedCam, floorMat);
+    for (const engine::Ref<engine::Button>& reset : {hud.resetCarButton, hud.animResetButton}) {
+        reset->onClick.add([car = engine::Ref<game::VehicleSpawner>(spawner)] {
+            if (car) {
+                car->ResetVehicle();
+            }
+        });
+    }
 
     LevelScene scene;
     scene.levels = holder;

@@ -27,9 +27,11 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/system/Application.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/camera/OrbitCameraMenu.h"
 #include "game/level/CheckPoint.h"
+#include "game/level/CheckPointController.h"
 #include "game/level/Helper.h"
 #include "game/level/Level.h"
 #include "game/level/LevelsManager.h"
@@ -457,6 +459,40 @@ TEST_F(LevelScene, ACityHurdleCountsTheCarDrivenIntoItUnlessItsFileSaysNot) {
         EXPECT_EQ(MConstants::collisionCount, c.hits);
         EXPECT_NE(inLevel(1, "Hurdles/h").getComponent<game::ModernHurdles>(), nullptr)
             << "every city hurdle flashes on contact";
+        scene.world().scenes().loadScene("Car_Parking");
+        scene.runFrames(1);
+    }
+}
+
+// [SECTION] Explore's reset button
+
+TEST_F(LevelScene, ExploresResetButtonPutsTheCarBackOnTheResetPointStandingStill) {
+    for (const bool setPoint : {false, true}) {
+        SCOPED_TRACE(setPoint ? "a reset point set by the level" : "the level's start marker");
+        MConstants::CurrentGameMode = MConstants::GAME_MODES::AMUSEMENTPARKING;
+        Json level = Json::parse(R"({"start": {"position": [5, 0, -10], "heading": 90},
+          "bays": [{"id": "p", "position": [0, 0, 60]}],
+          "route": {"points": [{"at": [0, 0, 60], "speed": 10}]}})");
+        buildAndStart(fileWith(Json::array({level, plainLevel(0)})), 1);
+        glm::vec3 expected{5.0f, 0.0f, -10.0f};
+        if (setPoint) {
+            SceneObject& point = scene.addObject("ResetPoint");
+            expected = {-20.0f, 0.0f, 30.0f};
+            point.transform().setPosition(expected);
+            game::CheckPointController::instance->setResetPoint(&point);
+        }
+        scene.advance(0.3);  // the HUD shows the button in explore
+        SceneObject* button = SceneObject::find("Interface/LevelCanvas/Hud/ResetCar");
+        ASSERT_TRUE(button && button->activeInHierarchy());
+        carTo({40.0f, 0.0f, 40.0f}, 30.0f);
+        body().setVelocity({3.0f, 0.0f, 0.0f});
+
+        button->getComponent<engine::Button>()->onClick.notify();
+        scene.advance(0.1);
+        const glm::vec3 at = body().owner().transform().position();
+        EXPECT_NEAR(at.x, expected.x, 0.05f);
+        EXPECT_NEAR(at.z, expected.z, 0.05f);
+        EXPECT_LT(glm::length(body().velocity()), 0.5f) << "standing still";
         scene.world().scenes().loadScene("Car_Parking");
         scene.runFrames(1);
     }
