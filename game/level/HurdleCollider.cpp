@@ -114,6 +114,7 @@ void HurdleCollider::AllowNextCollision() {
 void HurdleCollider::gameOver() {
     MConstants::isPlayerWin = false;
     if (HudHooks* hud = HudHooks::instance) {
+        hud->noteLossCause(LossCause::TOO_MANY_HITS);
         hud->GameOver();
     }
 }

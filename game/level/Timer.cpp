@@ -85,6 +85,9 @@ void Timer::fixedUpdate() {
             MConstants::isPlayerWin = level->isSurvivalMission;  // a survival level is outlasted
             // The HUD sets isGameOver, so the end is reported once.
             if (HudHooks* hud = HudHooks::instance) {
+                if (!level->isSurvivalMission) {
+                    hud->noteLossCause(LossCause::TIME_UP);
+                }
                 hud->GameOver();
             }
         }

@@ -151,6 +151,9 @@ void HudMenuManager::GameComplete() {
             }
         }
         MConstants::isPlayerWin = !reverse;  // parking forwards in a reverse level is no win
+        if (reverse) {
+            m_lossCause = LossCause::NOT_REVERSED;
+        }
     }
     setShown(fireWorks, true);
     invoke("FreezVehicle", kFreezeDelay, [this] { FreezVehicle(); });

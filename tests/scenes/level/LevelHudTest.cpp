@@ -21,6 +21,7 @@
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/Text.h"
 #include "game/core/MConstants.h"
+#include "game/level/HudHooks.h"
 #include "game/ui/HudMenuManager.h"
 #include "game/ui/ReadyToGO.h"
 #include "tests/game/ui/LevelScreenFixture.h"
@@ -243,6 +244,49 @@ TEST_F(LevelHudBuild, RestartWhileDrivingReplaysTheLevelAsThePausesRestartDoes) 
         engine::Input::reset();
     }
     scene.world().removeSystem(input);
+}
+
+// [SECTION] What the level-end screen says
+
+struct EndCase {
+    const char* why;
+    bool win;
+    game::LossCause cause;
+    const char* says;  ///< in the panel that shows
+};
+
+const EndCase kEnds[] = {
+    {"the clock ran out", false, game::LossCause::TIME_UP, "The clock ran out."},
+    {"too many hits", false, game::LossCause::TOO_MANY_HITS, "Too many hits."},
+    {"the cargo fell", false, game::LossCause::CARGO_FELL, "The cargo fell off."},
+    {"a win", true, game::LossCause::NONE, "Time 00 : 00    Hits 2 of 3"},  // no level: no clock
+};
+
+TEST_F(LevelHudBuild, TheLevelEndSaysWhyALevelWasLostAndShowsTheTimeAndHitsEitherWay) {
+    for (const EndCase& c : kEnds) {
+        SCOPED_TRACE(c.why);
+        if (!game::PlayerDataController::Instance) {
+            addProfile().AllowDoubleHit = true;
+        }
+        build();
+        button("Mission/MissionInfo/Start")->onClick.notify();
+        scene.advance(4.5);
+        MConstants::collisionCount = 2;
+        game::HudMenuManager& hud = *game::HudMenuManager::instance;
+        if (!c.win) {
+            hud.noteLossCause(c.cause);
+        }
+        MConstants::isPlayerWin = c.win;
+        hud.GameOver();
+        scene.runFrames(1);
+        const char* panel = c.win ? "GameOverMenu/GameOverMenu/CompleteUI/Panel/Stats"
+                                  : "GameOverMenu/GameOverMenu/FailUI/Panel/Message";
+        const std::string said = find(panel)->getComponent<engine::Text>()->text;
+        EXPECT_NE(said.find(c.says), std::string::npos) << said;
+        EXPECT_NE(said.find("Hits 2 of 3"), std::string::npos) << said;
+        scene.world().destroy(*root);
+        scene.runFrames(1);
+    }
 }
 
 }  // namespace

@@ -498,6 +498,22 @@ TEST_F(LevelScene, ExploresResetButtonPutsTheCarBackOnTheResetPointStandingStill
     }
 }
 
+TEST_F(LevelScene, ATimedLevelLostOnTheClockSaysSoOnItsEndScreen) {
+    Json level = Json::parse(R"({"start": {"position": [0, 0, 0], "heading": 0},
+      "timed": true, "time": 3, "bays": [{"id": "p", "position": [0, 0, 60]}],
+      "route": {"points": [{"at": [0, 0, 60], "speed": 10}]}})");
+    buildAndStart(fileWith(Json::array({level, plainLevel(0)})), 1);
+    engine::findObjectOfType<game::ReadyToGO>()->StartGame();
+    scene.advance(4.0);
+    ASSERT_TRUE(MConstants::isGameOver);
+    EXPECT_FALSE(MConstants::isPlayerWin);
+    const SceneObject* message =
+        SceneObject::find("Interface/LevelCanvas/GameOverMenu/GameOverMenu/FailUI/Panel/Message");
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->getComponent<engine::Text>()->text,
+              "The clock ran out.\nTime left 00 : 00    Hits 0 of 3");
+}
+
 // [SECTION] Parking bays
 
 /// Where the car stands relative to the bay: along its width, along its length, turned.
