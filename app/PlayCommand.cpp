@@ -43,6 +43,7 @@ namespace {
 
 constexpr int kFailed = 1;
 constexpr double kHeadlessLimit = 600.0;  // s of game time a headless level may take by default
+constexpr double kAutopilotEndScreenShow = 3.0;  // s of real time before the window closes
 constexpr int kFramesToSpawn = 10;        // frames after the load by which the car must stand
 constexpr std::uint64_t kVerifySeed = 1;  // the verifier's draws, unless --seed says otherwise
 
@@ -208,9 +209,13 @@ LevelRun playLevel(const LevelRunOptions& options) {
     }
 
     // In the window the game goes on until the player closes it: the end screen's next and
-    // retry play on in the same scene. The line told of the first level only.
-    while (!loop->headless() && ended && !engine::Application::quitRequested()) {
+    // retry play on in the same scene. The line told of the first level only. Nobody sits at an
+    // autopilot's window, so it shows its end screen a moment and closes.
+    double shown = 0.0;  // s of real time since the end screen opened
+    while (!loop->headless() && ended && !engine::Application::quitRequested() &&
+           !(options.autopilot && shown >= kAutopilotEndScreenShow)) {
         loop->frame();
+        shown += world.clock().unscaledDeltaTime();
     }
     engine::Application::resetQuit();
     return {outcome, {}};

@@ -12,7 +12,8 @@ void MaterialBlinkFx::start() {
 
 void MaterialBlinkFx::takeRenderer() {
     if (!meshRenderer) {
-        meshRenderer = getComponent<engine::MeshRenderer>();
+        // Its own renderer, else the first part of the model it sits on.
+        meshRenderer = getComponentInChildren<engine::MeshRenderer>(true);
     }
     if (!mat && meshRenderer) {
         mat = meshRenderer->sharedMaterial();

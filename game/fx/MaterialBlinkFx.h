@@ -21,8 +21,8 @@ public:
     static constexpr float kBlinkWait = 0.5f;  ///< s of scaled time per half of the blink
 
     engine::Ref<engine::MeshRenderer>
-        meshRenderer;                       ///< its own renderer, taken before the first frame
-    std::shared_ptr<engine::Material> mat;  ///< that renderer's material, taken then too
+        meshRenderer;  ///< its own or its model's, taken before the first frame
+    std::shared_ptr<engine::Material> mat;        ///< that renderer's material, taken then too
     std::shared_ptr<engine::Material> killedMat;  ///< optional: without it nothing blinks
 
     /// Starts the blink (the collision penalties call it on a hit); nothing without killedMat.

@@ -20,9 +20,11 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/camera/FinishCamera.h"
 #include "game/core/MConstants.h"
 #include "game/level/CheckPointController.h"
 #include "game/level/HudHooks.h"
+#include "game/level/Timer.h"
 #include "platform/vehicle/ChaseCamera.h"
 #include "platform/vehicle/PlayerVehicles.h"
 #include "platform/vehicle/VehicleController.h"
@@ -135,6 +137,9 @@ void CheckPoint::onTriggerEnter(engine::Collider& other) {
             return;
         }
         m_finishing = true;
+        if (Timer* clock = Timer::Instance) {
+            clock->stop();  // the finish is reached now; the level ends a little later
+        }
         if (MConstants::CurrentGameMode == Mode::DRAW_N_PLAY) {
             startRoutine(FinishCamDelay(other.owner()));
             return;
@@ -205,11 +210,18 @@ void CheckPoint::BackOnTrack(engine::SceneObject& player) {
         // Bad level data; the player did reach the finish, so the level still completes.
         engine::Log::error("CheckPoint: finish " + owner().path() + " has no nextPoint");
     }
-    if (platform::ChaseCamera* chase = platform::ChaseCamera::instance) {
+    platform::ChaseCamera* chase = platform::ChaseCamera::instance;
+    if (chase) {
         chase->cameraMode = platform::CameraMode::TPS;
         if (auto* camera = chase->getComponent<engine::Camera>()) {
             camera->setEnabled(false);
         }
+    }
+    // The finish camera takes over from the chase camera, so the world never goes dark.
+    if (auto* finish = finishCam ? finishCam->getComponent<FinishCamera>() : nullptr) {
+        finish->showFinish(chase ? &chase->transform() : nullptr, player);
+    } else if (finishCam) {
+        finishCam->setActive(true);
     }
     auto* car = player.getComponent<platform::VehicleController>();
     if (!car) {

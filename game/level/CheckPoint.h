@@ -23,8 +23,10 @@ public:
     engine::Ref<engine::SceneObject> target;  ///< the arrow target announced by the start point
     std::shared_ptr<engine::Material> nextMaterial;  ///< given to the next checkpoint's mesh
     engine::Ref<engine::SceneObject> meshPick;       ///< hidden while the vehicle is inside
-    engine::Ref<engine::SceneObject> finishCam;      ///< animated at a draw-and-play finish
-    engine::Ref<engine::SceneObject> successAudio;   ///< activated at a draw-and-play finish
+    /// Animated at a draw-and-play finish; at a flag finish in the other modes it takes over
+    /// from the chase camera (a FinishCamera on it frames the car).
+    engine::Ref<engine::SceneObject> finishCam;
+    engine::Ref<engine::SceneObject> successAudio;  ///< activated at a draw-and-play finish
 
     /// Both call the HUD's GameComplete(); the second is the one invoked by name at the finish.
     void GameComplete();

@@ -20,6 +20,7 @@ void CrateController::onCollisionEnter(const engine::Collision& contact) {
     }
     MConstants::isPlayerWin = false;
     if (HudHooks* hud = HudHooks::instance) {
+        hud->noteLossCause(LossCause::CARGO_FELL);
         hud->GameOver();
     }
 }

@@ -62,6 +62,9 @@ void FinishLineController::onTriggerEnter(engine::Collider& other) {
         m_onLineAfterValidEntry = true;
     } else if (other.hasTag("PlayerTrigger") && !valid) {
         MConstants::isPlayerWin = false;
+        if (HudHooks* hud = HudHooks::instance) {
+            hud->noteLossCause(LossCause::WRONG_WAY);
+        }
         if (auto* explosion = engine::findObjectOfType<ExplosionController>()) {
             explosion->Explode();
             invoke("gameOver", kGameOverAfterExplosion, [this] { gameOver(); });

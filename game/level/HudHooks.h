@@ -14,6 +14,9 @@ namespace game {
 
 class NearCollider;
 
+/// Why a level was lost, for the level-end screen to say.
+enum class LossCause { NONE, TIME_UP, TOO_MANY_HITS, CARGO_FELL, WRONG_WAY, NOT_REVERSED };
+
 class HudHooks {
 public:
     /// The HUD of the current level scene; the HUD sets it in awake and clears it in onDestroy.
@@ -21,6 +24,8 @@ public:
 
     /// Ends the level; the caller has set MConstants.isPlayerWin.
     virtual void GameOver() = 0;
+    /// Why the level is being lost; called just before GameOver() by the logic that loses it.
+    virtual void noteLossCause(LossCause cause) = 0;
     /// Decides win or loss, then ends the level a little later.
     virtual void GameComplete() = 0;
     /// Shows the picture-in-picture view; `rearSale` is its x scale (negative: mirrored).

@@ -31,6 +31,13 @@ constexpr const char* kEmission = "_EMISSION";
 
 }  // namespace
 
+void HurdleCollider::start() {
+    // Built hurdles draw through the parts of their model, below the object with the collider.
+    for (engine::MeshRenderer* r : owner().getComponentsInChildren<engine::MeshRenderer>(true)) {
+        m_renderers.emplace_back(r);
+    }
+}
+
 void HurdleCollider::onCollisionEnter(const engine::Collision& contact) {
     if (!contact.collider) {
         return;
@@ -56,23 +63,7 @@ void HurdleCollider::DoOnCollision() {
     }
     engine::Application::vibrate();
 
-    if (auto* renderer = getComponent<engine::MeshRenderer>()) {
-        meshRenderer = renderer;
-        if (!killedMat) {
-            renderer->material();  // the emission blinks its own copy, not every hurdle's
-        }
-        mat = renderer->sharedMaterial();
-    }
-    if (killedMat) {
-        if (MaterialBlinkFx) {
-            MaterialBlinkFx->MaterialFx();
-        }
-        if (meshRenderer) {
-            startRoutine(materialBlink());
-        }
-    } else if (meshRenderer && mat) {
-        startRoutine(emissionBlink());
-    }
+    blink();
 
     MConstants::collisionCount += 1;
 
@@ -123,26 +114,62 @@ void HurdleCollider::AllowNextCollision() {
 void HurdleCollider::gameOver() {
     MConstants::isPlayerWin = false;
     if (HudHooks* hud = HudHooks::instance) {
+        hud->noteLossCause(LossCause::TOO_MANY_HITS);
         hud->GameOver();
     }
 }
 
-// Both blinks run for as long as the hurdle stays active; every counted hit starts one more.
-engine::Routine HurdleCollider::emissionBlink() {
-    while (mat) {
-        mat->enableKeyword(kEmission);
-        co_await engine::WaitForSeconds{kBlinkWait};
-        if (!mat) {
-            break;
+// Every part of the model blinks; with killedMat the linked blink starts too.
+void HurdleCollider::blink() {
+    if (killedMat && MaterialBlinkFx) {
+        MaterialBlinkFx->MaterialFx();
+    }
+    meshRenderer = nullptr;
+    for (const engine::Ref<engine::MeshRenderer>& r : m_renderers) {
+        if (!r) {
+            continue;
         }
-        mat->disableKeyword(kEmission);
+        if (!killedMat) {
+            r->material();  // the emission blinks its own copy, not every hurdle's
+        }
+        Part& part = partFor(*r);
+        part.mat = r->sharedMaterial();
+        if (!meshRenderer) {
+            meshRenderer = part.renderer;
+            mat = part.mat;
+        }
+        if (killedMat) {
+            startRoutine(materialBlink(part));
+        } else if (part.mat) {
+            startRoutine(emissionBlink(part));
+        }
+    }
+}
+
+HurdleCollider::Part& HurdleCollider::partFor(engine::MeshRenderer& renderer) {
+    for (Part& part : m_parts) {
+        if (part.renderer.get() == &renderer) {
+            return part;
+        }
+    }
+    return m_parts.emplace_back(Part{&renderer, nullptr});
+}
+
+// Both blinks run for as long as the hurdle stays active; every counted hit starts one more.
+engine::Routine HurdleCollider::emissionBlink(const Part& part) {
+    const std::shared_ptr<engine::Material> blinking = part.mat;
+    while (true) {
+        blinking->enableKeyword(kEmission);
+        co_await engine::WaitForSeconds{kBlinkWait};
+        blinking->disableKeyword(kEmission);
         co_await engine::WaitForSeconds{kBlinkWait};
     }
 }
 
-// Reads `mat` at every swap: a later hit taken while killedMat shows remembers killedMat.
-engine::Routine HurdleCollider::materialBlink() {
-    return swapMaterials(meshRenderer, killedMat, mat, kBlinkWait);
+// Reads the part's material at every swap: a later hit taken while killedMat shows remembers
+// killedMat.
+engine::Routine HurdleCollider::materialBlink(const Part& part) {
+    return swapMaterials(part.renderer, killedMat, part.mat, kBlinkWait);
 }
 
 }  // namespace game

@@ -54,8 +54,8 @@ void Timer::resetTime() {
 }
 
 void Timer::start() {
-    // One frame already counts, so a 60 s limit opens at "00 : 59".
-    time = engine::Time::deltaTime();
+    // Nothing has elapsed yet: the run starts at GO, so a 45 s limit reads "00 : 45" until then.
+    time = 0.0f;
     if (MConstants::CurrentGameMode != Mode::DRAW_N_PLAY) {
         const Level* level =
             LevelsManager::instance ? LevelsManager::instance->levelInPlay() : nullptr;
@@ -72,7 +72,7 @@ void Timer::fixedUpdate() {
     if (!LevelsManager::instance) {
         return;
     }
-    if (MConstants::isGameOver || !MConstants::isGameStarted) {
+    if (m_stopped || MConstants::isGameOver || !MConstants::isGameStarted) {
         return;
     }
     time += engine::Time::fixedDeltaTime();
@@ -85,6 +85,9 @@ void Timer::fixedUpdate() {
             MConstants::isPlayerWin = level->isSurvivalMission;  // a survival level is outlasted
             // The HUD sets isGameOver, so the end is reported once.
             if (HudHooks* hud = HudHooks::instance) {
+                if (!level->isSurvivalMission) {
+                    hud->noteLossCause(LossCause::TIME_UP);
+                }
                 hud->GameOver();
             }
         }

@@ -1,7 +1,7 @@
 // game/level/Timer.h
 // The level clock on the HUD: counts a timed level down to its end (a loss, or a win when the
 // player only had to last), counts everything else up. Advances by physics steps of scaled time,
-// only while the level is started and not over.
+// only while the level is started, its goal not reached and the level not over.
 #pragma once
 
 #include <string>
@@ -30,6 +30,10 @@ public:
 
     /// Back to no elapsed time; for scene events.
     void resetTime();
+    /// The goal is reached: the clock stands from now on, so the time that is left when the car
+    /// reaches the finish or the bay decides the level, not the moment the end screen opens.
+    void stop() { m_stopped = true; }
+    bool stopped() const { return m_stopped; }
 
 private:
     void awake() override;
@@ -37,6 +41,8 @@ private:
     void fixedUpdate() override;
     void onDestroy() override;
     void show();
+
+    bool m_stopped = false;
 };
 
 }  // namespace game

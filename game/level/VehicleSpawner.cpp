@@ -15,12 +15,14 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Material.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/system/Application.h"
 #include "engine/system/Quality.h"
 #include "game/core/MConstants.h"
 #include "game/core/PlayerDataController.h"
+#include "game/level/CheckPointController.h"
 #include "game/level/Level.h"
 #include "game/level/LevelsManager.h"
 #include "platform/vehicle/ChaseCamera.h"
@@ -177,6 +179,32 @@ void VehicleSpawner::Spawn() {
     }
     car->canControl = true;
     startRoutine(gearAfterSpawn());
+}
+
+void VehicleSpawner::ResetVehicle() {
+    platform::VehicleController* car = playerCar.get();
+    engine::RigidBody* body = car ? car->body() : nullptr;
+    if (!body || MConstants::isGameOver) {
+        return;
+    }
+    engine::SceneObject* point = nullptr;
+    if (CheckPointController* chain = CheckPointController::instance) {
+        point = chain->resetPoint();
+    }
+    if (Level* level = LevelsManager::instance ? LevelsManager::instance->levelInPlay() : nullptr;
+        !point && level) {
+        point = level->LastKnownPosition.get();  // hidden at the spawn, still where it was
+    }
+    if (!point) {
+        engine::Log::warn("VehicleSpawner: no reset point and no start marker to reset to");
+        return;
+    }
+    const glm::quat rotation = point->transform().rotation();
+    body->setVelocity(glm::vec3(0.0f));
+    body->setAngularVelocity(glm::vec3(0.0f));
+    body->setPositionAndRotation(
+        point->transform().position(),
+        glm::normalize(glm::quat(rotation.w, 0.0f, rotation.y, 0.0f)));  // upright
 }
 
 engine::Routine VehicleSpawner::gearAfterSpawn() {

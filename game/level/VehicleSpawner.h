@@ -41,6 +41,10 @@ public:
     void setMaterials(std::int32_t car, std::int32_t floor, std::int32_t prop);
     /// Creates the player's vehicle at the start pose, replacing any earlier one.
     void Spawn();
+    /// The reset button: puts the player's vehicle, standing still and upright, on the reset
+    /// point the checkpoint controller holds, else on the level's start marker. Nothing once
+    /// the level is over.
+    void ResetVehicle();
 
     // Operations for scene controls.
     void SelectVehicle(std::int32_t index);

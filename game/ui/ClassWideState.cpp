@@ -6,6 +6,7 @@
 #include "game/core/Notices.h"
 #include "game/ui/HudMenuManager.h"
 #include "game/ui/OutOfCashMenu.h"
+#include "game/ui/ScreenOverLevel.h"
 
 namespace game {
 
@@ -15,6 +16,7 @@ void resetClassWideState() {
     HudMenuManager::sensitivity = 1.0f;
     OutOfCashMenu::requiredCoinsAmount = 5000;
     Notices::clear();
+    ScreenOverLevel::s_shown = 0;
 }
 
 }  // namespace game

@@ -27,6 +27,7 @@
 #include "game/level/Level.h"
 #include "game/level/LevelsManager.h"
 #include "game/level/NearCollider.h"
+#include "game/level/Timer.h"
 #include "game/level/VehicleSpawner.h"
 #include "platform/vehicle/PlayerVehicles.h"
 #include "platform/vehicle/VehicleController.h"
@@ -73,8 +74,11 @@ void HudMenuManager::awake() {
         setShown(levelInfo, false);
     }
     if (soundImage && soundSprite[0] && soundSprite[1]) {
-        soundImage->sprite = soundSprite[0];
-        engine::AudioListener::setVolume(1.0f);  // every level starts with sound on
+        // The player's own choice holds from the first frame; without a profile, sound is on.
+        const PlayerDataSerializeable* data = profile();
+        const bool soundOn = !data || data->isSoundOn;
+        soundImage->sprite = soundSprite[soundOn ? 0 : 1];
+        engine::AudioListener::setVolume(soundOn ? 1.0f : 0.0f);
     }
     setShown(customizationBtn, true);
 }
@@ -131,6 +135,9 @@ void HudMenuManager::GameOver() {
 }
 
 void HudMenuManager::GameComplete() {
+    if (Timer* clock = Timer::Instance) {
+        clock->stop();  // the goal is reached now, whatever the delays before the end screen
+    }
     if (MConstants::CurrentGameMode == Mode::DRAW_N_PLAY) {
         MConstants::isPlayerWin = true;
         invoke("GameOver", kDrawAndPlayGameOverDelay, [this] { GameOver(); });
@@ -144,6 +151,9 @@ void HudMenuManager::GameComplete() {
             }
         }
         MConstants::isPlayerWin = !reverse;  // parking forwards in a reverse level is no win
+        if (reverse) {
+            m_lossCause = LossCause::NOT_REVERSED;
+        }
     }
     setShown(fireWorks, true);
     invoke("FreezVehicle", kFreezeDelay, [this] { FreezVehicle(); });

@@ -73,6 +73,9 @@ public:
     void GameOver() override;
     /// Decides win or loss (a reverse level is a loss), then ends the level 2 s later.
     void GameComplete() override;
+    void noteLossCause(LossCause cause) override { m_lossCause = cause; }
+    /// Why this level was lost, as noted by the logic that lost it; NONE after a win.
+    LossCause lossCause() const { return m_lossCause; }
     void FreezVehicle();
     /// Spawns a warning marker two units above `target` and parents it there.
     void ShowWarning(engine::Transform& target);
@@ -105,6 +108,8 @@ private:
     void start() override;
     void onDestroy() override;
     void onApplicationPause(bool paused) override;
+
+    LossCause m_lossCause = LossCause::NONE;
 };
 
 }  // namespace game

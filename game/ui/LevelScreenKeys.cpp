@@ -39,6 +39,14 @@ void LevelScreenKeys::update() {
         return;
     }
     for (const KeyBinding& binding : open->bindings) {
+        if (binding.action) {
+            if (bindingPressed(binding)) {
+                engine::Log::debug("LevelScreenKeys: " + open->name + " / an action");
+                binding.action();
+                return;
+            }
+            continue;
+        }
         if (!binding.button || !binding.button->isInteractable() || !bindingPressed(binding)) {
             continue;
         }

@@ -6,6 +6,7 @@
 // swallows every key once a scene load is on its way.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ struct KeyBinding {
     /// Pressed when one of the keys goes down; skipped while not shown or not interactable, and
     /// the next binding of the same key is tried.
     engine::Ref<engine::Button> button;
+    /// Instead of a button: what a key does that no shown button of its screen stands for (a
+    /// restart while driving does what the pause screen's Restart does).
+    std::function<void()> action = nullptr;
 };
 
 struct KeyScreen {

@@ -1,6 +1,7 @@
 // game/ui/ReadyToGO.h
-// The mission panel's start: the run counts as started before the first frame (the timer runs
-// from then), and the start button hides the mission statement.
+// The mission panel's start. The run, and with it the level clock, starts at GO: the start
+// button, the panel going by itself, or the player's first driving input, whichever comes first;
+// never under the briefing.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -10,15 +11,17 @@ namespace game {
 
 class ReadyToGO final : public engine::Component {
 public:
-    engine::Ref<engine::SceneObject> blackImage;
+    engine::Ref<engine::SceneObject> blackImage;   ///< the driving keys, shown from the start
     engine::Ref<engine::SceneObject> MissionInfo;  ///< the mission statement panel
 
-    /// Start button of the mission panel.
+    /// GO: starts the run and hides the mission statement. Start button of the mission panel.
     void StartGame();
     void readyToGo();
 
 private:
+    void awake() override;
     void start() override;
+    void update() override;
 };
 
 }  // namespace game

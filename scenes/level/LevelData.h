@@ -127,8 +127,10 @@ struct HurdleData {
     Pose pose;
     glm::vec3 size{0.0f};  ///< m; 0: the model's own size
     glm::vec3 color{0.95f, 0.42f, 0.08f};
-    bool counting = true;  ///< carries a HurdleCollider: contacts count towards the limit
-    bool modern = false;   ///< carries ModernHurdles: flashes on contact, counts nothing
+    /// Carries a HurdleCollider: contacts count towards the limit and blink the hurdle.
+    bool counting = true;
+    /// Carries ModernHurdles: flashes its materials on contact; with `counting` it also counts.
+    bool modern = false;
 };
 
 /// A parking bay: painted outline, `ModernFinish` and its right, left and front sensors. The car

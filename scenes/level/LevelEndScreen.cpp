@@ -11,6 +11,7 @@
 #include "engine/core/SceneObject.h"
 #include "game/ui/FailAnimStarter.h"
 #include "game/ui/GameOverMenuManager.h"
+#include "game/ui/LevelEndSummary.h"
 #include "game/ui/WinStars.h"
 #include "game/ui/failedanim.h"
 #include "scenes/level/AdvertNotice.h"
@@ -94,6 +95,8 @@ WinPanelParts buildWinPanel(SceneObject& content, const Clicks& clicks,
             "Parked like a pro!", {.size = 44.0f, .color = kWhite, .bold = true});
     parts.gold = &rewardRow("Coins", win.owner(), -380.0f, "Coin", kGold, "Coins");
     cashAndXpRows(win.owner(), -476.0f, manager);
+    parts.stats = &labelAt("Stats", win.owner(), {0.5f, 1.0f}, {0.0f, -735.0f}, {760.0f, 56.0f}, "",
+                           {.size = 34.0f, .color = kMuted});
     // Doubling the coins through a video: the screen hides it when a win opens it.
     parts.doubleReward =
         &textButton("Reward2xButton", win.owner(), {0.5f, 1.0f}, {0.0f, -680.0f}, {560.0f, 96.0f},
@@ -135,8 +138,8 @@ void buildWreck(SceneObject& card) {
         [&](game::FailAnimStarter& s) { s.anim = anim; });
 }
 
-// The ribbon, the wreck, a word of encouragement that blames nothing, the cash and experience
-// still paid, the buttons.
+// The ribbon, the wreck, what lost the level with the clock and the hits, the cash and
+// experience still paid, the buttons.
 FailPanelParts buildFailPanel(SceneObject& content, const Clicks& clicks,
                               const ComponentSlot<Manager>& manager) {
     FailPanelParts parts;
@@ -144,9 +147,8 @@ FailPanelParts buildFailPanel(SceneObject& content, const Clicks& clicks,
     RectTransform& lost = card("Panel", *parts.root, {0.0f, -20.0f}, kEndCard);
     ribbon(lost.owner(), kEndCard.x, "LEVEL FAILED", kRed, "Close");
     buildWreck(lost.owner());
-    labelAt("Message", lost.owner(), {0.5f, 1.0f}, {0.0f, -350.0f}, {760.0f, 120.0f},
-            "So close! Every driver needs a few tries.\nGive it another go.",
-            {.size = 38.0f, .color = kMuted});
+    parts.message = &labelAt("Message", lost.owner(), {0.5f, 1.0f}, {0.0f, -350.0f},
+                             {760.0f, 120.0f}, "", {.size = 38.0f, .color = kMuted});
     cashAndXpRows(lost.owner(), -490.0f, manager);
     SceneObject& buttons = stretched("Buttons", lost.owner()).owner();
     // Skipping through a video: offered by the screen only when a video is loaded.
@@ -207,6 +209,10 @@ LevelEndParts buildLevelEndScreen(SceneObject& canvas, const Clicks& clicks) {
     parts.rateUs = buildRateUs(*parts.root, clicks, manager);
     parts.advert = &buildAdvertNotice(*parts.root);
     parts.manager = &addManager(parts);
+    parts.root->addComponent<game::LevelEndSummary>([&](game::LevelEndSummary& s) {
+        s.winStats = *parts.win.stats;
+        s.failReason = *parts.fail.message;
+    });
     manager.set(*parts.manager);
     return parts;
 }

@@ -12,6 +12,7 @@ struct WinPanelParts {
     engine::SceneObject* root = nullptr;  ///< "CompleteUI"
     engine::Image* shine = nullptr;
     engine::Text* gold = nullptr;
+    engine::Text* stats = nullptr;  ///< the clock and the hits of the run
     engine::Button* doubleReward = nullptr;
     engine::Button* next = nullptr;
     engine::Button* retry = nullptr;
@@ -20,6 +21,7 @@ struct WinPanelParts {
 
 struct FailPanelParts {
     engine::SceneObject* root = nullptr;  ///< "FailUI"
+    engine::Text* message = nullptr;      ///< what lost the level, the clock and the hits
     engine::Button* retry = nullptr;
     engine::Button* home = nullptr;
     engine::Button* skip = nullptr;  ///< hidden until a video is loaded

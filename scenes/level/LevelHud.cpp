@@ -16,6 +16,7 @@
 #include "game/ui/LevelScreenKeys.h"
 #include "game/ui/PauseMenuManager.h"
 #include "game/ui/PictureInPicture.h"
+#include "game/ui/ScreenOverLevel.h"
 #include "scenes/common/UiKit.h"
 #include "scenes/level/Celebration.h"
 #include "scenes/level/HudBar.h"
@@ -149,6 +150,15 @@ LevelHud buildLevelHud(SceneObject& sceneRoot, const LevelHudOptions& options) {
     result.gameOverMenu = end.manager;
     result.pauseMenu = pause.manager;
     const LevelSounds sounds = buildSounds(sceneRoot, options.withMusic);
+
+    // Every screen over the running level that takes the input holds the level as the pause does.
+    for (const ui::PopupParts* popup :
+         {&popups.noVideo, &popups.congrats, &popups.goldStore, &popups.needMoreCoins}) {
+        popup->root->addComponent<game::ScreenOverLevel>();
+    }
+    if (settings.root) {
+        settings.root->addComponent<game::ScreenOverLevel>();
+    }
 
     canvas.addComponent<game::LevelScreenKeys>([&](game::LevelScreenKeys& k) {
         k.screens = levelKeyTable({loading, end, pause, settings, popups, mission, bar});

@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "game/ui/PauseMenuManager.h"
 #include "scenes/level/HudBar.h"
 #include "scenes/level/LevelEndScreen.h"
 #include "scenes/level/LevelPopups.h"
@@ -31,6 +32,7 @@ const Pads kPadB{PadButton::B};
 const Pads kPadX{PadButton::X};
 const Pads kPadY{PadButton::Y};
 const Pads kPadStart{PadButton::START};
+const Pads kPadBack{PadButton::BACK};
 const Pads kNoPad{};
 
 }  // namespace
@@ -86,12 +88,21 @@ std::vector<game::KeyScreen> levelKeyTable(const LevelKeyScreens& s) {
                            *popup->root,
                            {{kConfirm, kPadA, popup->primary}, {kBack, kPadB, popup->close}}});
     }
-    // The run is on while the mission shows, so the pause keys work over it too.
+    // R or the pad's Back restarts the level while driving, as the pause screen's Restart does.
+    const game::KeyBinding restart{kRetry, kPadBack, nullptr,
+                                   [pause = engine::Ref<game::PauseMenuManager>(pause.manager)] {
+                                       if (pause) {
+                                           pause->Retry();
+                                       }
+                                   }};
+    // The pause and restart keys work over the mission panel too.
+    screens.push_back({"MissionInfo",
+                       *s.mission.info,
+                       {{{Key::ENTER}, kPadA, s.mission.start},
+                        {kPause, kPadStart, s.hud.pauseButton},
+                        restart}});
     screens.push_back(
-        {"MissionInfo",
-         *s.mission.info,
-         {{{Key::ENTER}, kPadA, s.mission.start}, {kPause, kPadStart, s.hud.pauseButton}}});
-    screens.push_back({"Hud", s.hud.root->owner(), {{kPause, kPadStart, s.hud.pauseButton}}});
+        {"Hud", s.hud.root->owner(), {{kPause, kPadStart, s.hud.pauseButton}, restart}});
     return screens;
 }
 

@@ -220,13 +220,15 @@ SceneObject& buildHurdle(const HurdleData& h, SceneObject& parent) {
     SceneObject& object = child(h.id.empty() ? "Hurdle" : h.id, parent, h.pose);
     const glm::vec3 size = look::buildHurdleModel(h, object);
     solidBox(object, size, {0.0f, size.y * 0.5f, 0.0f});
+    // The two flags are independent: a city hurdle flashes on contact and counts the hit.
     if (h.modern) {
         object.addComponent<game::ModernHurdles>([&](game::ModernHurdles& m) {
             for (engine::MeshRenderer* r : object.getComponentsInChildren<engine::MeshRenderer>()) {
                 m.MeshRenderer.emplace_back(r);
             }
         });
-    } else if (h.counting) {
+    }
+    if (h.counting) {
         object.addComponent<game::HurdleCollider>();
     }
     return object;

@@ -27,6 +27,8 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/system/Application.h"
+#include "engine/ui/Button.h"
+#include "game/camera/FinishCamera.h"
 #include "game/camera/OrbitCameraMenu.h"
 #include "game/core/MConstants.h"
 #include "game/level/ArrowMount.h"
@@ -76,9 +78,10 @@ private:
 };
 
 /// The checkpoints and bays, then their chain: each points to the next (the finish to its
-/// effect) and to the bay it targets, whatever order the file lists them in.
+/// effect and the scene's finish camera) and to the bay it targets, whatever order the file
+/// lists them in.
 void buildCheckPointChain(const LevelData& data, SceneObject& root, const pieces::Looks& looks,
-                          LevelObjects& objects) {
+                          SceneObject& finishCam, LevelObjects& objects) {
     SceneObject& checkpoints = SceneObject::create("CheckPoints", &root);
     std::map<std::string, SceneObject*> points;
     for (const CheckPointData& c : data.checkpoints) {
@@ -94,6 +97,7 @@ void buildCheckPointChain(const LevelData& data, SceneObject& root, const pieces
         auto* point = points[c.id]->getComponent<game::CheckPoint>();
         if (c.isFinishPoint) {
             point->nextPoint = pieces::buildFinishEffect(checkpoints, c.pose);
+            point->finishCam = finishCam;
         } else if (!c.nextPoint.empty()) {
             point->nextPoint = points[c.nextPoint];
         }
@@ -156,7 +160,7 @@ void buildTriggers(const LevelData& data, SceneObject& props, LevelObjects& obje
 }
 
 game::Level& buildLevel(const LevelData& data, int number, SceneObject& parent,
-                        const pieces::Looks& looks) {
+                        const pieces::Looks& looks, SceneObject& finishCam) {
     SceneObject& root = SceneObject::create("Level" + std::to_string(number), &parent);
     root.setActive(false);  // the level holder wakes the one in play
     LevelObjects objects;
@@ -164,7 +168,7 @@ game::Level& buildLevel(const LevelData& data, int number, SceneObject& parent,
     SceneObject& start = pieces::child("StartPoint", root, data.start);
     // A painted start box where the car stands.
     pieces::decal("StartBox", {3.0f, 5.4f}, looks.hint, start);
-    buildCheckPointChain(data, root, looks, objects);
+    buildCheckPointChain(data, root, looks, finishCam, objects);
     SceneObject& hurdles = SceneObject::create("Hurdles", &root);
     for (const HurdleData& h : data.hurdles) {
         objects.add(h.id, pieces::buildHurdle(h, hurdles));
@@ -221,6 +225,19 @@ SceneObject& buildCameras() {
     main.addComponent<platform::ChaseCamera>();
     main.addComponent<engine::AudioListener>();
     return main;
+}
+
+/// The finish camera: takes over from the chase camera at a flag finish; inactive until then.
+SceneObject& buildFinishCam() {
+    SceneObject& cam = SceneObject::create("FinishCam");
+    cam.addComponent<engine::Camera>([](engine::Camera& c) {
+        c.fieldOfView = 50.0f;
+        c.farClipPlane = 600.0f;
+        c.depth = 1.0f;
+    });
+    cam.addComponent<game::FinishCamera>();
+    cam.setActive(false);
+    return cam;
 }
 
 /// The wreck camera: circles the hurdle that ended the run; inactive until then.
@@ -339,6 +356,7 @@ LevelScene buildLevelScene(const LevelFile& file) {
 
     SceneObject& mainCamera = buildCameras();
     SceneObject& killedCam = buildKilledCam();
+    SceneObject& finishCam = buildFinishCam();
     buildCheckPointController();
     buildArrow();
     SceneObject& coinsAnim = buildCoinsAnim();
@@ -349,7 +367,7 @@ LevelScene buildLevelScene(const LevelFile& file) {
                                   ? &file.levels[static_cast<std::size_t>(number) - 1]
                                   : nullptr;
 
-    buildLevelHud(SceneObject::create("Interface"), hudOptionsFor(inPlay));
+    const LevelHud hud = buildLevelHud(SceneObject::create("Interface"), hudOptionsFor(inPlay));
     ui::noticeBanner();
 
     // The levels, then their holder: it wakes the level in play as the scene wakes.
@@ -358,7 +376,7 @@ LevelScene buildLevelScene(const LevelFile& file) {
     std::vector<engine::Ref<game::Level>> levels;
     for (std::size_t i = 0; i < file.levels.size(); ++i) {
         levels.emplace_back(
-            &buildLevel(file.levels[i], static_cast<int>(i) + 1, levelsObject, looks));
+            &buildLevel(file.levels[i], static_cast<int>(i) + 1, levelsObject, looks, finishCam));
     }
     const std::int32_t laps =
         inPlay && !inPlay->raceLines.empty() ? inPlay->raceLines.front().laps : 2;
@@ -368,6 +386,13 @@ LevelScene buildLevelScene(const LevelFile& file) {
         m.currentLevelsNumbersOfLaps = laps;
     });
     game::VehicleSpawner& spawner = buildSpawner(file, killedCam, floorMat);
+    for (const engine::Ref<engine::Button>& reset : {hud.resetCarButton, hud.animResetButton}) {
+        reset->onClick.add([car = engine::Ref<game::VehicleSpawner>(spawner)] {
+            if (car) {
+                car->ResetVehicle();
+            }
+        });
+    }
 
     LevelScene scene;
     scene.levels = holder;

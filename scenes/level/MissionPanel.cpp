@@ -16,7 +16,7 @@ using namespace scenes::ui;
 
 namespace {
 
-constexpr float kMissionShowTime = 6.0f;  // s of scaled time the mission panel stays by itself
+constexpr float kMissionShowTime = 6.0f;  // s of scaled time the mission panel waits for GO
 
 // The goal line under the title: the clock to beat or to last, else the way to play.
 std::string missionGoal(const LevelHudOptions& options) {
@@ -54,7 +54,7 @@ MissionParts buildMissionPanel(SceneObject& canvas, const Clicks& clicks,
                               clicks, ready.call(&game::ReadyToGO::StartGame));
     info.owner().addComponent<LifecycleHooks>([&](LifecycleHooks& h) {
         h.afterSeconds = kMissionShowTime;
-        h.runAfter = hideAction(info.owner());
+        h.runAfter = ready.call(&game::ReadyToGO::StartGame);  // the panel going is GO too
     });
     parts.info = &info.owner();
 

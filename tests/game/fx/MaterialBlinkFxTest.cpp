@@ -17,9 +17,11 @@ struct Hurdle {
     engine::MeshRenderer* renderer = nullptr;
     game::MaterialBlinkFx* fx = nullptr;
 
-    Hurdle(test::TestScene& scene, bool withKilledMaterial) {
+    /// `drawnByAPart`: the renderer sits on a child, as on every built hurdle.
+    Hurdle(test::TestScene& scene, bool withKilledMaterial, bool drawnByAPart = false) {
         engine::SceneObject& object = scene.addObject("Hurdle");
-        renderer = &object.addComponent<engine::MeshRenderer>();
+        engine::SceneObject& drawn = drawnByAPart ? scene.addObject("Body", &object) : object;
+        renderer = &drawn.addComponent<engine::MeshRenderer>();
         renderer->setMaterial(own);
         fx = &object.addComponent<game::MaterialBlinkFx>();
         if (withKilledMaterial) {
@@ -29,19 +31,23 @@ struct Hurdle {
 };
 
 TEST(MaterialBlinkFx, AHitAlternatesTheMaterialsEveryHalfSecondUntilTheObjectIsDisabled) {
-    test::TestScene scene(0.05);
-    Hurdle hurdle(scene, true);
-    scene.runFrames(1);  // before the first frame it takes its renderer and material
-    hurdle.fx->MaterialFx();
-    EXPECT_EQ(hurdle.renderer->sharedMaterial(), hurdle.killed);
-    scene.advance(0.5);
-    EXPECT_EQ(hurdle.renderer->sharedMaterial(), hurdle.own);
-    scene.advance(0.5);
-    EXPECT_EQ(hurdle.renderer->sharedMaterial(), hurdle.killed);
+    for (const bool drawnByAPart : {false, true}) {
+        SCOPED_TRACE(drawnByAPart ? "drawn by a part of its model" : "drawn by its own renderer");
+        test::TestScene scene(0.05);
+        Hurdle hurdle(scene, true, drawnByAPart);
+        scene.runFrames(1);  // before the first frame it takes its renderer and material
+        hurdle.fx->MaterialFx();
+        EXPECT_EQ(hurdle.renderer->sharedMaterial(), hurdle.killed);
+        scene.advance(0.5);
+        EXPECT_EQ(hurdle.renderer->sharedMaterial(), hurdle.own);
+        scene.advance(0.5);
+        EXPECT_EQ(hurdle.renderer->sharedMaterial(), hurdle.killed);
 
-    hurdle.fx->owner().setActive(false);
-    scene.advance(2.0);
-    EXPECT_EQ(hurdle.renderer->sharedMaterial(), hurdle.killed) << "the loop ended with the object";
+        hurdle.fx->owner().setActive(false);
+        scene.advance(2.0);
+        EXPECT_EQ(hurdle.renderer->sharedMaterial(), hurdle.killed)
+            << "the loop ended with the object";
+    }
 }
 
 TEST(MaterialBlinkFx, WithoutAKilledMaterialNothingBlinks) {

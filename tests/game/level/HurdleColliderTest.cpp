@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <ostream>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -279,6 +280,40 @@ TEST_F(HurdleHits, WithoutAHitMaterialTheHurdleBlinksItsOwnEmission) {
     hurdle->owner().setActive(false);
     scene.advance(1.0);
     EXPECT_TRUE(hurdle->mat->isKeywordEnabled("_EMISSION")) << "the blink ended with the object";
+}
+
+TEST_F(HurdleHits, AHurdleDrawnThroughItsModelsPartsBlinksEveryPartButNotItsWarning) {
+    build(Profile::DOUBLE_HIT);
+    hurdle->owner().setActive(false);
+    engine::SceneObject& h = scene.addObject("ModelHurdle");
+    h.transform().setPosition({0.0f, 0.5f, 0.0f});
+    h.addComponent<engine::BoxCollider>();
+    std::vector<engine::MeshRenderer*> parts;
+    for (const char* name : {"Body", "Stripe"}) {
+        parts.push_back(&scene.addObject(name, &h).addComponent<engine::MeshRenderer>());
+        parts.back()->setMaterial(hurdleMat);
+    }
+    h.addComponent<game::HurdleCollider>();
+    hud->warningMarkerTemplate = {
+        "Warning", [this](engine::SceneObject& marker) {
+            marker.addComponent<engine::MeshRenderer>().setMaterial(hurdleMat);
+        }};
+    scene.runFrames(1);
+
+    ramUntilCounted();
+    for (engine::MeshRenderer* part : parts) {
+        SCOPED_TRACE(part->owner().name());
+        ASSERT_NE(part->sharedMaterial(), hurdleMat) << "each part blinks a copy of its own";
+        EXPECT_TRUE(part->sharedMaterial()->isKeywordEnabled("_EMISSION"));
+    }
+    scene.advance(0.5);
+    for (engine::MeshRenderer* part : parts) {
+        EXPECT_FALSE(part->sharedMaterial()->isKeywordEnabled("_EMISSION"));
+    }
+    auto* warning = h.transform().find("Warning");
+    ASSERT_NE(warning, nullptr);
+    EXPECT_EQ(warning->owner().getComponent<engine::MeshRenderer>()->sharedMaterial(), hurdleMat)
+        << "the warning above the hurdle keeps its look";
 }
 
 TEST_F(HurdleHits, WithAHitMaterialTheHurdleAndItsLinkedBlinkAlternateMaterials) {

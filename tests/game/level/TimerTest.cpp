@@ -109,7 +109,7 @@ TEST_P(TimedLevelEnds, ACountdownFromSixtySecondsEndsTheLevelAtZero) {
     const EndCase& c = GetParam();
     MConstants::isPlayerWin = !c.win;
     build(true, c.survival, 60.0f);
-    EXPECT_EQ(label->text, "00 : 59") << "one frame already gone at the start";
+    EXPECT_EQ(label->text, "01 : 00") << "the whole limit shows until the run starts";
     scene.advance(30.0);
     EXPECT_EQ(label->text, "00 : 29");
     scene.advance(29.8);
@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(Limits, TimedLevelEnds, ::testing::ValuesIn(kEnds));
 
 TEST_F(LevelClock, AnUntimedLevelCountsUp) {
     build(false, false, 60.0f);
-    EXPECT_EQ(label->text, "00 : 59") << "before the first step it shows limit minus a frame";
+    EXPECT_EQ(label->text, "01 : 00") << "before the first step it shows the whole limit";
     scene.advance(95.7);
     EXPECT_EQ(label->text, "01 : 35");
     EXPECT_FALSE(MConstants::isGameOver);
@@ -151,7 +151,7 @@ TEST_F(LevelClock, StandsStillUntilTheLevelHasStartedAndAfterItEnded) {
     MConstants::isGameStarted = false;
     build(true, false, 60.0f);
     scene.advance(10.0);
-    EXPECT_EQ(label->text, "00 : 59");
+    EXPECT_EQ(label->text, "01 : 00");
     EXPECT_FALSE(MConstants::isGameOver);
 
     MConstants::isGameStarted = true;

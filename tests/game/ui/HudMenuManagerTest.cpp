@@ -5,6 +5,8 @@
 // hidden switch turns the frame-rate display on for good.
 #include "game/ui/HudMenuManager.h"
 
+#include <functional>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
@@ -18,6 +20,8 @@
 #include "game/level/Level.h"
 #include "game/level/LevelsManager.h"
 #include "game/ui/ReadyToGO.h"
+#include "platform/vehicle/PlayerVehicles.h"
+#include "platform/vehicle/VehicleController.h"
 #include "tests/game/ui/LevelScreenFixture.h"
 
 namespace {
@@ -210,19 +214,47 @@ TEST_F(Hud, EveryLevelStartsWithSoundOnAndTheButtonTogglesIt) {
     EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 1.0f);
 }
 
-TEST_F(Hud, TheRunCountsAsStartedBeforeTheFirstFrameAndTheStartButtonHidesTheMission) {
-    auto& black = scene.addObject("Black");
-    black.setActive(false);
-    auto& mission = scene.addObject("MissionInfo");
-    auto& ready = scene.addObject("Ready").addComponent<game::ReadyToGO>([&](game::ReadyToGO& r) {
-        r.blackImage = &black;
-        r.MissionInfo = &mission;
-    });
-    scene.runFrames(1);
-    EXPECT_TRUE(MConstants::isGameStarted);
-    EXPECT_TRUE(black.activeSelf());
-    ready.StartGame();
-    EXPECT_FALSE(mission.activeSelf());
+struct GoCase {
+    const char* why;
+    std::function<void(game::ReadyToGO&, platform::DriveCommands&)> go;
+};
+
+const GoCase kGoes[] = {
+    {"the GO button", [](game::ReadyToGO& r, platform::DriveCommands&) { r.StartGame(); }},
+    {"the throttle", [](game::ReadyToGO&, platform::DriveCommands& c) { c.throttle = 0.4f; }},
+    {"steering", [](game::ReadyToGO&, platform::DriveCommands& c) { c.steer = -1.0f; }},
+    {"the brake pedal", [](game::ReadyToGO&, platform::DriveCommands& c) { c.brake = 1.0f; }},
+};
+
+TEST_F(Hud, TheRunWaitsUnderTheBriefingAndStartsAtGoOrAtTheFirstDrivingInput) {
+    for (const GoCase& c : kGoes) {
+        SCOPED_TRACE(c.why);
+        MConstants::isGameStarted = true;  // the level played before this one had started
+        auto& carObject = scene.addObject("Car");
+        auto& car = carObject.addComponent<platform::VehicleController>();
+        car.useDriverInput = false;
+        platform::PlayerVehicles::registerPlayer(car);
+        auto& black = scene.addObject("Keys");
+        black.setActive(false);
+        auto& mission = scene.addObject("MissionInfo");
+        auto& ready =
+            scene.addObject("Ready").addComponent<game::ReadyToGO>([&](game::ReadyToGO& r) {
+                r.blackImage = &black;
+                r.MissionInfo = &mission;
+            });
+        scene.advance(3.0);
+        EXPECT_FALSE(MConstants::isGameStarted) << "nothing runs under the briefing";
+        EXPECT_TRUE(black.activeSelf()) << "the driving keys show from the start";
+        EXPECT_TRUE(mission.activeSelf());
+
+        c.go(ready, car.commands);
+        scene.runFrames(2);
+        EXPECT_TRUE(MConstants::isGameStarted);
+        EXPECT_FALSE(mission.activeSelf());
+        scene.world().destroy(ready.owner());
+        scene.world().destroy(carObject);
+        scene.runFrames(1);
+    }
 }
 
 }  // namespace

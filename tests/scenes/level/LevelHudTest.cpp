@@ -4,17 +4,26 @@
 // their screens, and the mission panel starts the run and gets out of the way.
 #include "scenes/level/LevelHud.h"
 
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "content/Icons.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/Text.h"
 #include "game/core/MConstants.h"
+#include "game/level/HudHooks.h"
 #include "game/ui/HudMenuManager.h"
+#include "game/ui/ReadyToGO.h"
 #include "tests/game/ui/LevelScreenFixture.h"
 
 namespace {
@@ -130,23 +139,155 @@ TEST_F(LevelHudBuild, TheMissionPanelTellsTheLevelsLineAndItsClockGoal) {
     }
 }
 
-TEST_F(LevelHudBuild, TheMissionPanelStartsTheRunAndGoesOnGoOrByItself) {
+TEST_F(LevelHudBuild, TheMissionPanelStartsTheRunOnGoOrByItself) {
     addProfile();
     build();
-    EXPECT_TRUE(MConstants::isGameStarted) << "the run starts as the panel shows";
+    EXPECT_FALSE(MConstants::isGameStarted) << "the run waits for GO";
     EXPECT_TRUE(find("Mission/MissionInfo")->activeSelf());
     EXPECT_TRUE(find("Mission/Controls")->activeSelf());
 
     button("Mission/MissionInfo/Start")->onClick.notify();
     EXPECT_FALSE(find("Mission/MissionInfo")->activeSelf());
+    EXPECT_TRUE(MConstants::isGameStarted);
 
     scene.world().destroy(*root);
     scene.runFrames(1);
     build();
     scene.advance(5.5);
     EXPECT_TRUE(find("Mission/MissionInfo")->activeSelf());
+    EXPECT_FALSE(MConstants::isGameStarted);
     scene.advance(1.0);
     EXPECT_FALSE(find("Mission/MissionInfo")->activeSelf()) << "gone after six seconds";
+    EXPECT_TRUE(MConstants::isGameStarted) << "and the run with it";
+}
+
+// [SECTION] Sound, the clock under screens, restarting
+
+TEST_F(LevelHudBuild, TheLevelStartsWithThePlayersSoundSettingFromTheFirstFrame) {
+    for (const bool soundOn : {false, true}) {
+        SCOPED_TRACE(soundOn ? "sound on" : "sound off in the menu");
+        engine::AudioListener::setVolume(soundOn ? 0.0f : 1.0f);  // whatever came before
+        if (!game::PlayerDataController::Instance) {
+            addProfile();
+        }
+        game::PlayerDataController::Instance->playerData.isSoundOn = soundOn;
+        build();
+        EXPECT_FLOAT_EQ(engine::AudioListener::volume(), soundOn ? 1.0f : 0.0f);
+        const engine::Image* face = game::HudMenuManager::instance->soundImage.get();
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->sprite, engine::SpriteLibrary::get(soundOn ? "SoundOn" : "SoundOff"));
+        scene.world().destroy(*root);
+        scene.runFrames(1);
+    }
+}
+
+TEST_F(LevelHudBuild, ANoticeOverTheCoinStoreKeepsTheLevelHeldUntilBothAreClosed) {
+    addProfile();
+    build();
+    game::HudMenuManager& hud = *game::HudMenuManager::instance;
+    hud.showGoldStorePopup();
+    hud.showNoVideoPopup();
+    scene.runFrames(1);
+    EXPECT_LT(engine::Time::timeScale(), 0.01f);
+    hud.noVideoPopup->setActive(false);
+    scene.runFrames(1);
+    EXPECT_LT(engine::Time::timeScale(), 0.01f) << "the coin store is still open";
+    hud.goldStore->setActive(false);
+    scene.runFrames(1);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+struct RestartCase {
+    const char* why;
+    bool afterGo;  ///< the mission panel is gone
+    std::function<void(test::TestScene&)> press;
+};
+
+void tapKey(test::TestScene& scene, engine::Key key) {
+    engine::Input::pressKey(key);
+    scene.runFrames(1);
+    engine::Input::releaseKey(key);
+}
+
+void tapPad(test::TestScene& scene, engine::PadButton b) {
+    engine::Input::connectPad(7);
+    engine::Input::setPadButton(7, b, true);
+    scene.runFrames(1);
+    engine::Input::setPadButton(7, b, false);
+}
+
+const RestartCase kRestarts[] = {
+    {"R while driving", true, [](test::TestScene& s) { tapKey(s, engine::Key::R); }},
+    {"the pad's Back while driving", true,
+     [](test::TestScene& s) { tapPad(s, engine::PadButton::BACK); }},
+    {"R over the mission panel", false, [](test::TestScene& s) { tapKey(s, engine::Key::R); }},
+};
+
+TEST_F(LevelHudBuild, RestartWhileDrivingReplaysTheLevelAsThePausesRestartDoes) {
+    engine::InputSystem input;
+    scene.world().addSystem(input);
+    for (const RestartCase& c : kRestarts) {
+        SCOPED_TRACE(c.why);
+        if (!game::PlayerDataController::Instance) {
+            addProfile();
+        }
+        game::PlayerDataController::Instance->playerData.CurrentEnvironment = 3;
+        MConstants::isRetry = false;
+        build();
+        if (c.afterGo) {
+            button("Mission/MissionInfo/Start")->onClick.notify();
+            scene.runFrames(1);
+        }
+        c.press(scene);
+        EXPECT_TRUE(MConstants::isRetry) << "the spawner replays the same set";
+        scene.runFrames(1);
+        EXPECT_EQ(activeSceneName(), "City_Car_Parking_Final");
+        engine::Input::reset();
+    }
+    scene.world().removeSystem(input);
+}
+
+// [SECTION] What the level-end screen says
+
+struct EndCase {
+    const char* why;
+    bool win;
+    game::LossCause cause;
+    const char* says;  ///< in the panel that shows
+};
+
+const EndCase kEnds[] = {
+    {"the clock ran out", false, game::LossCause::TIME_UP, "The clock ran out."},
+    {"too many hits", false, game::LossCause::TOO_MANY_HITS, "Too many hits."},
+    {"the cargo fell", false, game::LossCause::CARGO_FELL, "The cargo fell off."},
+    {"a win", true, game::LossCause::NONE, "Time 00 : 00    Hits 2 of 3"},  // no level: no clock
+};
+
+TEST_F(LevelHudBuild, TheLevelEndSaysWhyALevelWasLostAndShowsTheTimeAndHitsEitherWay) {
+    for (const EndCase& c : kEnds) {
+        SCOPED_TRACE(c.why);
+        if (!game::PlayerDataController::Instance) {
+            addProfile().AllowDoubleHit = true;
+        }
+        build();
+        button("Mission/MissionInfo/Start")->onClick.notify();
+        scene.advance(4.5);
+        MConstants::collisionCount = 2;
+        game::HudMenuManager& hud = *game::HudMenuManager::instance;
+        if (!c.win) {
+            hud.noteLossCause(c.cause);
+        }
+        MConstants::isPlayerWin = c.win;
+        hud.GameOver();
+        scene.runFrames(1);
+        const char* panel = c.win ? "GameOverMenu/GameOverMenu/CompleteUI/Panel/Stats"
+                                  : "GameOverMenu/GameOverMenu/FailUI/Panel/Message";
+        const std::string said = find(panel)->getComponent<engine::Text>()->text;
+        EXPECT_NE(said.find(c.says), std::string::npos) << said;
+        EXPECT_NE(said.find("Hits 2 of 3"), std::string::npos) << said;
+        scene.world().destroy(*root);
+        scene.runFrames(1);
+    }
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/RigidBody.h"
@@ -27,18 +28,23 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/system/Application.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/camera/OrbitCameraMenu.h"
 #include "game/core/Notices.h"
 #include "game/level/CheckPoint.h"
+#include "game/level/CheckPointController.h"
 #include "game/level/Helper.h"
 #include "game/level/Level.h"
 #include "game/level/LevelsManager.h"
 #include "game/level/ModernFinish.h"
+#include "game/level/ModernHurdles.h"
+#include "game/level/Timer.h"
 #include "game/level/VehicleSpawner.h"
 #include "game/ui/ClassWideState.h"
 #include "game/ui/HudMenuManager.h"
+#include "game/ui/ReadyToGO.h"
 #include "game/vehicle/LevelRoute.h"
 #include "platform/vehicle/ChaseCamera.h"
 #include "platform/vehicle/VehicleCatalog.h"
@@ -374,6 +380,163 @@ TEST_F(LevelScene, DrivingTheChainRevealsEachNextPointAndTheFinishCompletesTheLe
     EXPECT_TRUE(effect->activeSelf()) << "the finish effect goes off";
     EXPECT_TRUE(hudCompleted());
     EXPECT_TRUE(MConstants::isPlayerWin);
+}
+
+// [SECTION] The clock at the goal
+
+struct LastSecondCase {
+    const char* why;
+    MConstants::GAME_MODES mode;
+    bool bay;  ///< the goal is a parking bay, else the finish checkpoint
+};
+
+const LastSecondCase kLastSeconds[] = {
+    {"the lot's finish: the end screen comes 1.5 + 2 s later", MConstants::GAME_MODES::AMU, false},
+    {"the city's finish: 0.5 + 2 s later", MConstants::GAME_MODES::MODERN, false},
+    {"a bay: 2 s later", MConstants::GAME_MODES::MODERN, true},
+};
+
+/// A timed level of 5 s whose finish checkpoint and bay lie at once to hand.
+Json lastSecondFile() {
+    Json level = Json::parse(R"({
+      "start": {"position": [0, 0, 0], "heading": 0}, "timed": true, "time": 5,
+      "checkpoints": [{"id": "f", "position": [0, 0, 30], "shape": "sphere", "radius": 2.5,
+                       "start": true, "finish": true}],
+      "bays": [{"id": "p", "position": [30, 0, 0]}],
+      "route": {"points": [{"at": [0, 0, 30], "speed": 10}]}
+    })");
+    return fileWith(Json::array({level, plainLevel(0)}));
+}
+
+TEST_F(LevelScene, AGoalReachedInTheLastSecondOfTheClockIsAWin) {
+    for (const LastSecondCase& c : kLastSeconds) {
+        SCOPED_TRACE(c.why);
+        MConstants::CurrentGameMode = c.mode;
+        buildAndStart(lastSecondFile(), 1);
+        engine::findObjectOfType<game::ReadyToGO>()->StartGame();
+        scene.advance(4.5);  // half a second left
+        if (c.bay) {
+            carTo({30.0f, 0.0f, 0.0f}, 0.0f, 0.2);
+        } else {
+            carTo({0.0f, 0.0f, 30.0f}, 0.0f, 0.2);
+        }
+        const std::string clockAtGoal = game::Timer::Instance->timerLabel->text;
+        EXPECT_EQ(clockAtGoal, "00 : 00") << "less than a second was left";
+        scene.advance(5.0);
+        EXPECT_TRUE(MConstants::isGameOver);
+        EXPECT_TRUE(MConstants::isPlayerWin) << "the clock stopped at the goal";
+        EXPECT_GT(game::Timer::Instance->tempTime, 0.0f);
+        EXPECT_EQ(game::Timer::Instance->timerLabel->text, clockAtGoal);
+        scene.world().scenes().loadScene("Car_Parking");
+        scene.runFrames(1);
+    }
+}
+
+TEST_F(LevelScene, TheClockReadsItsWholeLimitAtGoAndStandsWhileTheSettingsAreOpen) {
+    Json level = Json::parse(R"({"start": {"position": [0, 0, 0], "heading": 0},
+      "timed": true, "time": 45, "bays": [{"id": "p", "position": [0, 0, 60]}],
+      "route": {"points": [{"at": [0, 0, 60], "speed": 10}]}})");
+    buildAndStart(fileWith(Json::array({level, plainLevel(0)})), 1);
+    const engine::Text& clock = *game::Timer::Instance->timerLabel;
+    scene.advance(4.0);
+    EXPECT_EQ(clock.text, "00 : 45") << "the clock waits for GO under the briefing";
+    engine::findObjectOfType<game::ReadyToGO>()->StartGame();
+    EXPECT_EQ(clock.text, "00 : 45") << "at GO";
+    scene.advance(2.5);
+    EXPECT_EQ(clock.text, "00 : 42");
+
+    game::HudMenuManager& hud = *game::HudMenuManager::instance;
+    hud.GameSetting();
+    scene.advance(5.0);  // frames of real time
+    EXPECT_EQ(clock.text, "00 : 42") << "five seconds in the settings cost no time";
+    hud.SettingMenu->setActive(false);
+    scene.advance(1.0);
+    EXPECT_EQ(clock.text, "00 : 41");
+}
+
+// [SECTION] Hurdles
+
+struct HurdleCase {
+    const char* why;
+    const char* flags;  ///< the hurdle's flags in the city's level file
+    int hits;           ///< counted after the car drives into it
+};
+
+const HurdleCase kHurdles[] = {
+    {"a city hurdle counts by default and flashes too", "", 1},
+    {"counting and modern, as the file says", R"(, "counting": true, "modern": true)", 1},
+    {"a flashing hurdle the file says does not count", R"(, "counting": false)", 0},
+};
+
+TEST_F(LevelScene, ACityHurdleCountsTheCarDrivenIntoItUnlessItsFileSaysNot) {
+    for (const HurdleCase& c : kHurdles) {
+        SCOPED_TRACE(c.why);
+        Json level = Json::parse(std::string(R"({"start": {"position": [0, 0, 0], "heading": 0},
+          "hurdles": [{"id": "h", "model": "block", "position": [0, 0, 10])") +
+                                 c.flags + R"(}],
+          "bays": [{"id": "p", "position": [0, 0, 60]}],
+          "route": {"points": [{"at": [0, 0, 60], "speed": 10}]}})");
+        buildAndStart(fileWith(Json::array({level, plainLevel(0)})), 1);
+        engine::RigidBody& b = body();
+        b.setPositionAndRotation({0.0f, 0.6f, 5.0f}, heading(0.0f));
+        b.setVelocity({0.0f, 0.0f, 6.0f});
+        scene.advance(1.5);
+        EXPECT_EQ(MConstants::collisionCount, c.hits);
+        EXPECT_NE(inLevel(1, "Hurdles/h").getComponent<game::ModernHurdles>(), nullptr)
+            << "every city hurdle flashes on contact";
+        scene.world().scenes().loadScene("Car_Parking");
+        scene.runFrames(1);
+    }
+}
+
+// [SECTION] Explore's reset button
+
+TEST_F(LevelScene, ExploresResetButtonPutsTheCarBackOnTheResetPointStandingStill) {
+    for (const bool setPoint : {false, true}) {
+        SCOPED_TRACE(setPoint ? "a reset point set by the level" : "the level's start marker");
+        MConstants::CurrentGameMode = MConstants::GAME_MODES::AMUSEMENTPARKING;
+        Json level = Json::parse(R"({"start": {"position": [5, 0, -10], "heading": 90},
+          "bays": [{"id": "p", "position": [0, 0, 60]}],
+          "route": {"points": [{"at": [0, 0, 60], "speed": 10}]}})");
+        buildAndStart(fileWith(Json::array({level, plainLevel(0)})), 1);
+        glm::vec3 expected{5.0f, 0.0f, -10.0f};
+        if (setPoint) {
+            SceneObject& point = scene.addObject("ResetPoint");
+            expected = {-20.0f, 0.0f, 30.0f};
+            point.transform().setPosition(expected);
+            game::CheckPointController::instance->setResetPoint(&point);
+        }
+        scene.advance(0.3);  // the HUD shows the button in explore
+        SceneObject* button = SceneObject::find("Interface/LevelCanvas/Hud/ResetCar");
+        ASSERT_TRUE(button && button->activeInHierarchy());
+        carTo({40.0f, 0.0f, 40.0f}, 30.0f);
+        body().setVelocity({3.0f, 0.0f, 0.0f});
+
+        button->getComponent<engine::Button>()->onClick.notify();
+        scene.advance(0.1);
+        const glm::vec3 at = body().owner().transform().position();
+        EXPECT_NEAR(at.x, expected.x, 0.05f);
+        EXPECT_NEAR(at.z, expected.z, 0.05f);
+        EXPECT_LT(glm::length(body().velocity()), 0.5f) << "standing still";
+        scene.world().scenes().loadScene("Car_Parking");
+        scene.runFrames(1);
+    }
+}
+
+TEST_F(LevelScene, ATimedLevelLostOnTheClockSaysSoOnItsEndScreen) {
+    Json level = Json::parse(R"({"start": {"position": [0, 0, 0], "heading": 0},
+      "timed": true, "time": 3, "bays": [{"id": "p", "position": [0, 0, 60]}],
+      "route": {"points": [{"at": [0, 0, 60], "speed": 10}]}})");
+    buildAndStart(fileWith(Json::array({level, plainLevel(0)})), 1);
+    engine::findObjectOfType<game::ReadyToGO>()->StartGame();
+    scene.advance(4.0);
+    ASSERT_TRUE(MConstants::isGameOver);
+    EXPECT_FALSE(MConstants::isPlayerWin);
+    const SceneObject* message =
+        SceneObject::find("Interface/LevelCanvas/GameOverMenu/GameOverMenu/FailUI/Panel/Message");
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->getComponent<engine::Text>()->text,
+              "The clock ran out.\nTime left 00 : 00    Hits 0 of 3");
 }
 
 // [SECTION] Parking bays
