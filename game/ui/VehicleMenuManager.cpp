@@ -28,7 +28,6 @@ namespace {
 constexpr float kBrowseLockOut = 1.5f;  // s of scaled time between two changes
 constexpr float kArrivedWithin = 2.0f;  // m from the target: the leaving vehicle has left
 constexpr float kTurnRate = 6.0f;       // 1/s: how quickly a leaving vehicle swings to the exit
-constexpr std::int32_t kFullUpgradeLevel = 5;
 
 void fillBars(const std::vector<engine::Ref<engine::Image>>& bars, float rating, float maximum) {
     const float now = std::clamp(rating / maximum, 0.0f, 1.0f);
@@ -85,6 +84,10 @@ void VehicleMenuManager::onDisable() {
         }
         car->setActive(false);
     }
+}
+
+const PlayerCar* VehicleMenuManager::selectedCar() const {
+    return playerData ? recordAt(playerData->CarsList, currentCar) : nullptr;
 }
 
 engine::SceneObject* VehicleMenuManager::garageCar(std::int32_t number) const {
@@ -241,7 +244,7 @@ void VehicleMenuManager::upgrade() {
     car->Acceleration = upgradedRating(car->Acceleration);
     car->Control = upgradedRating(car->Control);
     car->N2O = upgradedRating(car->N2O);
-    if (car->UpgradeLevel >= kFullUpgradeLevel) {
+    if (car->UpgradeLevel >= maxUpgradeLevel) {
         car->isFullyUpgraded = true;
     }
     saveProfile();

@@ -1,8 +1,8 @@
 // tests/scenes/menu/MenuSceneTest.cpp
 // The menu scene as built and played through its buttons: a panel or popup at every position of
 // the main menu's lists, play leading to the modes, the reward popup paying when it closes, the
-// garage's drive stopping at the unlock gate for a locked car, and modes and places whose scene
-// is not built staying shut.
+// garage's drive stopping at the unlock gate for a locked car, the garage's rating bars and
+// upgrade level, and modes and places whose scene is not built staying shut.
 #include "scenes/menu/MenuScene.h"
 
 #include <array>
@@ -19,6 +19,7 @@
 #include "engine/system/Application.h"
 #include "engine/system/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/MConstants.h"
@@ -240,3 +241,21 @@ TEST_F(MenuSceneTest, ModesAndPlacesWhoseSceneIsNotBuiltSayComingSoonAndDoNothin
 }
 
 }  // namespace
+
+// The solid bar is the rating now, the lighter one behind it the rating after one more upgrade;
+// the defaults' first car has Speed 120 and Control 55 of 220 and 100.
+TEST_F(MenuSceneTest, TheGarageBarsShowTheRatingSolidAndTheNextUpgradeLighter) {
+    open();
+    profile().CarsList[0].UpgradeLevel = 2;
+    ASSERT_TRUE(click("MAIN_MENU/Garage"));
+    auto fillOf = [this](const std::string& path) {
+        SceneObject* o = find("VEHICLE_MENU/Stats/" + path);
+        auto* image = o ? o->getComponent<engine::Image>() : nullptr;
+        return image ? image->fillAmount : -1.0f;
+    };
+    EXPECT_FLOAT_EQ(fillOf("Speed/Track/Now"), 120.0f / 220.0f);
+    EXPECT_FLOAT_EQ(fillOf("Speed/Track/Next"), 132.0f / 220.0f);
+    EXPECT_FLOAT_EQ(fillOf("Control/Track/Now"), 0.55f);
+    EXPECT_FLOAT_EQ(fillOf("Control/Track/Next"), 0.605f);
+    EXPECT_EQ(text("VEHICLE_MENU/Stats/UpgradeLevel"), "Upgrade 2 of 5");
+}
