@@ -80,7 +80,8 @@ std::size_t firstInFront(const UiLayout& layout) {
     return first;
 }
 
-// The glyphs' box of a text, or none when it shows nothing; a text its rectangle cuts is a fault.
+// The glyphs' box of a text, or none when it shows nothing; glyphs past its rectangle are a fault
+// (cut off, or spilling over what is around it).
 std::optional<UiRect> textBox(const UiNode& node, Text& text, std::vector<std::string>& faults) {
     const TextLayout& laid = text.updateLayout(node.geometry.canvasScale);
     if (laid.glyphs.empty()) {
@@ -94,11 +95,15 @@ std::optional<UiRect> textBox(const UiNode& node, Text& text, std::vector<std::s
     }
     const float slack = kLayoutTolerance / node.geometry.canvasScale;
     const glm::vec2 size = node.geometry.size;
-    if (text.clipToRect &&
-        (low.x < -slack || low.y < -slack || high.x > size.x + slack || high.y > size.y + slack)) {
+    if (low.x < -slack || low.y < -slack || high.x > size.x + slack || high.y > size.y + slack) {
         faults.push_back("text \"" + text.text + "\" of " + quoted(*node.object) +
-                         " is cut: it needs " + sizeText(high - glm::min(low, glm::vec2(0.0f))) +
+                         (text.clipToRect ? " is cut" : " spills out") + ": it needs " +
+                         sizeText(glm::max(high, size) - glm::min(low, glm::vec2(0.0f))) +
                          " canvas units, its rectangle is " + sizeText(size));
+    }
+    if (laid.brokeAWord) {
+        faults.push_back("text \"" + text.text + "\" of " + quoted(*node.object) +
+                         " breaks a word across lines");
     }
     return boundsOf(node.geometry, node.geometry.min + low, node.geometry.min + high);
 }

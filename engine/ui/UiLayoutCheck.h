@@ -1,7 +1,8 @@
 // engine/ui/UiLayoutCheck.h
 // Finds, from a layout alone (nothing is drawn), what a player would see go wrong on a screen at
 // one window size: two texts, buttons or pictures on top of each other, a text cut off by its own
-// rectangle, and anything reaching past the window's edges.
+// rectangle (or spilling out of it) or breaking a word across lines, and anything reaching past
+// the window's edges.
 //
 // What it looks at, among the widgets laid out (so active ones only):
 // - a Text with something to show: the box of its laid-out glyphs;

@@ -1,7 +1,7 @@
 // tests/engine/ui/UiLayoutCheckTest.cpp
 // The layout check on small screens, each showing one fault or one overlap it allows: texts,
-// buttons and pictures on top of each other, a text its rectangle cuts, a widget past the
-// window's edge; a caption on its button, what a popup's backdrop or a mask hides.
+// buttons and pictures on top of each other, a text its rectangle cuts or lets spill, a widget past
+// the window's edge; a caption on its button, what a popup's backdrop or a mask hides.
 #include "engine/ui/UiLayoutCheck.h"
 
 #include <functional>
@@ -76,11 +76,16 @@ TEST(UiLayoutCheck, FindsWhatCoversOrCutsAndAllowsWhatBelongsTogether) {
              textAt(f, "Price", {100, 100}, {60, 40}, "12,500,000 gold");
          },
          {"text \"12,500,000 gold\" of \"Canvas/Price\" is cut"}},
-        {"a text cut but its glyphs let out",
+        {"a text its rectangle does not cut, spilling over what is beside it",
          [&](UiFixture& f) {
              textAt(f, "Price", {100, 100}, {60, 40}, "12,500,000 gold").clipToRect = false;
          },
-         {}},
+         {"text \"12,500,000 gold\" of \"Canvas/Price\" spills out"}},
+        {"a word wider than its rectangle, broken across lines",
+         [&](UiFixture& f) {
+             textAt(f, "Answer", {100, 100}, {40, 120}, "Yes!").style.wrap = true;
+         },
+         {"text \"Yes!\" of \"Canvas/Answer\" breaks a word across lines"}},
         {"a button past the top edge",
          [&](UiFixture& f) {
              f.button("More", {100, 660}, {200, 80}, clicks);
