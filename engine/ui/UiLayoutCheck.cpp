@@ -23,7 +23,15 @@ namespace {
 struct Element {
     const SceneObject* object = nullptr;
     const char* kind = "";
+    UiRect box;            ///< window px
+    std::size_t node = 0;  ///< its place in the draw order
+};
+
+// A graphic that nothing drawn before it shows through.
+struct Cover {
+    const SceneObject* object = nullptr;
     UiRect box;  ///< window px
+    std::size_t node = 0;
 };
 
 UiRect boundsOf(const UiGeometry& g, glm::vec2 localMin, glm::vec2 localMax) {
@@ -139,7 +147,7 @@ void collect(const UiLayout& layout, std::size_t from, std::vector<Element>& ele
         const bool masked = node.clip != whole;
         auto add = [&](const char* kind, const std::optional<UiRect>& box) {
             if (std::optional<UiRect> shown = box && masked ? cut(*box, node.clip) : box) {
-                elements.push_back({node.object, kind, *shown});
+                elements.push_back({node.object, kind, *shown, i});
             }
         };
         for (Graphic* graphic : layout.graphicsOf(node)) {
@@ -165,10 +173,34 @@ bool related(const SceneObject& a, const SceneObject& b) {
            b.transform().isChildOf(a.transform());
 }
 
-bool overlap(const UiRect& a, const UiRect& b) {
-    const float w = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
-    const float h = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
-    return w > kLayoutTolerance && h > kLayoutTolerance;
+bool inside(const UiRect& inner, const UiRect& outer) {
+    return inner.x >= outer.x - kLayoutTolerance && inner.y >= outer.y - kLayoutTolerance &&
+           inner.x + inner.width <= outer.x + outer.width + kLayoutTolerance &&
+           inner.y + inner.height <= outer.y + outer.height + kLayoutTolerance;
+}
+
+std::vector<Cover> opaqueCovers(const UiLayout& layout, std::size_t from) {
+    std::vector<Cover> covers;
+    for (std::size_t i = from; i < layout.nodes().size(); ++i) {
+        const UiNode& node = layout.nodes()[i];
+        for (const Graphic* graphic : layout.graphicsOf(node)) {
+            const auto* image = dynamic_cast<const Image*>(graphic);
+            if (node.rect && image && !image->preserveAspect && seen(*image) &&
+                image->drawnColor().a >= 1.0f) {
+                if (const std::optional<UiRect> box =
+                        cut(node.geometry.windowBounds(), node.clip)) {
+                    covers.push_back({node.object, *box, i});
+                }
+            }
+        }
+    }
+    return covers;
+}
+
+// px both ways that two boxes share (negative: apart).
+glm::vec2 shared(const UiRect& a, const UiRect& b) {
+    return {std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x),
+            std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y)};
 }
 
 std::string described(const Element& e) {
@@ -180,7 +212,14 @@ std::string described(const Element& e) {
 std::vector<std::string> checkLayout(const UiLayout& layout) {
     std::vector<std::string> faults;
     std::vector<Element> elements;
-    collect(layout, firstInFront(layout), elements, faults);
+    const std::size_t from = firstInFront(layout);
+    collect(layout, from, elements, faults);
+    const std::vector<Cover> covers = opaqueCovers(layout, from);
+    std::erase_if(elements, [&covers](const Element& e) {
+        return std::any_of(covers.begin(), covers.end(), [&e](const Cover& c) {
+            return c.node > e.node && !related(*c.object, *e.object) && inside(e.box, c.box);
+        });
+    });
     const glm::vec2 window(layout.windowSize());
     for (std::size_t i = 0; i < elements.size(); ++i) {
         const Element& e = elements[i];
@@ -190,8 +229,11 @@ std::vector<std::string> checkLayout(const UiLayout& layout) {
             faults.push_back(described(e) + " reaches past the window's edge");
         }
         for (std::size_t j = i + 1; j < elements.size(); ++j) {
-            if (!related(*e.object, *elements[j].object) && overlap(e.box, elements[j].box)) {
-                faults.push_back(described(e) + " overlaps " + described(elements[j]));
+            const glm::vec2 both = shared(e.box, elements[j].box);
+            if (both.x > kLayoutTolerance && both.y > kLayoutTolerance &&
+                !related(*e.object, *elements[j].object)) {
+                faults.push_back(described(e) + " overlaps " + described(elements[j]) + " by " +
+                                 sizeText(both) + " px");
             }
         }
     }

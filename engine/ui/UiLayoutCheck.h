@@ -16,7 +16,10 @@
 // - between an element and one of its ancestors or descendants (a caption on its own button, an
 //   icon inside its card, a button inside a card that is a button itself);
 // - with anything drawn under a screen layer: a visible graphic catching presses that covers the
-//   whole window (a popup's backdrop) hides what was drawn before it, which is not looked at.
+//   whole window (a popup's backdrop) hides what was drawn before it, which is not looked at;
+// - with anything wholly under a later opaque background (an Image not kept in its sprite's
+//   shape, drawn at full opacity: a price band laid over the button it stands for), which is
+//   hidden. A half-transparent one hides nothing: what shows through it still counts.
 // Two boxes overlap when they share more than kLayoutTolerance px both ways; a box may reach
 // that far past its rectangle or the window.
 #pragma once

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -256,8 +257,20 @@ TileParts headedTile(const std::string& name, SceneObject& parent, vec2 size, fl
                      vec4 headerColor, const char* iconSprite, float iconSize);
 
 /// A dark veil over a card that is not open, swallowing presses: its name still reads through,
-/// a lock and `why` stand where its "Line" (hidden) and its button would be.
+/// a lock and `why` stand where its "Line" and its buttons would be, which hide while it shows
+/// (a VeiledCard on the card), so nothing shows through under the lock's words.
 SceneObject& veil(const std::string& name, SceneObject& cardObject, const std::string& why);
+
+/// Keeps what a card's veil stands for hidden while the veil shows, and back once it goes.
+/// Follows the veil every frame, so a lock lifted by progress opens the card in the next frame.
+class VeiledCard final : public engine::Component {
+public:
+    engine::Ref<SceneObject> veil;
+    std::vector<engine::Ref<SceneObject>> underneath;
+
+private:
+    void update() override;
+};
 
 /// The colour of a currency's icon: gold coins, green cash.
 vec4 currencyColor(std::string_view sprite);

@@ -33,7 +33,9 @@ game::LevelUIController& levelButton(SceneObject& page, int level, const MenuCon
     Button& button = rt.owner().addComponent<Button>();
     SceneObject& unlocked = look(rt.owner(), "Unlocked", kBlue);
     SceneObject& current = look(rt.owner(), "Current", kGold);
-    icon("Ring", current, "Ring", {0.5f, 0.5f}, {0.0f, 0.0f}, 112.0f, kWhite);
+    // A ring round the number, stretched to its square like a panel, not an icon beside it.
+    icon("Ring", current, "Ring", {0.5f, 0.5f}, {0.0f, 0.0f}, 112.0f, kWhite).preserveAspect =
+        false;
     SceneObject& free = look(rt.owner(), "Free", kPurple);
     icon("Icon", free, "Video", {0.5f, 0.5f}, {0.0f, 6.0f}, 64.0f);
     labelAt("Number", free, {0.5f, 0.0f}, {0.0f, 6.0f}, {110.0f, 34.0f}, std::to_string(level),

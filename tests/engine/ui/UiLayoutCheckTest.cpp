@@ -106,6 +106,23 @@ TEST(UiLayoutCheck, FindsWhatCoversOrCutsAndAllowsWhatBelongsTogether) {
              f.image("Catcher", {0, 0}, {1280, 720}, glm::vec4(0.0f));
          },
          {"control \"Canvas/Ok\" overlaps control \"Canvas/Cancel\""}},
+        {"an opaque price band over the button it stands for",
+         [&](UiFixture& f) {
+             engine::Button& drive = f.button("Drive", {100, 100}, {300, 80}, clicks);
+             textAt(f, "Text", {0, 20}, {300, 40}, "Drive", &drive.owner());
+             engine::Image& band =
+                 f.image("Lock", {100, 100}, {300, 80}, glm::vec4(0.3f, 0.4f, 0.5f, 1.0f));
+             textAt(f, "Price", {0, 20}, {300, 40}, "4,000", &band.owner());
+         },
+         {}},
+        {"a see-through lock over a button whose text still shows",
+         [&](UiFixture& f) {
+             f.button("Play", {100, 100}, {300, 80}, clicks);
+             engine::Image& veil =
+                 f.image("Veil", {80, 80}, {340, 200}, glm::vec4(0.0f, 0.0f, 0.0f, 0.6f));
+             textAt(f, "Text", {20, 30}, {300, 40}, "Finish level 5", &veil.owner());
+         },
+         {"control \"Canvas/Play\" overlaps text \"Canvas/Veil/Text\""}},
         {"a list item scrolled out of its mask over a button below it",
          [&](UiFixture& f) {
              engine::Image& list = f.image("List", {100, 300}, {300, 200});

@@ -2,7 +2,8 @@
 // The menu scene as built and played through its buttons: a panel or popup at every position of
 // the main menu's lists, play leading to the modes, the reward popup paying when it closes, the
 // garage's drive stopping at the unlock gate for a locked car, the garage's rating bars and
-// upgrade level, and modes and places whose scene is not built staying shut.
+// upgrade level, the city's lock hiding its play button, and modes and places whose scene is not
+// built staying shut.
 #include "scenes/menu/MenuScene.h"
 
 #include <array>
@@ -28,8 +29,7 @@
 #include "game/ui/ClassWideState.h"
 #include "game/ui/MainMenuManager.h"
 #include "scenes/menu/MenuScenes.h"
-#include "tests/support/TempFolder.h"
-#include "tests/support/TestScene.h"
+#include "tests/scenes/menu/MenuSceneFixture.h"
 
 namespace {
 
@@ -37,64 +37,7 @@ using engine::SceneObject;
 using game::MainMenuManager;
 using game::SubMenuNames;
 
-// The menu in a 1280 x 720 window, on a profile of its own, with the car park and the city built
-// (empty) and the other environment scenes not.
-class MenuSceneTest : public ::testing::Test {
-protected:
-    MenuSceneTest() : ui(scene.world()) {
-        content::registerIcons();
-        engine::Application::setPersistentDataPath(folder.path());
-        engine::Screen::setSize(1280, 720);
-        scene.world().addSystem(input);
-        scene.world().addSystem(ui);
-        engine::SceneManager& scenes = scene.world().scenes();
-        scenes.registerScene(game::MConstants::OffCityEnv, 2, [](engine::Scene&) {});
-        scenes.registerScene(game::MConstants::FreeModeEnv, 4, [](engine::Scene&) {});
-        scenes::registerMenuScenes(scenes);
-        game::resetClassWideState();
-    }
-    ~MenuSceneTest() override {
-        scene.world().removeSystem(ui);
-        scene.world().removeSystem(input);
-        engine::Screen::setSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
-        engine::Application::setPersistentDataPath({});
-    }
-
-    MainMenuManager& open() {
-        scene.world().scenes().loadScene("UIScene");
-        scene.runFrames(3);  // built, woken, laid out in both shapes' placements
-        EXPECT_NE(MainMenuManager::Instance, nullptr);
-        return *MainMenuManager::Instance;
-    }
-
-    SceneObject* find(const std::string& path) const {
-        SceneObject* canvas = SceneObject::find("Interface/MenuCanvas");
-        engine::Transform* t = canvas ? canvas->transform().find(path) : nullptr;
-        return t ? &t->owner() : nullptr;
-    }
-    bool shown(const std::string& path) const {
-        SceneObject* o = find(path);
-        return o && o->activeInHierarchy();
-    }
-    std::string text(const std::string& path) const {
-        SceneObject* o = find(path);
-        auto* t = o ? o->getComponent<engine::Text>() : nullptr;
-        return t ? t->text : "<no text at " + path + ">";
-    }
-    engine::UiActionResult click(const std::string& path) {
-        engine::UiActionResult result = ui.click("Interface/MenuCanvas/" + path);
-        scene.runFrames(1);
-        return result;
-    }
-    game::PlayerDataSerializeable& profile() const {
-        return game::PlayerDataController::Instance->playerData;
-    }
-
-    test::TempFolder folder;
-    test::TestScene scene;
-    engine::InputSystem input;
-    engine::UiSystem ui;
-};
+class MenuSceneTest : public test::MenuSceneFixture {};
 
 TEST_F(MenuSceneTest, EveryPanelAndPopupStandsAtItsPositionInTheMenusLists) {
     MainMenuManager& menu = open();
@@ -258,4 +201,19 @@ TEST_F(MenuSceneTest, TheGarageBarsShowTheRatingSolidAndTheNextUpgradeLighter) {
     EXPECT_FLOAT_EQ(fillOf("Control/Track/Now"), 0.55f);
     EXPECT_FLOAT_EQ(fillOf("Control/Track/Next"), 0.605f);
     EXPECT_EQ(text("VEHICLE_MENU/Stats/UpgradeLevel"), "Upgrade 2 of 5");
+}
+
+// The city's lock stands where the card's line and play button would be: they hide under it,
+// and come back in the next frame once progress lifts it.
+TEST_F(MenuSceneTest, TheCityLockHidesThePlayButtonUnderItUntilItLifts) {
+    open();
+    ASSERT_TRUE(click("MAIN_MENU/Play"));
+    ASSERT_TRUE(shown("MODE_SELCT_MENU/Modes/Mode1/TrafficJamLock")) << "a new player's city";
+    EXPECT_FALSE(shown("MODE_SELCT_MENU/Modes/Mode1/Play"));
+    EXPECT_FALSE(shown("MODE_SELCT_MENU/Modes/Mode1/Line"));
+    EXPECT_TRUE(shown("MODE_SELCT_MENU/Modes/Mode1/Name"));
+    find("MODE_SELCT_MENU/Modes/Mode1/TrafficJamLock")->setActive(false);
+    scene.runFrames(1);
+    EXPECT_TRUE(shown("MODE_SELCT_MENU/Modes/Mode1/Play"));
+    EXPECT_TRUE(shown("MODE_SELCT_MENU/Modes/Mode1/Line"));
 }
