@@ -39,7 +39,8 @@ void buildTopBar(HudBarParts& parts, const Clicks& clicks, const ComponentSlot<H
                          "Settings", clicks, hud.call(&Hud::GameSetting));
     }
     // The level caption doubles as the hidden frame-rate switch: twenty taps do nothing.
-    RectTransform& level = chip("Level", bar.owner(), {0.5f, 0.5f}, {0.0f, 0.0f}, {300.0f, 96.0f},
+    // Narrow enough to keep clear of the buttons on its left in a portrait window.
+    RectTransform& level = chip("Level", bar.owner(), {0.5f, 0.5f}, {0.0f, 0.0f}, {280.0f, 96.0f},
                                 nullptr, kWhite, &parts.levelNumber, "Level 1");
     parts.levelInfo = &level.owner();
     Button& fpsSwitch = level.owner().addComponent<Button>([](Button& b) {
