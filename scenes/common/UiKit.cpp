@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/Toggle.h"
+#include "scenes/common/Tooltip.h"
 
 namespace scenes::ui {
 
@@ -132,11 +133,12 @@ Button& textButton(const std::string& name, SceneObject& parent, vec2 anchor, ve
 
 // A round icon button of the HUD.
 Button& roundButton(const std::string& name, SceneObject& parent, vec2 anchor, vec2 position,
-                    float size, const char* iconSprite, const Clicks& clicks,
+                    float size, const char* iconSprite, std::string tip, const Clicks& clicks,
                     std::function<void()> action, Image** outIcon) {
     RectTransform& rt = placed(name, parent, anchor, position, {size, size});
     fill(rt, kInk, "Circle");
     Button& button = rt.owner().addComponent<Button>();
+    rt.owner().addComponent<Tooltip>([&](Tooltip& t) { t.text = std::move(tip); });
     Image& face = icon("Icon", rt.owner(), iconSprite, {0.5f, 0.5f}, {0.0f, 0.0f}, size * 0.56f);
     if (outIcon) {
         *outIcon = &face;
@@ -227,7 +229,7 @@ PopupParts popup(const std::string& name, SceneObject& parent, const std::string
     labelAt("Message", body.owner(), {0.5f, 0.5f}, {0.0f, -28.0f}, {700.0f, 140.0f}, message,
             {.size = 40.0f, .color = kMuted});
     Button& x = roundButton("Close", body.owner(), {1.0f, 1.0f}, {-16.0f, 32.0f}, 92.0f, "Close",
-                            clicks, hideAction(root.owner()));
+                            "Close", clicks, hideAction(root.owner()));
     x.getComponent<Image>()->color = kRed;
     parts.close = &x;
     const std::string okCaption = action.empty() ? "OK" : action;

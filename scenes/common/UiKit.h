@@ -115,9 +115,10 @@ Button& textButton(const std::string& name, SceneObject& parent, vec2 anchor, ve
                    vec2 size, const ButtonLook& look, const Clicks& clicks,
                    std::function<void()> action);
 
-// A round icon button of the HUD.
+// A round icon button: an icon alone, so it names what it does in a tooltip, `tip`
+// (scenes/common/Tooltip.h).
 Button& roundButton(const std::string& name, SceneObject& parent, vec2 anchor, vec2 position,
-                    float size, const char* iconSprite, const Clicks& clicks,
+                    float size, const char* iconSprite, std::string tip, const Clicks& clicks,
                     std::function<void()> action, Image** outIcon = nullptr);
 
 // A full-screen dimmed layer that catches every press below a screen.

@@ -83,10 +83,11 @@ SceneObject& carOnShow(SceneObject& root, const Garage& garage, std::int32_t car
 // Browsing: arrows either side of the car in a wide window, under it at the edges in a tall one.
 void browsingArrows(SceneObject& root, const MenuContext& menu, const Garage& garage) {
     Button& previous =
-        roundButton("Previous", root, {0.5f, 0.5f}, {0.0f, 0.0f}, 132.0f, "Back", menu.clicks,
-                    callOn(garage, &VehicleMenuManager::loadPreviousCar));
-    Button& next = roundButton("Next", root, {0.5f, 0.5f}, {0.0f, 0.0f}, 132.0f, "Arrow",
-                               menu.clicks, callOn(garage, &VehicleMenuManager::loadNextCar));
+        roundButton("Previous", root, {0.5f, 0.5f}, {0.0f, 0.0f}, 132.0f, "Back", "Previous car",
+                    menu.clicks, callOn(garage, &VehicleMenuManager::loadPreviousCar));
+    Button& next =
+        roundButton("Next", root, {0.5f, 0.5f}, {0.0f, 0.0f}, 132.0f, "Arrow", "Next car",
+                    menu.clicks, callOn(garage, &VehicleMenuManager::loadNextCar));
     for (Button* b : {&previous, &next}) {
         b->getComponent<Image>()->color = kBlue;
     }
