@@ -1,7 +1,8 @@
 // scenes/menu/GaragePanel.cpp
 // Builds the menu's garage, "VEHICLE_MENU": the car on show with its name, number and lock, the
 // arrows that browse the cars, the ratings and the upgrade level, buy, upgrade or the
-// fully-upgraded badge, drive and free gold; dragging anywhere free turns the camera round the car.
+// fully-upgraded badge, drive and free gold; dragging anywhere free turns the camera round the car,
+// which the camera frames in the space the rest leaves.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/DragArea.h"
+#include "game/camera/CarFraming.h"
 #include "game/core/PlayerCar.h"
 #include "game/ui/MainMenuManager.h"
 #include "game/ui/VehicleMenuManager.h"
@@ -51,6 +53,20 @@ void dragArea(SceneObject& root, const ShowroomParts& showroom) {
                 orbit->OnDrag(event);
             }
         });
+}
+
+// Where the car on show may stand in the window: under its name and number, between the
+// arrows, above the ratings and buttons. The camera frames the largest car inside it.
+void carSpace(SceneObject& root, const ShowroomParts& showroom) {
+    RectTransform& space = widget("CarSpace", root);
+    responsive(space, Placement::at({0.5f, 0.0f}, {70.0f, 230.0f}, {700.0f, 560.0f}),
+               Placement::at({0.5f, 0.0f}, {0.0f, 770.0f}, {740.0f, 860.0f}));
+    space.owner().addComponent<game::CarFraming>([&](game::CarFraming& f) {
+        f.orbit = showroom.orbit;
+        f.carBase = showroom.deckCentre;
+        f.carRadius = showroom.largestCarRadius;
+        f.carHeight = showroom.largestCarHeight;
+    });
 }
 
 // The car on show: its name and number, the lock over it while it is not bought. Returns the
@@ -220,6 +236,7 @@ GaragePanelParts buildGaragePanel(SceneObject& canvas, const MenuContext& menu,
     SceneObject& root = stretched("VEHICLE_MENU", canvas).owner();
     root.setActive(false);
     dragArea(root, showroom);
+    carSpace(root, showroom);
     auto& manager = root.addComponent<VehicleMenuManager>();
     const Garage garage(manager);
     backButton(root, menu, menu.call(&MainMenuManager::handleBackMenu));

@@ -2,13 +2,17 @@
 // The menu scene as built and played through its buttons: a panel or popup at every position of
 // the main menu's lists, play leading to the modes, the reward popup paying when it closes, the
 // garage's drive stopping at the unlock gate for a locked car, the garage's rating bars and
-// upgrade level, the city's lock hiding its play button, and modes and places whose scene is not
+// upgrade level and the camera framing the car clear of them, the city's lock hiding its play
+// button, and modes and places whose scene is not
 // built staying shut.
 #include "scenes/menu/MenuScene.h"
 
 #include <array>
+#include <cmath>
 #include <string>
 
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 #include <gtest/gtest.h>
 
 #include "content/Icons.h"
@@ -16,6 +20,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/system/Application.h"
 #include "engine/system/Screen.h"
@@ -23,6 +28,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "game/camera/CarFraming.h"
 #include "game/core/MConstants.h"
 #include "game/core/PlayerDataController.h"
 #include "game/core/ProfileFile.h"
@@ -30,6 +36,7 @@
 #include "game/ui/MainMenuManager.h"
 #include "scenes/menu/MenuScenes.h"
 #include "tests/scenes/menu/MenuSceneFixture.h"
+#include "tests/support/WindowSizes.h"
 
 namespace {
 
@@ -216,4 +223,42 @@ TEST_F(MenuSceneTest, TheCityLockHidesThePlayButtonUnderItUntilItLifts) {
     scene.runFrames(1);
     EXPECT_TRUE(shown("MODE_SELCT_MENU/Modes/Mode1/Play"));
     EXPECT_TRUE(shown("MODE_SELCT_MENU/Modes/Mode1/Line"));
+}
+
+// The largest car on the turntable, seen by the menu camera, stands inside the space the garage
+// leaves free in every window size (so clear of "Car N of 6", the ratings and the buttons), and
+// the camera has its own aim back once the garage closes.
+TEST_F(MenuSceneTest, TheGarageFramesTheLargestCarInTheSpaceItsInterfaceLeaves) {
+    for (const glm::ivec2 size : test::kWindowSizes) {
+        SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+        engine::Screen::setSize(size.x, size.y);
+        open();
+        engine::Camera* camera = engine::Camera::main();
+        ASSERT_NE(camera, nullptr);
+        const glm::vec3 restPosition = camera->transform().position();
+        ASSERT_TRUE(click("MAIN_MENU/Garage"));
+        scene.runFrames(3);
+        auto* framing = find("VEHICLE_MENU/CarSpace")->getComponent<game::CarFraming>();
+        ASSERT_NE(framing, nullptr);
+        ui.layout();
+        const engine::UiRect space = *ui.rectOf("Interface/MenuCanvas/VEHICLE_MENU/CarSpace");
+        for (int i = 0; i < 12; ++i) {
+            const float angle = glm::radians(30.0f * static_cast<float>(i));
+            for (const float up : {0.0f, framing->carHeight}) {
+                const glm::vec3 point =
+                    framing->carBase + glm::vec3(0.0f, up, 0.0f) +
+                    framing->carRadius * glm::vec3(std::cos(angle), 0.0f, std::sin(angle));
+                const glm::vec3 seen = camera->worldToScreenPoint(point);
+                const glm::vec2 window{seen.x, static_cast<float>(size.y) - seen.y};
+                EXPECT_GT(seen.z, 0.0f);
+                EXPECT_TRUE(window.x >= space.x - 1.0f &&
+                            window.x <= space.x + space.width + 1.0f &&
+                            window.y >= space.y - 1.0f && window.y <= space.y + space.height + 1.0f)
+                    << "a point of the car at " << window.x << ", " << window.y;
+            }
+        }
+        ASSERT_TRUE(click("VEHICLE_MENU/Back"));
+        scene.runFrames(3);
+        EXPECT_LT(glm::distance(camera->transform().position(), restPosition), 0.01f);
+    }
 }
