@@ -173,9 +173,10 @@ Text& ribbon(SceneObject& cardObject, float cardWidth, std::string title, vec4 c
     Text& text =
         label("Text", band.owner(), std::move(title),
               {.size = iconSprite ? 56.0f : 64.0f, .color = kWhite, .bold = true, .shadow = true});
-    // The title keeps a margin inside the band: a long one shrinks rather than touch its ends.
+    // One line with a margin inside the band: a long title shrinks rather than touch its ends.
     constexpr float kMargin = 28.0f;  // canvas units each side
     text.owner().getComponent<RectTransform>()->sizeDelta.x -= 2.0f * kMargin;
+    text.style.wrap = false;
     if (iconSprite) {
         icon("Icon", band.owner(), iconSprite, {0.0f, 0.5f}, {36.0f, 0.0f}, 70.0f);
         // The title keeps clear of the icon: it centres in the rest of the band.
