@@ -3,8 +3,7 @@
 // the main menu's lists, play leading to the modes, the reward popup paying when it closes, the
 // garage's drive stopping at the unlock gate for a locked car, the garage's rating bars and
 // upgrade level and the camera framing the car clear of them, the city's lock hiding its play
-// button, and modes and places whose scene is not
-// built staying shut.
+// button, and modes and places whose scene is not built staying shut.
 #include "scenes/menu/MenuScene.h"
 
 #include <array>
