@@ -1,8 +1,8 @@
 // tests/scenes/level/LevelLayoutTest.cpp
 // Every in-level screen, in every window size the game supports, laid out without two texts,
 // buttons or pictures on top of each other, a cut text or a widget past the window: the mission
-// panel, the bare HUD, the pause screen, the level end after a win and after a loss, and each of
-// the level's popups (whatever they hold).
+// panel, the bare HUD, every screen shown on demand over it (pause, loading, ...), the level end
+// after a win and after a loss, and each of the level's popups (whatever they hold).
 #include <string>
 #include <vector>
 
@@ -35,7 +35,8 @@ protected:
     }
 
     SceneObject& part(const std::string& path) const {
-        engine::Transform* t = root->transform().find("LevelCanvas/" + path);
+        engine::Transform* t =
+            root->transform().find(path.empty() ? "LevelCanvas" : "LevelCanvas/" + path);
         EXPECT_NE(t, nullptr) << path;
         return t->owner();
     }
@@ -53,7 +54,16 @@ protected:
         check("the mission panel");
         part("Mission").setActive(false);
         check("the HUD");
-        checkShown("PauseMenu", "the pause screen");
+        // Every screen shown on demand over the HUD, whatever the builders add...
+        for (engine::Transform* screen : part("").transform().children()) {
+            if (!screen->owner().activeSelf()) {
+                checkShown(screen->owner().name(), screen->owner().name());
+            }
+        }
+        for (engine::Transform* popup : part("Popups").transform().children()) {
+            checkShown("Popups/" + popup->owner().name(), popup->owner().name());
+        }
+        // ...and the level end in both its faces.
         part("GameOverMenu").setActive(true);
         for (const bool won : {true, false}) {
             part("GameOverMenu/GameOverMenu/CompleteUI").setActive(won);
@@ -61,9 +71,6 @@ protected:
             check(won ? "the level end after a win" : "the level end after a loss");
         }
         part("GameOverMenu").setActive(false);
-        for (engine::Transform* popup : part("Popups").transform().children()) {
-            checkShown("Popups/" + popup->owner().name(), popup->owner().name());
-        }
     }
 
     engine::InputSystem input;
