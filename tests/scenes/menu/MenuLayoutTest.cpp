@@ -2,7 +2,7 @@
 // Every panel and popup of the menu, in every window size the game supports, laid out without
 // two texts, buttons or pictures on top of each other, a cut text or a widget past the window:
 // each popup the main menu lists (whatever it holds), the rating prompt, the level selection,
-// and the garage with a car bought and one still locked.
+// and the garage with a car bought, one still locked and one fully upgraded.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -48,10 +48,18 @@ protected:
         checkPanel(MenuNames::MODE_SELCT_MENU, "the modes");
         checkShown(*find("MODE_SELCT_MENU/LevelSelection"), "the level selection");
         checkPanel(MenuNames::ENVIORNMENT_SELECTION, "the places");
-        for (const std::int32_t car : {1, 2}) {  // bought, locked
-            profile().CurrentSelectedVehicle = car;
+        struct Shown {
+            std::int32_t car;
+            bool fullyUpgraded;
+            const char* what;
+        };
+        for (const Shown& shown : {Shown{1, false, "a bought car"}, Shown{2, false, "a locked car"},
+                                   Shown{1, true, "a fully upgraded car"}}) {
+            profile().CurrentSelectedVehicle = shown.car;
+            profile().CarsList[static_cast<std::size_t>(shown.car) - 1].isFullyUpgraded =
+                shown.fullyUpgraded;
             checkPanel(MenuNames::MAIN_MENU, "the start panel");
-            checkPanel(MenuNames::VEHICLE_MENU, "the garage with car " + std::to_string(car));
+            checkPanel(MenuNames::VEHICLE_MENU, std::string("the garage with ") + shown.what);
         }
     }
 
