@@ -30,6 +30,24 @@ float Canvas::scaleFor(glm::vec2 windowSize, glm::vec2 referenceResolution, floa
     return std::exp2(logWidth + (logHeight - logWidth) * t);
 }
 
+float Canvas::fittingScale(glm::vec2 windowSize, glm::vec2 referenceResolution) {
+    const bool windowIsPortrait = windowSize.y > windowSize.x;
+    const bool referenceIsPortrait = referenceResolution.y > referenceResolution.x;
+    const glm::vec2 turned = windowIsPortrait == referenceIsPortrait
+                                 ? referenceResolution
+                                 : glm::vec2(referenceResolution.y, referenceResolution.x);
+    if (turned.x <= 0.0f || turned.y <= 0.0f) {
+        return 1.0f;
+    }
+    return std::min(windowSize.x / turned.x, windowSize.y / turned.y);
+}
+
+float Canvas::scaleIn(glm::vec2 windowSize) const {
+    const float scale = scaleFor(windowSize, referenceResolution, matchWidthOrHeight);
+    return keepsReferenceInView ? std::min(scale, fittingScale(windowSize, referenceResolution))
+                                : scale;
+}
+
 std::vector<Canvas*> Canvas::rootCanvases(const World& world) {
     std::vector<Canvas*> roots;
     for (Canvas* c : enabledCanvases()) {

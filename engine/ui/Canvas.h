@@ -24,9 +24,18 @@ public:
     /// 0 scales with the window's width, 1 with its height, between: a blend in log space.
     float matchWidthOrHeight = 0.5f;
     int sortOrder = 0;
+    /// Never scales past what keeps the reference area, turned to the window's shape (its long
+    /// side along the window's long side), wholly in view: a window much wider or narrower than
+    /// the reference gets more canvas units, not a cropped layout.
+    bool keepsReferenceInView = false;
 
     /// Window px per canvas unit for a window of `windowSize` px.
     static float scaleFor(glm::vec2 windowSize, glm::vec2 referenceResolution, float match);
+    /// The largest scale at which the reference area, turned to the window's shape, fits
+    /// `windowSize`.
+    static float fittingScale(glm::vec2 windowSize, glm::vec2 referenceResolution);
+    /// The scale this canvas lays out at in a window of `windowSize` px.
+    float scaleIn(glm::vec2 windowSize) const;
     /// Of the latest layout.
     float scaleFactor() const { return m_scaleFactor; }
     /// The canvas in canvas units, of the latest layout.

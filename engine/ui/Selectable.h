@@ -33,6 +33,8 @@ public:
     bool isInteractable() const { return interactable && isActiveAndEnabled(); }
     State state() const;
     bool isPressed() const { return m_pressed; }
+    /// The mouse rests over it.
+    bool isHovered() const { return m_hovered; }
     /// A UiNavigator shows its focus on it: it looks as under the mouse.
     bool isFocused() const { return m_focused; }
 

@@ -79,9 +79,14 @@ struct Measure {
     }
 };
 
-std::vector<std::u32string> breakLines(const std::u32string& text, const Measure& m, bool wrap,
-                                       float maxWidth) {
+struct BrokenLines {
     std::vector<std::u32string> lines;
+    bool insideAWord = false;  ///< a word wider than the box was broken
+};
+
+BrokenLines breakLines(const std::u32string& text, const Measure& m, bool wrap, float maxWidth) {
+    BrokenLines broken;
+    std::vector<std::u32string>& lines = broken.lines;
     std::size_t start = 0;
     std::size_t lastSpace = std::u32string::npos;
     float x = 0.0f;
@@ -105,6 +110,7 @@ std::vector<std::u32string> breakLines(const std::u32string& text, const Measure
             } else {  // one word wider than the box: break inside it
                 lines.push_back(text.substr(start, i - start));
                 start = i;
+                broken.insideAWord = true;
             }
             while (start < i && text[start] == U' ') {
                 ++start;
@@ -127,7 +133,7 @@ std::vector<std::u32string> breakLines(const std::u32string& text, const Measure
         prev = cp;
     }
     lines.push_back(text.substr(start));
-    return lines;
+    return broken;
 }
 
 // Lines and their places; glyphs too when `placeGlyphs` (which rasterises them), so that best
@@ -143,7 +149,9 @@ TextLayout layoutAtSize(const std::u32string& text, const TextStyle& style, floa
 
     TextLayout layout;
     layout.fontSize = fontSize;
-    for (std::u32string& lineText : breakLines(text, m, style.wrap, box.x)) {
+    BrokenLines broken = breakLines(text, m, style.wrap, box.x);
+    layout.brokeAWord = broken.insideAWord;
+    for (std::u32string& lineText : broken.lines) {
         TextLayout::Line line;
         line.width = m.width(lineText);
         line.text = std::move(lineText);
@@ -207,6 +215,7 @@ TextLayout layoutText(std::string_view utf8, const TextStyle& style, glm::vec2 b
         const TextLayout layout = layoutAtSize(text, style, size, box, canvasScale, false);
         const bool fits =
             layout.extent.y <= box.y + 1e-3f && (style.wrap || layout.extent.x <= box.x + 1e-3f) &&
+            !layout.brokeAWord &&
             // a glyph wider than the box itself does not fit either
             std::all_of(layout.lines.begin(), layout.lines.end(),
                         [&](const TextLayout::Line& l) { return l.width <= box.x + 1e-3f; });

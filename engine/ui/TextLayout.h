@@ -22,9 +22,10 @@ struct TextStyle {
     FontStyle font = FontStyle::REGULAR;
     HorizontalAlign horizontal = HorizontalAlign::LEFT;
     VerticalAlign vertical = VerticalAlign::TOP;
-    bool wrap = true;              ///< break lines to the box's width
-    float lineSpacing = 1.0f;      ///< times the face's line height
-    bool bestFit = false;          ///< shrink (down to bestFitMinSize) until the text fits the box
+    bool wrap = true;          ///< break lines to the box's width
+    float lineSpacing = 1.0f;  ///< times the face's line height
+    bool bestFit =
+        false;  ///< shrink (down to bestFitMinSize) until the text fits the box whole words
     float bestFitMinSize = 10.0f;  ///< canvas units
 };
 
@@ -45,6 +46,7 @@ struct TextLayout {
     std::vector<Glyph> glyphs;  ///< drawable glyphs only (no spaces)
     float fontSize = 0.0f;      ///< canvas units actually used (best fit may shrink it)
     glm::vec2 extent{0.0f};     ///< canvas units: widest line, height of all lines
+    bool brokeAWord = false;    ///< a word wider than the box was broken across lines
 };
 
 /// Lays `utf8` out in a box of `box` canvas units, rasterising glyphs at the window's size

@@ -61,8 +61,7 @@ void UiLayout::build(const World& world, glm::ivec2 windowSize) {
     const glm::vec2 window(windowSize);
     const UiScissor full{0, 0, windowSize.x, windowSize.y};
     for (Canvas* canvas : Canvas::rootCanvases(world)) {
-        const float scale =
-            Canvas::scaleFor(window, canvas->referenceResolution, canvas->matchWidthOrHeight);
+        const float scale = canvas->scaleIn(window);
         canvas->m_scaleFactor = scale;
         canvas->m_size = window / scale;
         // Canvas units have y up from the window's bottom left.

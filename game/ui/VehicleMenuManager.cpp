@@ -86,6 +86,10 @@ void VehicleMenuManager::onDisable() {
     }
 }
 
+const PlayerCar* VehicleMenuManager::selectedCar() const {
+    return playerData ? recordAt(playerData->CarsList, currentCar) : nullptr;
+}
+
 engine::SceneObject* VehicleMenuManager::garageCar(std::int32_t number) const {
     if (number < 1 || number > maxCars()) {
         return nullptr;
@@ -240,7 +244,7 @@ void VehicleMenuManager::upgrade() {
     car->Acceleration = upgradedRating(car->Acceleration);
     car->Control = upgradedRating(car->Control);
     car->N2O = upgradedRating(car->N2O);
-    if (car->UpgradeLevel >= kFullUpgradeLevel) {
+    if (car->UpgradeLevel >= maxUpgradeLevel) {
         car->isFullyUpgraded = true;
     }
     saveProfile();

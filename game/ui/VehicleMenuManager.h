@@ -53,6 +53,8 @@ public:
     static constexpr float MAX_CTRL = 100.0f;
     static constexpr float MAX_N2O = 100.0f;
     static constexpr std::int32_t minCars = 1;
+    /// Upgrades a vehicle takes before it is fully upgraded.
+    static constexpr std::int32_t maxUpgradeLevel = 5;
 
     // [SECTION] Showroom state
     std::int32_t currentCar = 1;
@@ -64,6 +66,8 @@ public:
 
     /// The number of vehicles the garage holds; browsing wraps after it.
     std::int32_t maxCars() const { return static_cast<std::int32_t>(GarageCars.size()); }
+    /// The profile's record of the vehicle shown, or none before the garage first opens.
+    const PlayerCar* selectedCar() const;
 
     // [SECTION] Operations
     void loadNextCar();

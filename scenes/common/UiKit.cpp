@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/Toggle.h"
+#include "scenes/common/Tooltip.h"
 
 namespace scenes::ui {
 
@@ -19,6 +20,7 @@ RectTransform& screenCanvas(SceneObject& object, int sortOrder) {
     object.addComponent<engine::Canvas>([sortOrder](engine::Canvas& c) {
         c.referenceResolution = kReference;
         c.matchWidthOrHeight = 0.5f;
+        c.keepsReferenceInView = true;
         c.sortOrder = sortOrder;
     });
     return object.addComponent<RectTransform>();
@@ -131,11 +133,12 @@ Button& textButton(const std::string& name, SceneObject& parent, vec2 anchor, ve
 
 // A round icon button of the HUD.
 Button& roundButton(const std::string& name, SceneObject& parent, vec2 anchor, vec2 position,
-                    float size, const char* iconSprite, const Clicks& clicks,
+                    float size, const char* iconSprite, std::string tip, const Clicks& clicks,
                     std::function<void()> action, Image** outIcon) {
     RectTransform& rt = placed(name, parent, anchor, position, {size, size});
     fill(rt, kInk, "Circle");
     Button& button = rt.owner().addComponent<Button>();
+    rt.owner().addComponent<Tooltip>([&](Tooltip& t) { t.text = std::move(tip); });
     Image& face = icon("Icon", rt.owner(), iconSprite, {0.5f, 0.5f}, {0.0f, 0.0f}, size * 0.56f);
     if (outIcon) {
         *outIcon = &face;
@@ -170,6 +173,10 @@ Text& ribbon(SceneObject& cardObject, float cardWidth, std::string title, vec4 c
     Text& text =
         label("Text", band.owner(), std::move(title),
               {.size = iconSprite ? 56.0f : 64.0f, .color = kWhite, .bold = true, .shadow = true});
+    // One line with a margin inside the band: a long title shrinks rather than touch its ends.
+    constexpr float kMargin = 28.0f;  // canvas units each side
+    text.owner().getComponent<RectTransform>()->sizeDelta.x -= 2.0f * kMargin;
+    text.style.wrap = false;
     if (iconSprite) {
         icon("Icon", band.owner(), iconSprite, {0.0f, 0.5f}, {36.0f, 0.0f}, 70.0f);
         // The title keeps clear of the icon: it centres in the rest of the band.
@@ -223,7 +230,7 @@ PopupParts popup(const std::string& name, SceneObject& parent, const std::string
     labelAt("Message", body.owner(), {0.5f, 0.5f}, {0.0f, -28.0f}, {700.0f, 140.0f}, message,
             {.size = 40.0f, .color = kMuted});
     Button& x = roundButton("Close", body.owner(), {1.0f, 1.0f}, {-16.0f, 32.0f}, 92.0f, "Close",
-                            clicks, hideAction(root.owner()));
+                            "Close", clicks, hideAction(root.owner()));
     x.getComponent<Image>()->color = kRed;
     parts.close = &x;
     const std::string okCaption = action.empty() ? "OK" : action;
@@ -408,15 +415,30 @@ TileParts headedTile(const std::string& name, SceneObject& parent, vec2 size, fl
 }
 
 SceneObject& veil(const std::string& name, SceneObject& cardObject, const std::string& why) {
+    auto& veiled = cardObject.addComponent<VeiledCard>();
+    for (engine::Transform* child : cardObject.transform().children()) {
+        SceneObject& part = child->owner();
+        if (part.name() == "Line" || part.getComponent<Button>()) {
+            veiled.underneath.emplace_back(part);
+        }
+    }
     RectTransform& rt = stretched(name, cardObject);
     fill(rt, vec4(0.03f, 0.04f, 0.07f, 0.62f), "Panel", 0.7f);  // swallows presses
-    icon("Icon", rt.owner(), "Lock", {0.5f, 0.0f}, {0.0f, 150.0f}, 96.0f, kMuted);
-    labelAt("Text", rt.owner(), {0.5f, 0.0f}, {0.0f, 40.0f}, {300.0f, 96.0f}, why,
+    // Low in the card, clear of its name.
+    icon("Icon", rt.owner(), "Lock", {0.5f, 0.0f}, {0.0f, 124.0f}, 88.0f, kMuted);
+    labelAt("Text", rt.owner(), {0.5f, 0.0f}, {0.0f, 24.0f}, {300.0f, 92.0f}, why,
             {.size = 34.0f, .color = kWhite, .bold = true});
-    if (engine::Transform* line = cardObject.transform().find("Line")) {
-        line->owner().setActive(false);
-    }
+    veiled.veil = rt.owner();
     return rt.owner();
+}
+
+void VeiledCard::update() {
+    const bool veiled = veil && veil->activeSelf();
+    for (const engine::Ref<SceneObject>& part : underneath) {
+        if (part && part->activeSelf() == veiled) {
+            part->setActive(!veiled);
+        }
+    }
 }
 
 vec4 currencyColor(std::string_view sprite) {

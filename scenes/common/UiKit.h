@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -114,9 +115,10 @@ Button& textButton(const std::string& name, SceneObject& parent, vec2 anchor, ve
                    vec2 size, const ButtonLook& look, const Clicks& clicks,
                    std::function<void()> action);
 
-// A round icon button of the HUD.
+// A round icon button: an icon alone, so it names what it does in a tooltip, `tip`
+// (scenes/common/Tooltip.h).
 Button& roundButton(const std::string& name, SceneObject& parent, vec2 anchor, vec2 position,
-                    float size, const char* iconSprite, const Clicks& clicks,
+                    float size, const char* iconSprite, std::string tip, const Clicks& clicks,
                     std::function<void()> action, Image** outIcon = nullptr);
 
 // A full-screen dimmed layer that catches every press below a screen.
@@ -244,8 +246,20 @@ TileParts headedTile(const std::string& name, SceneObject& parent, vec2 size, fl
                      vec4 headerColor, const char* iconSprite, float iconSize);
 
 /// A dark veil over a card that is not open, swallowing presses: its name still reads through,
-/// a lock and `why` stand where its "Line" (hidden) and its button would be.
+/// a lock and `why` stand where its "Line" and its buttons would be, which hide while it shows
+/// (a VeiledCard on the card), so nothing shows through under the lock's words.
 SceneObject& veil(const std::string& name, SceneObject& cardObject, const std::string& why);
+
+/// Keeps what a card's veil stands for hidden while the veil shows, and back once it goes.
+/// Follows the veil every frame, so a lock lifted by progress opens the card in the next frame.
+class VeiledCard final : public engine::Component {
+public:
+    engine::Ref<SceneObject> veil;
+    std::vector<engine::Ref<SceneObject>> underneath;
+
+private:
+    void update() override;
+};
 
 /// The colour of a currency's icon: gold coins, green cash.
 vec4 currencyColor(std::string_view sprite);

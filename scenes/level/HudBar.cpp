@@ -32,16 +32,17 @@ void buildTopBar(HudBarParts& parts, const Clicks& clicks, const ComponentSlot<H
     bar.sizeDelta = {-56.0f, 120.0f};
     bar.anchoredPosition = {0.0f, -30.0f};
     parts.pauseButton = &roundButton("PauseButton", bar.owner(), {0.0f, 0.5f}, {0.0f, 0.0f}, 112.0f,
-                                     "Pause", clicks, hud.call(&Hud::PauseGame));
-    roundButton("SoundButton", bar.owner(), {0.0f, 0.5f}, {128.0f, 0.0f}, 112.0f, "SoundOn", clicks,
-                hud.call(&Hud::soundChange), &parts.soundImage);
+                                     "Pause", "Pause", clicks, hud.call(&Hud::PauseGame));
+    roundButton("SoundButton", bar.owner(), {0.0f, 0.5f}, {128.0f, 0.0f}, 112.0f, "SoundOn",
+                "Sound on or off", clicks, hud.call(&Hud::soundChange), &parts.soundImage);
     if (withSettings) {
         parts.settingsButton =
             &roundButton("SettingsButton", bar.owner(), {0.0f, 0.5f}, {256.0f, 0.0f}, 112.0f,
-                         "Settings", clicks, hud.call(&Hud::GameSetting));
+                         "Settings", "Settings", clicks, hud.call(&Hud::GameSetting));
     }
     // The level caption doubles as the hidden frame-rate switch: twenty taps do nothing.
-    RectTransform& level = chip("Level", bar.owner(), {0.5f, 0.5f}, {0.0f, 0.0f}, {300.0f, 96.0f},
+    // Narrow enough to keep clear of the buttons on its left in a portrait window.
+    RectTransform& level = chip("Level", bar.owner(), {0.5f, 0.5f}, {0.0f, 0.0f}, {280.0f, 96.0f},
                                 nullptr, kWhite, &parts.levelNumber, "Level 1");
     parts.levelInfo = &level.owner();
     Button& fpsSwitch = level.owner().addComponent<Button>([](Button& b) {

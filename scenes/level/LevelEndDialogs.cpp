@@ -79,7 +79,7 @@ RateUsParts buildRateUs(SceneObject& parent, const Clicks& clicks, const LevelEn
                     {.color = kGold, .iconSprite = "Star", .caption = "Rate", .hint = "Enter"},
                     clicks, manager.call(&Manager::RateUSURL));
     parts.close = &roundButton("Close", body.owner(), {1.0f, 1.0f}, {-16.0f, 32.0f}, 92.0f, "Close",
-                               clicks, manager.call(&Manager::closeRateUs));
+                               "Close", clicks, manager.call(&Manager::closeRateUs));
     parts.close->getComponent<Image>()->color = kRed;
     root.owner().setActive(false);
     return parts;

@@ -123,8 +123,10 @@ WinPanelParts buildWinPanel(SceneObject& content, const Clicks& clicks,
 // A car and the cross over it, appearing one after the other each time the panel opens.
 void buildWreck(SceneObject& card) {
     RectTransform& picture = stretched("Picture", card);
+    // A glow behind the car, stretched to its square like a panel, not an icon beside it.
     icon("Shadow", picture.owner(), "Circle", {0.5f, 1.0f}, {0.0f, -100.0f}, 230.0f,
-         vec4(kRed.r, kRed.g, kRed.b, 0.14f));
+         vec4(kRed.r, kRed.g, kRed.b, 0.14f))
+        .preserveAspect = false;
     Image& car = icon("Car", picture.owner(), "Car", {0.5f, 1.0f}, {0.0f, -110.0f}, 210.0f,
                       vec4(0.86f, 0.88f, 0.93f, 1.0f));
     Image& cross =

@@ -31,7 +31,7 @@ RectTransform& rateStep(SceneObject& root, const MenuContext& menu,
     labelAt("Message", body.owner(), {0.5f, 0.5f}, {0.0f, -28.0f}, {700.0f, 140.0f}, message,
             {.size = 40.0f, .color = kMuted});
     Button& x = roundButton("Close", body.owner(), {1.0f, 1.0f}, {-16.0f, 32.0f}, 92.0f, "Close",
-                            menu.clicks, callOn(rate, &RateUIMenuManager::closeRateUs));
+                            "Close", menu.clicks, callOn(rate, &RateUIMenuManager::closeRateUs));
     x.getComponent<Image>()->color = kRed;
     return body;
 }

@@ -1,7 +1,8 @@
 // scenes/menu/GaragePanel.cpp
 // Builds the menu's garage, "VEHICLE_MENU": the car on show with its name, number and lock, the
-// arrows that browse the cars, the ratings, buy, upgrade or the fully-upgraded badge, drive and
-// free gold; dragging anywhere free turns the camera round the car.
+// arrows that browse the cars, the ratings and the upgrade level, buy, upgrade or the
+// fully-upgraded badge, drive and free gold; dragging anywhere free turns the camera round the car,
+// which the camera frames in the space the rest leaves.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -9,6 +10,8 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/DragArea.h"
+#include "game/camera/CarFraming.h"
+#include "game/core/PlayerCar.h"
 #include "game/ui/MainMenuManager.h"
 #include "game/ui/VehicleMenuManager.h"
 #include "scenes/menu/MenuParts.h"
@@ -24,7 +27,8 @@ namespace {
 using Garage = engine::Ref<VehicleMenuManager>;
 
 struct RatingRow {
-    std::vector<engine::Ref<Image>> bars;  ///< now, then after one more upgrade
+    /// As the garage reads them: after one more upgrade first, the rating now at position 1.
+    std::vector<engine::Ref<Image>> bars;
 };
 
 struct Ratings {
@@ -49,6 +53,20 @@ void dragArea(SceneObject& root, const ShowroomParts& showroom) {
                 orbit->OnDrag(event);
             }
         });
+}
+
+// Where the car on show may stand in the window: under its name and number, between the
+// arrows, above the ratings and buttons. The camera frames the largest car inside it.
+void carSpace(SceneObject& root, const ShowroomParts& showroom) {
+    RectTransform& space = widget("CarSpace", root);
+    responsive(space, Placement::at({0.5f, 0.0f}, {70.0f, 230.0f}, {700.0f, 560.0f}),
+               Placement::at({0.5f, 0.0f}, {0.0f, 770.0f}, {740.0f, 860.0f}));
+    space.owner().addComponent<game::CarFraming>([&](game::CarFraming& f) {
+        f.orbit = showroom.orbit;
+        f.carBase = showroom.deckCentre;
+        f.carRadius = showroom.largestCarRadius;
+        f.carHeight = showroom.largestCarHeight;
+    });
 }
 
 // The car on show: its name and number, the lock over it while it is not bought. Returns the
@@ -81,10 +99,11 @@ SceneObject& carOnShow(SceneObject& root, const Garage& garage, std::int32_t car
 // Browsing: arrows either side of the car in a wide window, under it at the edges in a tall one.
 void browsingArrows(SceneObject& root, const MenuContext& menu, const Garage& garage) {
     Button& previous =
-        roundButton("Previous", root, {0.5f, 0.5f}, {0.0f, 0.0f}, 132.0f, "Back", menu.clicks,
-                    callOn(garage, &VehicleMenuManager::loadPreviousCar));
-    Button& next = roundButton("Next", root, {0.5f, 0.5f}, {0.0f, 0.0f}, 132.0f, "Arrow",
-                               menu.clicks, callOn(garage, &VehicleMenuManager::loadNextCar));
+        roundButton("Previous", root, {0.5f, 0.5f}, {0.0f, 0.0f}, 132.0f, "Back", "Previous car",
+                    menu.clicks, callOn(garage, &VehicleMenuManager::loadPreviousCar));
+    Button& next =
+        roundButton("Next", root, {0.5f, 0.5f}, {0.0f, 0.0f}, 132.0f, "Arrow", "Next car",
+                    menu.clicks, callOn(garage, &VehicleMenuManager::loadNextCar));
     for (Button* b : {&previous, &next}) {
         b->getComponent<Image>()->color = kBlue;
     }
@@ -120,16 +139,25 @@ RatingRow ratingRow(SceneObject& stats, const char* name, float y, vec4 color) {
     };
     Image& next = bar("Next", vec4(color.r, color.g, color.b, 0.38f));
     Image& now = bar("Now", color);
-    return {{now, next}};
+    return {{next, now}};
 }
 
-// The ratings: a panel at the left of a wide window, under the car in a tall one.
-Ratings ratings(SceneObject& root) {
+// The ratings and the upgrade level: a panel at the left of a wide window, under the car in a
+// tall one.
+Ratings ratings(SceneObject& root, const Garage& garage) {
     RectTransform& stats =
-        shapedCard("Stats", root, Placement::at({0.0f, 0.0f}, {40.0f, 60.0f}, {620.0f, 380.0f}),
-                   Placement::at({0.5f, 0.0f}, {0.0f, 250.0f}, {1020.0f, 380.0f}), kInk);
+        shapedCard("Stats", root, Placement::at({0.0f, 0.0f}, {40.0f, 60.0f}, {620.0f, 420.0f}),
+                   Placement::at({0.5f, 0.0f}, {0.0f, 250.0f}, {1020.0f, 420.0f}), kInk);
     labelAt("Caption", stats.owner(), {0.5f, 1.0f}, {0.0f, -18.0f}, {560.0f, 44.0f},
             "RATINGS   (lighter: after one more upgrade)", {.size = 26.0f, .color = kMuted});
+    Text& level = labelAt("UpgradeLevel", stats.owner(), {0.5f, 0.0f}, {0.0f, 16.0f},
+                          {560.0f, 44.0f}, "", {.size = 30.0f, .color = kWhite, .bold = true});
+    bind(level, [garage] {
+        const game::PlayerCar* car = garage ? garage->selectedCar() : nullptr;
+        return car ? "Upgrade " + std::to_string(car->UpgradeLevel) + " of " +
+                         std::to_string(VehicleMenuManager::maxUpgradeLevel)
+                   : std::string();
+    });
     return {ratingRow(stats.owner(), "Speed", -78.0f, kGold),
             ratingRow(stats.owner(), "Acceleration", -150.0f, kGreen),
             ratingRow(stats.owner(), "Control", -222.0f, kBlue),
@@ -208,6 +236,7 @@ GaragePanelParts buildGaragePanel(SceneObject& canvas, const MenuContext& menu,
     SceneObject& root = stretched("VEHICLE_MENU", canvas).owner();
     root.setActive(false);
     dragArea(root, showroom);
+    carSpace(root, showroom);
     auto& manager = root.addComponent<VehicleMenuManager>();
     const Garage garage(manager);
     backButton(root, menu, menu.call(&MainMenuManager::handleBackMenu));
@@ -215,7 +244,7 @@ GaragePanelParts buildGaragePanel(SceneObject& canvas, const MenuContext& menu,
         carOnShow(root, garage, static_cast<std::int32_t>(showroom.garageCars.size()),
                   std::move(vehicleNames));
     browsingArrows(root, menu, garage);
-    const Ratings rated = ratings(root);
+    const Ratings rated = ratings(root, garage);
     const Deals offer = deals(root, menu);
     driveAndFreeGold(root, menu, garage);
 

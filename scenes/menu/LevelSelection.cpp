@@ -33,7 +33,9 @@ game::LevelUIController& levelButton(SceneObject& page, int level, const MenuCon
     Button& button = rt.owner().addComponent<Button>();
     SceneObject& unlocked = look(rt.owner(), "Unlocked", kBlue);
     SceneObject& current = look(rt.owner(), "Current", kGold);
-    icon("Ring", current, "Ring", {0.5f, 0.5f}, {0.0f, 0.0f}, 112.0f, kWhite);
+    // A ring round the number, stretched to its square like a panel, not an icon beside it.
+    icon("Ring", current, "Ring", {0.5f, 0.5f}, {0.0f, 0.0f}, 112.0f, kWhite).preserveAspect =
+        false;
     SceneObject& free = look(rt.owner(), "Free", kPurple);
     icon("Icon", free, "Video", {0.5f, 0.5f}, {0.0f, 6.0f}, 64.0f);
     labelAt("Number", free, {0.5f, 0.0f}, {0.0f, 6.0f}, {110.0f, 34.0f}, std::to_string(level),
@@ -79,9 +81,10 @@ void pages(SceneObject& body, int levelCount, const MenuContext& menu,
 
 // An arrow turning the pages; shown by the screen once there are pages to turn.
 SceneObject& arrow(SceneObject& body, const MenuContext& menu, const char* name, const char* sprite,
-                   vec2 anchor, float x, const engine::Ref<LevelSelectionMenuManager>& screen,
+                   const char* tip, vec2 anchor, float x,
+                   const engine::Ref<LevelSelectionMenuManager>& screen,
                    void (LevelSelectionMenuManager::*op)()) {
-    Button& b = roundButton(name, body, anchor, {x, 10.0f}, 104.0f, sprite, menu.clicks,
+    Button& b = roundButton(name, body, anchor, {x, 10.0f}, 104.0f, sprite, tip, menu.clicks,
                             callOn(screen, op));
     b.getComponent<Image>()->color = kBlue;
     b.owner().setActive(false);
@@ -102,12 +105,12 @@ LevelSelectionParts buildLevelSelection(SceneObject& modePanel, const MenuContex
     const engine::Ref<LevelSelectionMenuManager> screen(manager);
 
     pages(body.owner(), levelCount, menu, manager);
-    manager.Leftbutton = arrow(body.owner(), menu, "Left", "Back", {0.0f, 0.5f}, 40.0f, screen,
-                               &LevelSelectionMenuManager::leftArrow);
-    manager.Rightbutton = arrow(body.owner(), menu, "Right", "Arrow", {1.0f, 0.5f}, -40.0f, screen,
-                                &LevelSelectionMenuManager::RightArrow);
+    manager.Leftbutton = arrow(body.owner(), menu, "Left", "Back", "Previous page", {0.0f, 0.5f},
+                               40.0f, screen, &LevelSelectionMenuManager::leftArrow);
+    manager.Rightbutton = arrow(body.owner(), menu, "Right", "Arrow", "Next page", {1.0f, 0.5f},
+                                -40.0f, screen, &LevelSelectionMenuManager::RightArrow);
     Button& back = roundButton("Back", body.owner(), {0.0f, 1.0f}, {22.0f, -22.0f}, 96.0f, "Back",
-                               menu.clicks, hideAction(root.owner()));
+                               "Back", menu.clicks, hideAction(root.owner()));
     back.getComponent<Image>()->color = kSlate;
     textButton("Continue", body.owner(), {0.5f, 0.0f}, {0.0f, 50.0f}, {480.0f, 124.0f},
                {.color = kGreen, .iconSprite = "Play", .caption = "Continue", .hint = "Enter"},

@@ -18,7 +18,7 @@ std::function<void()> MenuContext::call(void (MainMenuManager::*op)()) const {
 
 Button& backButton(SceneObject& panel, const MenuContext& menu, std::function<void()> action) {
     Button& b = roundButton("Back", panel, {0.0f, 1.0f}, {28.0f, kBarTop}, kBarHeight, "Back",
-                            menu.clicks, std::move(action));
+                            "Back", menu.clicks, std::move(action));
     b.getComponent<Image>()->color = kSlate;
     return b;
 }

@@ -96,7 +96,7 @@ void modeCard(const ModeCard& mode, SceneObject& cards, SceneObject& root, const
         return;
     }
     const bool hasLevels = mode.id == 2;
-    textButton("Play", card, {0.5f, 0.0f}, {0.0f, hasLevels ? 126.0f : 30.0f}, {280.0f, 92.0f},
+    textButton("Play", card, {0.5f, 0.0f}, {0.0f, hasLevels ? 118.0f : 30.0f}, {280.0f, 92.0f},
                {.color = kGreen,
                 .iconSprite = "Play",
                 .caption = "Play",

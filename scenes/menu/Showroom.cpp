@@ -469,6 +469,14 @@ ShowroomParts buildShowroom(engine::Scene& scene) {
         platform::VehicleCatalog::load(engine::Application::gameDataPath() / "vehicles.json");
     if (load.catalog) {
         parts.garageCars = buildCars(*load.catalog, turntable);
+        parts.deckCentre = {0.0f, kDeckTop, 0.0f};
+        for (const platform::VehicleData& v : load.catalog->vehicles()) {
+            const float width = std::max(v.body.width, v.wheels.track + v.wheels.width);
+            parts.largestCarRadius =
+                std::max(parts.largestCarRadius, 0.5f * std::hypot(v.body.length, width));
+            parts.largestCarHeight = std::max(
+                parts.largestCarHeight, v.body.groundClearance + v.body.height + v.cabin.height);
+        }
     } else {
         engine::Log::error("Showroom of " + scene.name() + ": no cars to show: " + load.error);
     }

@@ -27,6 +27,11 @@ struct ShowroomParts {
     glm::vec3 parkingPoint{};                    ///< where a car that has left waits, hidden
     engine::Ref<engine::SceneObject> turntable;  ///< carries game::CameraRotator
     engine::Ref<game::OrbitCameraMenu> orbit;    ///< the menu camera; feed it drags
+    /// The room the largest car takes on the turntable, for framing it: the deck's middle
+    /// (world), half the diagonal of its footprint and its height above the deck, m.
+    glm::vec3 deckCentre{0.0f};
+    float largestCarRadius = 0.0f;
+    float largestCarHeight = 0.0f;
 };
 
 /// Builds the showroom into `scene` (the scene being loaded). Without a readable vehicle catalog

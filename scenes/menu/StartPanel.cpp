@@ -64,22 +64,23 @@ void links(SceneObject& root, const MenuContext& menu) {
     struct Link {
         const char* name;
         const char* sprite;
+        const char* tip;  ///< what it opens
         vec4 color;
         std::function<void()> action;
     };
     const Link kLinks[] = {
-        {"Settings", "Settings", kSlate, menu.call(&MainMenuManager::openSettings)},
-        {"Rate", "Star", kGold, nullptr},  // opens the rating prompt, wired by the scene
-        {"Share", "Share", kBlue, menu.call(&MainMenuManager::shareText)},
-        {"MoreGames", "Apps", kPurple, menu.call(&MainMenuManager::MoreGames)},
-        {"Social", "Heart", kRed, menu.call(&MainMenuManager::FB)},
-        {"Videos", "Video", kRed, menu.call(&MainMenuManager::YoutubeSub)},
-        {"Privacy", "Shield", kSlate, menu.call(&MainMenuManager::openPrivacy)},
-        {"Exit", "Close", kSlate, menu.call(&MainMenuManager::showExit)},
+        {"Settings", "Settings", "Settings", kSlate, menu.call(&MainMenuManager::openSettings)},
+        {"Rate", "Star", "Rate the game", kGold, nullptr},  // the rating prompt, wired by the scene
+        {"Share", "Share", "Share the game", kBlue, menu.call(&MainMenuManager::shareText)},
+        {"MoreGames", "Apps", "More games", kPurple, menu.call(&MainMenuManager::MoreGames)},
+        {"Social", "Heart", "Our page", kRed, menu.call(&MainMenuManager::FB)},
+        {"Videos", "Video", "Our video channel", kRed, menu.call(&MainMenuManager::YoutubeSub)},
+        {"Privacy", "Shield", "Privacy policy", kSlate, menu.call(&MainMenuManager::openPrivacy)},
+        {"Exit", "Close", "Quit the game", kSlate, menu.call(&MainMenuManager::showExit)},
     };
     for (const Link& link : kLinks) {
         Button& b = roundButton(link.name, links.owner(), {0.5f, 1.0f}, {0.0f, 0.0f}, 104.0f,
-                                link.sprite, menu.clicks, link.action);
+                                link.sprite, link.tip, menu.clicks, link.action);
         b.getComponent<Image>()->color = link.color;
     }
 }

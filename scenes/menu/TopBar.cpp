@@ -25,9 +25,9 @@ void cashChip(SceneObject& bar, const MenuContext& menu) {
         const game::PlayerDataSerializeable* data = game::liveProfile();
         return std::to_string(data ? data->PlayerCash : 0);
     });
-    Button& convert =
-        roundButton("Add", cashChip.owner(), {1.0f, 0.5f}, {-10.0f, 0.0f}, 68.0f, "Plus",
-                    menu.clicks, menu.call(&MainMenuManager::converterGold_To_Cash));
+    Button& convert = roundButton("Add", cashChip.owner(), {1.0f, 0.5f}, {-10.0f, 0.0f}, 68.0f,
+                                  "Plus", "Gold to cash", menu.clicks,
+                                  menu.call(&MainMenuManager::converterGold_To_Cash));
     convert.getComponent<Image>()->color = kGreen;
 }
 
@@ -39,10 +39,11 @@ TopBarParts buildTopBar(SceneObject& canvas, const MenuContext& menu) {
         .applyTo(bar);
     Button& settings =
         roundButton("Settings", bar.owner(), {1.0f, 0.5f}, {0.0f, 0.0f}, kBarHeight, "Settings",
-                    menu.clicks, menu.call(&MainMenuManager::openSettings));
+                    "Settings", menu.clicks, menu.call(&MainMenuManager::openSettings));
     settings.getComponent<Image>()->color = kSlate;
-    Button& free = roundButton("FreeGold", bar.owner(), {1.0f, 0.5f}, {-128.0f, 0.0f}, kBarHeight,
-                               "Video", menu.clicks, menu.call(&MainMenuManager::AdGold));
+    Button& free =
+        roundButton("FreeGold", bar.owner(), {1.0f, 0.5f}, {-128.0f, 0.0f}, kBarHeight, "Video",
+                    "Free gold for a video", menu.clicks, menu.call(&MainMenuManager::AdGold));
     free.getComponent<Image>()->color = kPurple;
     cashChip(bar.owner(), menu);
     Text* gold = nullptr;

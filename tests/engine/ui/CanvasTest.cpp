@@ -1,6 +1,7 @@
 // tests/engine/ui/CanvasTest.cpp
 // A layout made for the reference resolution fits any window: the canvas scales by width,
-// height or a blend, and anchored widgets keep to their corners.
+// height or a blend, keeps the reference in view in windows of another shape when asked, and
+// anchored widgets keep to their corners.
 #include "engine/ui/Canvas.h"
 
 #include <cmath>
@@ -28,6 +29,37 @@ TEST(Canvas, ScalesByWidthHeightOrABlendOfBoth) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         EXPECT_NEAR(engine::Canvas::scaleFor(c.window, {1280, 720}, c.match), c.scale, 1e-5f);
+    }
+}
+
+// The portrait reference 1080 x 1920, matched half and half, keeping itself in view: a window
+// of the reference's shape either way round scales as before; a wide short or a small squarish
+// one gets the canvas units the reference needs.
+TEST(Canvas, KeepingTheReferenceInViewOnlyEverShrinksTheScale) {
+    struct Case {
+        const char* why;
+        glm::vec2 window;
+        glm::vec2 canvas;  ///< canvas units
+    };
+    const Case cases[] = {
+        {"portrait, the reference's shape", {720, 1280}, {1080, 1920}},
+        {"landscape 16:9: the reference turned", {1280, 720}, {1920, 1080}},
+        {"landscape, twice the size", {2560, 1440}, {1920, 1080}},
+        {"wide and short: the full height", {1280, 400}, {3456, 1080}},
+        {"small and squarish: the full width", {800, 600}, {1920, 1440}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        test::UiFixture f;
+        f.canvas->referenceResolution = {1080, 1920};
+        f.canvas->keepsReferenceInView = true;
+        engine::Screen::setSize(static_cast<int>(c.window.x), static_cast<int>(c.window.y));
+        f.scene.runFrames(1);
+        EXPECT_NEAR(f.canvas->size().x, c.canvas.x, 0.5f);
+        EXPECT_NEAR(f.canvas->size().y, c.canvas.y, 0.5f);
+        f.canvas->keepsReferenceInView = false;
+        f.scene.runFrames(1);
+        EXPECT_LE(f.canvas->size().x, c.canvas.x + 0.5f) << "without it, never more units";
     }
 }
 

@@ -146,6 +146,23 @@ TEST(TextLayout, BestFitShrinksALongTextUntilItFits) {
         << "the same text at its own size would not fit";
 }
 
+// A short word in a narrow, tall box: two lines of a broken word would fit the height, but best
+// fit shrinks it to one whole word instead.
+TEST(TextLayout, BestFitShrinksAWordRatherThanBreakIt) {
+    TextStyle style;
+    style.fontSize = 60.0f;
+    style.bestFit = true;
+    style.bestFitMinSize = 20.0f;
+    const glm::vec2 box{100.0f, 160.0f};
+    const TextLayout layout = engine::layoutText("Yes!", style, box, 1.0f);
+    EXPECT_FALSE(layout.brokeAWord);
+    ASSERT_EQ(layout.lines.size(), 1u);
+    EXPECT_LT(layout.fontSize, 60.0f);
+    style.bestFit = false;
+    EXPECT_TRUE(engine::layoutText("Yes!", style, box, 1.0f).brokeAWord)
+        << "at its own size the word breaks";
+}
+
 TEST(TextLayout, AClippedLabelDrawsNothingOutsideItsRectangle) {
     test::UiFixture f;
     auto& rt = engine::RectTransform::create("Hint", *f.canvasObject);

@@ -1,13 +1,17 @@
 // tests/scenes/menu/MenuSceneTest.cpp
 // The menu scene as built and played through its buttons: a panel or popup at every position of
 // the main menu's lists, play leading to the modes, the reward popup paying when it closes, the
-// garage's drive stopping at the unlock gate for a locked car, and modes and places whose scene
-// is not built staying shut.
+// garage's drive stopping at the unlock gate for a locked car, the garage's rating bars and
+// upgrade level and the camera framing the car clear of them, the city's lock hiding its play
+// button, and modes and places whose scene is not built staying shut.
 #include "scenes/menu/MenuScene.h"
 
 #include <array>
+#include <cmath>
 #include <string>
 
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 #include <gtest/gtest.h>
 
 #include "content/Icons.h"
@@ -16,14 +20,17 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/system/Application.h"
 #include "engine/system/Clipboard.h"
 #include "engine/system/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "game/camera/CarFraming.h"
 #include "game/core/MConstants.h"
 #include "game/core/Notices.h"
 #include "game/core/PlayerDataController.h"
@@ -33,8 +40,8 @@
 #include "game/ui/OutboundLink.h"
 #include "scenes/common/NoticeBanner.h"
 #include "scenes/menu/MenuScenes.h"
-#include "tests/support/TempFolder.h"
-#include "tests/support/TestScene.h"
+#include "tests/scenes/menu/MenuSceneFixture.h"
+#include "tests/support/WindowSizes.h"
 
 namespace {
 
@@ -42,64 +49,7 @@ using engine::SceneObject;
 using game::MainMenuManager;
 using game::SubMenuNames;
 
-// The menu in a 1280 x 720 window, on a profile of its own, with the car park and the city built
-// (empty) and the other environment scenes not.
-class MenuSceneTest : public ::testing::Test {
-protected:
-    MenuSceneTest() : ui(scene.world()) {
-        content::registerIcons();
-        engine::Application::setPersistentDataPath(folder.path());
-        engine::Screen::setSize(1280, 720);
-        scene.world().addSystem(input);
-        scene.world().addSystem(ui);
-        engine::SceneManager& scenes = scene.world().scenes();
-        scenes.registerScene(game::MConstants::OffCityEnv, 2, [](engine::Scene&) {});
-        scenes.registerScene(game::MConstants::FreeModeEnv, 4, [](engine::Scene&) {});
-        scenes::registerMenuScenes(scenes);
-        game::resetClassWideState();
-    }
-    ~MenuSceneTest() override {
-        scene.world().removeSystem(ui);
-        scene.world().removeSystem(input);
-        engine::Screen::setSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
-        engine::Application::setPersistentDataPath({});
-    }
-
-    MainMenuManager& open() {
-        scene.world().scenes().loadScene("UIScene");
-        scene.runFrames(3);  // built, woken, laid out in both shapes' placements
-        EXPECT_NE(MainMenuManager::Instance, nullptr);
-        return *MainMenuManager::Instance;
-    }
-
-    SceneObject* find(const std::string& path) const {
-        SceneObject* canvas = SceneObject::find("Interface/MenuCanvas");
-        engine::Transform* t = canvas ? canvas->transform().find(path) : nullptr;
-        return t ? &t->owner() : nullptr;
-    }
-    bool shown(const std::string& path) const {
-        SceneObject* o = find(path);
-        return o && o->activeInHierarchy();
-    }
-    std::string text(const std::string& path) const {
-        SceneObject* o = find(path);
-        auto* t = o ? o->getComponent<engine::Text>() : nullptr;
-        return t ? t->text : "<no text at " + path + ">";
-    }
-    engine::UiActionResult click(const std::string& path) {
-        engine::UiActionResult result = ui.click("Interface/MenuCanvas/" + path);
-        scene.runFrames(1);
-        return result;
-    }
-    game::PlayerDataSerializeable& profile() const {
-        return game::PlayerDataController::Instance->playerData;
-    }
-
-    test::TempFolder folder;
-    test::TestScene scene;
-    engine::InputSystem input;
-    engine::UiSystem ui;
-};
+class MenuSceneTest : public test::MenuSceneFixture {};
 
 TEST_F(MenuSceneTest, EveryPanelAndPopupStandsAtItsPositionInTheMenusLists) {
     MainMenuManager& menu = open();
@@ -280,3 +230,74 @@ TEST_F(MenuSceneTest, ModesAndPlacesWhoseSceneIsNotBuiltSayComingSoonAndDoNothin
 }
 
 }  // namespace
+
+// The solid bar is the rating now, the lighter one behind it the rating after one more upgrade;
+// the defaults' first car has Speed 120 and Control 55 of 220 and 100.
+TEST_F(MenuSceneTest, TheGarageBarsShowTheRatingSolidAndTheNextUpgradeLighter) {
+    open();
+    profile().CarsList[0].UpgradeLevel = 2;
+    ASSERT_TRUE(click("MAIN_MENU/Garage"));
+    auto fillOf = [this](const std::string& path) {
+        SceneObject* o = find("VEHICLE_MENU/Stats/" + path);
+        auto* image = o ? o->getComponent<engine::Image>() : nullptr;
+        return image ? image->fillAmount : -1.0f;
+    };
+    EXPECT_FLOAT_EQ(fillOf("Speed/Track/Now"), 120.0f / 220.0f);
+    EXPECT_FLOAT_EQ(fillOf("Speed/Track/Next"), 132.0f / 220.0f);
+    EXPECT_FLOAT_EQ(fillOf("Control/Track/Now"), 0.55f);
+    EXPECT_FLOAT_EQ(fillOf("Control/Track/Next"), 0.605f);
+    EXPECT_EQ(text("VEHICLE_MENU/Stats/UpgradeLevel"), "Upgrade 2 of 5");
+}
+
+// The city's lock stands where the card's line and play button would be: they hide under it,
+// and come back in the next frame once progress lifts it.
+TEST_F(MenuSceneTest, TheCityLockHidesThePlayButtonUnderItUntilItLifts) {
+    open();
+    ASSERT_TRUE(click("MAIN_MENU/Play"));
+    ASSERT_TRUE(shown("MODE_SELCT_MENU/Modes/Mode1/TrafficJamLock")) << "a new player's city";
+    EXPECT_FALSE(shown("MODE_SELCT_MENU/Modes/Mode1/Play"));
+    EXPECT_FALSE(shown("MODE_SELCT_MENU/Modes/Mode1/Line"));
+    EXPECT_TRUE(shown("MODE_SELCT_MENU/Modes/Mode1/Name"));
+    find("MODE_SELCT_MENU/Modes/Mode1/TrafficJamLock")->setActive(false);
+    scene.runFrames(1);
+    EXPECT_TRUE(shown("MODE_SELCT_MENU/Modes/Mode1/Play"));
+    EXPECT_TRUE(shown("MODE_SELCT_MENU/Modes/Mode1/Line"));
+}
+
+// The largest car on the turntable, seen by the menu camera, stands inside the space the garage
+// leaves free in every window size (so clear of "Car N of 6", the ratings and the buttons), and
+// the camera has its own aim back once the garage closes.
+TEST_F(MenuSceneTest, TheGarageFramesTheLargestCarInTheSpaceItsInterfaceLeaves) {
+    for (const glm::ivec2 size : test::kWindowSizes) {
+        SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+        engine::Screen::setSize(size.x, size.y);
+        open();
+        engine::Camera* camera = engine::Camera::main();
+        ASSERT_NE(camera, nullptr);
+        const glm::vec3 restPosition = camera->transform().position();
+        ASSERT_TRUE(click("MAIN_MENU/Garage"));
+        scene.runFrames(3);
+        auto* framing = find("VEHICLE_MENU/CarSpace")->getComponent<game::CarFraming>();
+        ASSERT_NE(framing, nullptr);
+        ui.layout();
+        const engine::UiRect space = *ui.rectOf("Interface/MenuCanvas/VEHICLE_MENU/CarSpace");
+        for (int i = 0; i < 12; ++i) {
+            const float angle = glm::radians(30.0f * static_cast<float>(i));
+            for (const float up : {0.0f, framing->carHeight}) {
+                const glm::vec3 point =
+                    framing->carBase + glm::vec3(0.0f, up, 0.0f) +
+                    framing->carRadius * glm::vec3(std::cos(angle), 0.0f, std::sin(angle));
+                const glm::vec3 seen = camera->worldToScreenPoint(point);
+                const glm::vec2 window{seen.x, static_cast<float>(size.y) - seen.y};
+                EXPECT_GT(seen.z, 0.0f);
+                EXPECT_TRUE(window.x >= space.x - 1.0f &&
+                            window.x <= space.x + space.width + 1.0f &&
+                            window.y >= space.y - 1.0f && window.y <= space.y + space.height + 1.0f)
+                    << "a point of the car at " << window.x << ", " << window.y;
+            }
+        }
+        ASSERT_TRUE(click("VEHICLE_MENU/Back"));
+        scene.runFrames(3);
+        EXPECT_LT(glm::distance(camera->transform().position(), restPosition), 0.01f);
+    }
+}

@@ -1,0 +1,96 @@
+// tests/scenes/level/LevelLayoutTest.cpp
+// Every in-level screen, in every window size the game supports, laid out without two texts,
+// buttons or pictures on top of each other, a cut text or a widget past the window: the mission
+// panel, the bare HUD, every screen shown on demand over it (pause, loading, ...), the level end
+// after a win and after a loss, and each of the level's popups (whatever they hold).
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "content/Icons.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/UiSystem.h"
+#include "scenes/level/LevelHud.h"
+#include "tests/game/ui/LevelScreenFixture.h"
+#include "tests/support/WindowSizes.h"
+
+namespace {
+
+using engine::SceneObject;
+
+class LevelLayout : public test::LevelScreenFixture {
+protected:
+    LevelLayout() : ui(scene.world()) {
+        content::registerIcons();
+        scene.world().addSystem(input);
+        scene.world().addSystem(ui);
+    }
+    ~LevelLayout() override {
+        scene.world().removeSystem(ui);
+        scene.world().removeSystem(input);
+        engine::Screen::setSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+    }
+
+    SceneObject& part(const std::string& path) const {
+        engine::Transform* t =
+            root->transform().find(path.empty() ? "LevelCanvas" : "LevelCanvas/" + path);
+        EXPECT_NE(t, nullptr) << path;
+        return t->owner();
+    }
+    void check(const std::string& screen) {
+        scene.runFrames(2);  // placed for the window's shape
+        test::checkScreen(ui, screen, faults);
+    }
+    // Shows `path` over the HUD for the check, then shuts it again.
+    void checkShown(const std::string& path, const std::string& screen) {
+        part(path).setActive(true);
+        check(screen);
+        part(path).setActive(false);
+    }
+    void checkEveryScreen() {
+        check("the mission panel");
+        part("Mission").setActive(false);
+        check("the HUD");
+        // Every screen shown on demand over the HUD, whatever the builders add...
+        for (engine::Transform* screen : part("").transform().children()) {
+            if (!screen->owner().activeSelf()) {
+                checkShown(screen->owner().name(), screen->owner().name());
+            }
+        }
+        for (engine::Transform* popup : part("Popups").transform().children()) {
+            checkShown("Popups/" + popup->owner().name(), popup->owner().name());
+        }
+        // ...and the level end in both its faces.
+        part("GameOverMenu").setActive(true);
+        for (const bool won : {true, false}) {
+            part("GameOverMenu/GameOverMenu/CompleteUI").setActive(won);
+            part("GameOverMenu/GameOverMenu/FailUI").setActive(!won);
+            check(won ? "the level end after a win" : "the level end after a loss");
+        }
+        part("GameOverMenu").setActive(false);
+    }
+
+    engine::InputSystem input;
+    engine::UiSystem ui;
+    SceneObject* root = nullptr;
+    std::vector<std::string> faults;
+};
+
+TEST_F(LevelLayout, EveryScreenFitsEveryWindowSize) {
+    addProfile();
+    for (const glm::ivec2 size : test::kWindowSizes) {
+        engine::Screen::setSize(size.x, size.y);
+        root =
+            &scene.addObject("Interface " + std::to_string(size.x) + "x" + std::to_string(size.y));
+        scenes::buildLevelHud(*root, {});
+        checkEveryScreen();
+        root->setActive(false);
+    }
+    EXPECT_TRUE(scene.log().contains("Timer: no level in play; the clock shows 00 : 00"));
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << test::listed(faults);
+}
+
+}  // namespace
