@@ -119,6 +119,7 @@ LevelRun playLevel(const LevelRunOptions& options) {
 
     engine::WindowOptions windowOptions;
     windowOptions.title = "CarPark - " + modeName + " level " + std::to_string(options.level);
+    windowOptions.fitDisplay = true;
     GameLoopOptions loopOptions;
     if (!options.headless) {
         loopOptions.window = windowOptions;

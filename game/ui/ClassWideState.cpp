@@ -1,6 +1,7 @@
 // game/ui/ClassWideState.cpp
 #include "game/ui/ClassWideState.h"
 
+#include "engine/storage/KeyValueStore.h"
 #include "game/camera/OrientationHandler.h"
 #include "game/core/MConstants.h"
 #include "game/ui/HudMenuManager.h"
@@ -13,6 +14,8 @@ void resetClassWideState() {
     OrientationHandler::isGoToGame = false;
     HudMenuManager::sensitivity = 1.0f;
     OutOfCashMenu::requiredCoinsAmount = 5000;
+    // Reopened on its next use, in the data folder of that moment, as at program start.
+    engine::KeyValueStore::closeShared();
 }
 
 }  // namespace game
