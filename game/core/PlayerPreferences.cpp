@@ -20,7 +20,7 @@ constexpr PlayerPreferences::Volume kVolumes[] = {PlayerPreferences::Volume::MAS
                                                   PlayerPreferences::Volume::MUSIC,
                                                   PlayerPreferences::Volume::EFFECTS};
 
-int s_fullScreenWatch = -1;  // the Screen listener that stores full screen; set once a process
+int s_fullScreenWatch = -1;  // the Screen listener that stores full screen, from the start on
 
 engine::KeyValueStore& store() {
     return engine::KeyValueStore::shared();
@@ -128,6 +128,13 @@ void PlayerPreferences::applyStored() {
     if (s_fullScreenWatch < 0) {
         s_fullScreenWatch = engine::Screen::onFullScreenChanged(
             [](bool on) { store().setInt(kFullScreenKey, on ? 1 : 0); });
+    }
+}
+
+void PlayerPreferences::resetToProgramStart() {
+    if (s_fullScreenWatch >= 0) {
+        engine::Screen::removeOnFullScreenChanged(s_fullScreenWatch);
+        s_fullScreenWatch = -1;
     }
 }
 

@@ -48,6 +48,8 @@ public:
     static void applyStored();
     /// Applies the stored quality preset only: the menu and the level loading apply it again.
     static void applyQuality();
+    /// Stops storing full-screen changes until the next applyStored(), as at program start.
+    static void resetToProgramStart();
 };
 
 }  // namespace game

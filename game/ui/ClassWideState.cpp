@@ -4,6 +4,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "game/camera/OrientationHandler.h"
 #include "game/core/MConstants.h"
+#include "game/core/PlayerPreferences.h"
 #include "game/ui/HudMenuManager.h"
 #include "game/ui/OutOfCashMenu.h"
 
@@ -16,6 +17,7 @@ void resetClassWideState() {
     OutOfCashMenu::requiredCoinsAmount = 5000;
     // Reopened on its next use, in the data folder of that moment, as at program start.
     engine::KeyValueStore::closeShared();
+    PlayerPreferences::resetToProgramStart();
 }
 
 }  // namespace game
