@@ -14,7 +14,7 @@ namespace {
 
 constexpr float kCaptionSize = 36.0f;
 constexpr float kStepperHeight = 120.0f;  // canvas units: caption line and stepper line
-constexpr float kSliderWidth = 220.0f;
+constexpr float kSliderWidth = 180.0f;
 constexpr float kPercentWidth = 90.0f;
 
 RectTransform& row(SceneObject& card, const std::string& name, vec2 position, vec2 size) {
@@ -52,7 +52,7 @@ engine::Slider& volumeRow(SceneObject& card, const std::string& name, const std:
                           vec2 position, float width) {
     RectTransform& rt = row(card, name, position, {width, kSettingRowHeight});
     caption(rt.owner(), text, {0.0f, 0.5f}, {20.0f, 0.0f},
-            width - kSliderWidth - kPercentWidth - 85.0f);
+            width - kSliderWidth - kPercentWidth - 70.0f);
     // The slider's own rectangle is the whole height of the row, so a press need not hit the bar.
     RectTransform& area = placed("Slider", rt.owner(), {1.0f, 0.5f}, {-kPercentWidth - 45.0f, 0.0f},
                                  {kSliderWidth, kSettingRowHeight});

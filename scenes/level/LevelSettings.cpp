@@ -1,11 +1,13 @@
 // scenes/level/LevelSettings.cpp
 // The in-level settings popup: the shared settings card, its sound switch kept in step with the
-// HUD's sound button, its frame-counter switch showing the HUD's counter at once.
+// HUD's sound button, its frame-counter switch showing the HUD's counter at once, its rows
+// reached by the arrow keys or a pad as in the menu.
 #include "scenes/level/LevelSettings.h"
 
 #include "engine/audio/AudioListener.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiNavigator.h"
 #include "game/ui/HudMenuManager.h"
 #include "game/ui/SettingMenuManger.h"
 #include "scenes/level/SettingsCard.h"
@@ -39,6 +41,10 @@ LevelSettingsParts buildLevelSettings(SceneObject& popups, const Clicks& clicks,
         }
     });
     parts.close = card.close;
+    // The level's screens keep their own keys; this popup's rows are reached like the menu's.
+    root.owner().addComponent<engine::UiNavigator>([&](engine::UiNavigator& n) {
+        n.preferred = {engine::Ref<SceneObject>(card.close->owner())};
+    });
     root.owner().setActive(false);
     return parts;
 }
