@@ -111,7 +111,8 @@ void wire(const Controls& c, game::SettingMenuManger& manager) {
 
 SettingsCardParts buildSettingsCard(SceneObject& root, const Clicks& clicks, const char* closeHint,
                                     std::function<void()> close) {
-    RectTransform& body = card("Panel", root, {0.0f, 0.0f}, {kWidth, kHeight});
+    // Lowered by half the ribbon that stands above it, so the whole fits a short window.
+    RectTransform& body = card("Panel", root, {0.0f, -45.0f}, {kWidth, kHeight});
     SceneObject& panel = body.owner();
     ribbon(panel, kWidth, "Settings", kBlue, "Settings");
     const Controls c = buildRows(panel, clicks);
