@@ -23,6 +23,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/system/Application.h"
 #include "game/core/PlayerDataController.h"
+#include "game/core/PlayerPreferences.h"
 #include "game/core/ProfileDefaults.h"
 #include "game/core/ProfileObjects.h"
 #include "game/level/Level.h"
@@ -122,6 +123,7 @@ LevelRun playLevel(const LevelRunOptions& options) {
     windowOptions.fitDisplay = true;
     GameLoopOptions loopOptions;
     if (!options.headless) {
+        game::PlayerPreferences::applyStored();  // the player's volumes, preset and full screen
         loopOptions.window = windowOptions;
     }
     std::string error;

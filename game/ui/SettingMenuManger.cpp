@@ -1,4 +1,8 @@
 // game/ui/SettingMenuManger.cpp
+// [SECTION] Opening
+// [SECTION] Sound and volumes
+// [SECTION] Graphics
+// [SECTION] Controls
 #include "game/ui/SettingMenuManger.h"
 
 #include <algorithm>
@@ -13,11 +17,6 @@
 #include "game/ui/MenuHelpers.h"
 
 namespace game {
-
-// [SECTION] Opening
-// [SECTION] Sound and volumes
-// [SECTION] Graphics
-// [SECTION] Controls
 
 namespace {
 
