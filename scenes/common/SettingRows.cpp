@@ -12,6 +12,7 @@ namespace scenes::ui {
 
 namespace {
 
+constexpr float kSettingRowHeight = 88.0f;  // canvas units
 constexpr float kCaptionSize = 36.0f;
 constexpr float kStepperHeight = 120.0f;  // canvas units: caption line and stepper line
 constexpr float kSliderWidth = 180.0f;
@@ -33,14 +34,14 @@ std::string percent(float value) {
     return std::to_string(static_cast<int>(std::lround(value * 100.0f))) + " %";
 }
 
-}  // namespace
-
 RectTransform& settingRow(SceneObject& card, const std::string& name, const std::string& text,
                           vec2 position, float width) {
     RectTransform& rt = row(card, name, position, {width, kSettingRowHeight});
     caption(rt.owner(), text, {0.0f, 0.5f}, {24.0f, 0.0f}, width - 230.0f);
     return rt;
 }
+
+}  // namespace
 
 engine::Toggle& switchRow(SceneObject& card, const std::string& name, const std::string& text,
                           vec2 position, float width) {
@@ -83,8 +84,8 @@ StepperParts stepperRow(SceneObject& card, const std::string& name, const std::s
             engine::HorizontalAlign::CENTER);
     StepperParts parts;
     const vec2 buttonSize{64.0f, 56.0f};
-    const auto arrow = [](const char* caption) {
-        return ButtonLook{kSlate, nullptr, caption, "", 40.0f};
+    const auto arrow = [](const char* face) {
+        return ButtonLook{kSlate, nullptr, face, "", 40.0f};
     };
     parts.previous = &textButton("Previous", rt.owner(), {0.0f, 0.0f}, {20.0f, 8.0f}, buttonSize,
                                  arrow("<"), clicks, nullptr);

@@ -12,11 +12,7 @@ class Slider;
 
 namespace scenes::ui {
 
-inline constexpr float kSettingRowHeight = 88.0f;  ///< canvas units
-
-/// A row of `width` centred at `position` (from the card's top centre), with its caption.
-RectTransform& settingRow(SceneObject& card, const std::string& name, const std::string& caption,
-                          vec2 position, float width);
+// Every row is `width` wide with its top centre at `position` from the card's top centre.
 
 /// A caption and a switch at the row's right.
 engine::Toggle& switchRow(SceneObject& card, const std::string& name, const std::string& caption,
