@@ -6,6 +6,7 @@
 #include "app/GameScenes.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/system/Application.h"
+#include "game/core/PlayerPreferences.h"
 
 namespace app {
 
@@ -17,9 +18,10 @@ constexpr int kSplashBuildIndex = 0;
 }  // namespace
 
 std::unique_ptr<GameLoop> startGame(bool headless, std::string* error) {
+    game::PlayerPreferences::applyStored();  // before the window opens, so it opens as left
     GameLoopOptions options;
     if (!headless) {
-        options.window = engine::WindowOptions{};
+        options.window = engine::WindowOptions{.fitDisplay = true};
     }
     std::unique_ptr<GameLoop> loop = GameLoop::open(options, error);
     if (loop) {

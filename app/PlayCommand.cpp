@@ -24,6 +24,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/system/Application.h"
 #include "game/core/PlayerDataController.h"
+#include "game/core/PlayerPreferences.h"
 #include "game/core/ProfileDefaults.h"
 #include "game/core/ProfileObjects.h"
 #include "game/level/Level.h"
@@ -122,8 +123,10 @@ LevelRun playLevel(const LevelRunOptions& options) {
 
     engine::WindowOptions windowOptions;
     windowOptions.title = "CarPark - " + modeName + " level " + std::to_string(options.level);
+    windowOptions.fitDisplay = true;
     GameLoopOptions loopOptions;
     if (!options.headless) {
+        game::PlayerPreferences::applyStored();  // the player's volumes, preset and full screen
         loopOptions.window = windowOptions;
     }
     std::string error;

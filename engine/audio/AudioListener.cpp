@@ -5,8 +5,28 @@
 
 namespace engine {
 
+namespace {
+
+float gain01(float gain) {
+    return gain >= 0.0f ? std::min(gain, 1.0f) : 0.0f;  // NaN counts as silent
+}
+
+}  // namespace
+
 void AudioListener::setVolume(float volume) {
-    s_volume = volume >= 0.0f ? std::min(volume, 1.0f) : 0.0f;  // NaN counts as silent
+    s_volume = gain01(volume);
+}
+
+void AudioListener::setMasterGain(float gain) {
+    s_masterGain = gain01(gain);
+}
+
+float AudioListener::busGain(AudioBus bus) {
+    return s_busGains.at(static_cast<std::size_t>(bus));
+}
+
+void AudioListener::setBusGain(AudioBus bus, float gain) {
+    s_busGains.at(static_cast<std::size_t>(bus)) = gain01(gain);
 }
 
 void AudioListener::onEnable() {

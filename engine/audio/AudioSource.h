@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -17,9 +18,10 @@ class AudioClip;
 class AudioSource final : public Component {
 public:
     std::shared_ptr<const AudioClip>
-        clip;             ///< read by play(): a new clip sounds from the next play
-    float volume = 1.0f;  ///< linear gain, 0 to 1
-    float pitch = 1.0f;   ///< playback rate, > 0: 2 plays twice as fast, an octave up
+        clip;                          ///< read by play(): a new clip sounds from the next play
+    float volume = 1.0f;               ///< linear gain, 0 to 1
+    float pitch = 1.0f;                ///< playback rate, > 0: 2 plays twice as fast, an octave up
+    AudioBus bus = AudioBus::EFFECTS;  ///< whose gain also scales it
     bool loop = false;
     bool playOnAwake = true;  ///< plays from the start whenever the component is enabled
     /// 0: a 2D sound, same gain everywhere, centred; 1: attenuated and panned by its position.

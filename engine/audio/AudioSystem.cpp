@@ -39,7 +39,7 @@ struct Gains {
 
 // The source's left and right gains as heard by `listener` (none: plain 2D).
 Gains gainsFor(const AudioSource& source, const AudioListener* listener) {
-    float gain = clamp01(source.volume);
+    float gain = clamp01(source.volume) * AudioListener::busGain(source.bus);
     const float blend = clamp01(source.spatialBlend);
     if (!listener || blend == 0.0f) {
         return {gain, gain};
@@ -142,7 +142,7 @@ void AudioSystem::assignVoices() {
 
 void AudioSystem::publishSnapshot() {
     Mixer::Snapshot snapshot;
-    snapshot.volume = AudioListener::volume();
+    snapshot.volume = AudioListener::volume() * AudioListener::masterGain();
     const AudioListener* listener = AudioListener::current();
     const std::size_t firstRetired = m_retired.size();
     for (std::size_t v = 0; v < m_owners.size(); ++v) {

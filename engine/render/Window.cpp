@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
@@ -35,6 +36,23 @@ PixelRect presentationArea(int windowWidth, int windowHeight, bool portrait) {
     return {(windowWidth - w) / 2, (windowHeight - h) / 2, std::max(w, 1), std::max(h, 1)};
 }
 
+PixelSize fittedWindowSize(PixelSize wanted, PixelSize display) {
+    if (display.width <= 0 || display.height <= 0 || wanted.width <= 0 || wanted.height <= 0) {
+        return wanted;
+    }
+    if (display.height > display.width && wanted.width > wanted.height) {
+        std::swap(wanted.width, wanted.height);
+    }
+    if (wanted.width <= display.width && wanted.height <= display.height) {
+        return wanted;
+    }
+    const float room = std::min(
+        kDisplayShare * static_cast<float>(display.width) / static_cast<float>(wanted.width),
+        kDisplayShare * static_cast<float>(display.height) / static_cast<float>(wanted.height));
+    return {std::max(1, static_cast<int>(static_cast<float>(wanted.width) * room)),
+            std::max(1, static_cast<int>(static_cast<float>(wanted.height) * room))};
+}
+
 namespace {
 
 bool isPortrait() {
@@ -44,6 +62,22 @@ bool isPortrait() {
 
 std::string sdlError(const char* what) {
     return std::string(what) + ": " + SDL_GetError();
+}
+
+// F11, or Enter with Alt held: the keys that switch full screen on every screen of the game.
+bool isFullScreenShortcut(const SDL_KeyboardEvent& key) {
+    const SDL_Scancode code = key.keysym.scancode;
+    const bool enter = code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER;
+    return code == SDL_SCANCODE_F11 || (enter && (key.keysym.mod & KMOD_ALT) != 0);
+}
+
+PixelSize displaySize() {
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) != 0) {
+        Log::warn(sdlError("Window: cannot read the display's size"));
+        return {};
+    }
+    return {mode.w, mode.h};
 }
 
 }  // namespace
@@ -78,16 +112,23 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string* 
     if (options.resizable) {
         flags |= SDL_WINDOW_RESIZABLE;
     }
+    if (Screen::fullScreen()) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    PixelSize size{options.width, options.height};
+    if (options.fitDisplay) {
+        size = fittedWindowSize(size, displaySize());
+    }
     auto window = std::unique_ptr<Window>(new Window());
     window->m_handles = std::make_unique<Handles>();
     Handles& h = *window->m_handles;
     h.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+                                SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
     if (!h.window && options.samples > 0) {  // no multisampled visual: try without
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
         h.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                    SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+                                    SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
     }
     if (!h.window) {
         return fail(sdlError("cannot open the window"));
@@ -124,6 +165,8 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string* 
     Window* self = window.get();
     window->m_orientationListener =
         Screen::onOrientationChanged([self](ScreenOrientation) { self->updateScreenSize(); });
+    window->m_fullScreenListener =
+        Screen::onFullScreenChanged([self](bool fullScreen) { self->applyFullScreen(fullScreen); });
     Log::info(std::string("Window: OpenGL ") +
               reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
@@ -133,6 +176,9 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string* 
 Window::~Window() {
     if (m_orientationListener >= 0) {
         Screen::removeOnOrientationChanged(m_orientationListener);
+    }
+    if (m_fullScreenListener >= 0) {
+        Screen::removeOnFullScreenChanged(m_fullScreenListener);
     }
     if (!m_handles) {
         return;
@@ -163,9 +209,30 @@ void Window::resize(int width, int height) {
     updateScreenSize();
 }
 
+void Window::applyFullScreen(bool fullScreen) {
+    if (SDL_SetWindowFullscreen(m_handles->window,
+                                fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::warn(sdlError("Window: cannot switch full screen"));
+    }
+    SDL_GL_GetDrawableSize(m_handles->window, &m_width, &m_height);
+    updateScreenSize();
+}
+
 void Window::pumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        // The shortcut is the window's alone: its Enter must not also press the focused button.
+        if (event.type == SDL_KEYDOWN && isFullScreenShortcut(event.key)) {
+            if (!event.key.repeat) {
+                Screen::setFullScreen(!Screen::fullScreen());
+            }
+            m_swallowedKey = event.key.keysym.scancode;
+            continue;
+        }
+        if (event.type == SDL_KEYUP && event.key.keysym.scancode == m_swallowedKey) {
+            m_swallowedKey = 0;
+            continue;
+        }
         switch (event.type) {
             case SDL_QUIT:
                 Application::quit();

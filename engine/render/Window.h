@@ -2,7 +2,8 @@
 // The game window: an SDL window with an OpenGL 3.3 core context, vsync and 4x multisampling
 // where the driver offers them, resizable. Its event pump feeds input and quits on close; in
 // portrait orientation the picture is a 9:16 view area centred in the window, and Screen's size
-// is that area's.
+// is that area's. It fills its display while Screen asks for full screen; F11 and Alt+Enter
+// switch that request from any screen of the game.
 #pragma once
 
 #include <memory>
@@ -18,7 +19,21 @@ struct WindowOptions {
     bool resizable = true;
     bool vsync = true;
     int samples = 4;  ///< multisampling; 0 for none
+    /// Shrinks (and on a portrait display turns) the size to fit the display it opens on.
+    bool fitDisplay = false;
 };
+
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+    bool operator==(const PixelSize&) const = default;
+};
+
+/// The window size for `wanted` on a display of `display` (px): on a portrait display a
+/// landscape size turns portrait; a size larger than the display then shrinks, keeping its shape,
+/// to `kDisplayShare` of it (room for the desktop's bars). An unknown display keeps it.
+PixelSize fittedWindowSize(PixelSize wanted, PixelSize display);
+inline constexpr float kDisplayShare = 0.9f;
 
 /// A rectangle in window pixels, origin at the bottom-left (as OpenGL counts).
 struct PixelRect {
@@ -58,11 +73,14 @@ private:
     struct Handles;
     Window() = default;
     void updateScreenSize();
+    void applyFullScreen(bool fullScreen);
 
     std::unique_ptr<Handles> m_handles;
     int m_width = 0;
     int m_height = 0;
     int m_orientationListener = -1;
+    int m_fullScreenListener = -1;
+    int m_swallowedKey = 0;  ///< the SDL scancode of a shortcut key, whose release is not fed
 };
 
 }  // namespace engine

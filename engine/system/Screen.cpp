@@ -15,9 +15,15 @@ ScreenOrientation s_orientation = ScreenOrientation::LANDSCAPE_LEFT;
 int s_width = Screen::kDefaultWidth;
 int s_height = Screen::kDefaultHeight;
 float s_dpi = Screen::kDefaultDpi;
+bool s_fullScreen = false;
 
 ListenerList<ScreenOrientation>& orientationListeners() {
     static ListenerList<ScreenOrientation> list;
+    return list;
+}
+
+ListenerList<bool>& fullScreenListeners() {
+    static ListenerList<bool> list;
     return list;
 }
 
@@ -41,6 +47,26 @@ int Screen::onOrientationChanged(std::function<void(ScreenOrientation)> listener
 
 void Screen::removeOnOrientationChanged(int id) {
     orientationListeners().remove(id);
+}
+
+bool Screen::fullScreen() {
+    return s_fullScreen;
+}
+
+void Screen::setFullScreen(bool fullScreen) {
+    if (fullScreen == s_fullScreen) {
+        return;
+    }
+    s_fullScreen = fullScreen;
+    fullScreenListeners().notify(fullScreen);
+}
+
+int Screen::onFullScreenChanged(std::function<void(bool)> listener) {
+    return fullScreenListeners().add(std::move(listener));
+}
+
+void Screen::removeOnFullScreenChanged(int id) {
+    fullScreenListeners().remove(id);
 }
 
 int Screen::width() {

@@ -1,7 +1,7 @@
 // engine/system/Screen.h
 // What the game may ask of the screen: the size of the drawing area in pixels, set by the window
-// code, and the orientation the game asks for (kept for the interface's layout; a desktop window
-// does not rotate).
+// code, the orientation the game asks for (kept for the interface's layout; a desktop window
+// does not rotate), and whether the window fills the screen (the window follows the request).
 #pragma once
 
 #include <functional>
@@ -29,6 +29,15 @@ public:
     /// Returns the id for removeOnOrientationChanged.
     static int onOrientationChanged(std::function<void(ScreenOrientation)> listener);
     static void removeOnOrientationChanged(int id);
+
+    /// Full screen asked for: the window fills its display while set (and opens so). False
+    /// until set.
+    [[nodiscard]] static bool fullScreen();
+    /// Listeners hear of a change only.
+    static void setFullScreen(bool fullScreen);
+    /// Returns the id for removeOnFullScreenChanged.
+    static int onFullScreenChanged(std::function<void(bool)> listener);
+    static void removeOnFullScreenChanged(int id);
 
     [[nodiscard]] static int width();   ///< px
     [[nodiscard]] static int height();  ///< px

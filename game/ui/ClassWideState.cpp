@@ -1,9 +1,11 @@
 // game/ui/ClassWideState.cpp
 #include "game/ui/ClassWideState.h"
 
+#include "engine/storage/KeyValueStore.h"
 #include "game/camera/OrientationHandler.h"
 #include "game/core/MConstants.h"
 #include "game/core/Notices.h"
+#include "game/core/PlayerPreferences.h"
 #include "game/ui/HudMenuManager.h"
 #include "game/ui/OutOfCashMenu.h"
 #include "game/ui/ScreenOverLevel.h"
@@ -17,6 +19,9 @@ void resetClassWideState() {
     OutOfCashMenu::requiredCoinsAmount = 5000;
     Notices::clear();
     ScreenOverLevel::s_shown = 0;
+    // Reopened on its next use, in the data folder of that moment, as at program start.
+    engine::KeyValueStore::closeShared();
+    PlayerPreferences::resetToProgramStart();
 }
 
 }  // namespace game

@@ -23,7 +23,6 @@
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/system/Application.h"
-#include "engine/system/Quality.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -32,6 +31,7 @@
 #include "game/core/GameSettings.h"
 #include "game/core/MConstants.h"
 #include "game/core/PlayerDataController.h"
+#include "game/core/PlayerPreferences.h"
 #include "game/core/PromoDataController.h"
 #include "game/ui/OutboundLink.h"
 #include "platform/share/ShareSheet.h"
@@ -46,8 +46,6 @@ constexpr std::int32_t kPack1Gold = 10000;
 constexpr std::int32_t kPack2Gold = 20000;
 constexpr std::int32_t kCashPerGold = 2;
 constexpr std::int32_t kUnlockAllGold = 100000;
-constexpr int kHighQualityLevel = 4;
-constexpr int kLowQualityLevel = 1;
 // The remove-ads button once bought: white, alpha 70 of 255.
 constexpr glm::vec4 kBoughtTint{1.0f, 1.0f, 1.0f, 70.0f / 255.0f};
 
@@ -337,8 +335,7 @@ void MainMenuManager::refreshPromoData() {
 
 void MainMenuManager::ToggleSound(bool isOn) {
     engine::AudioListener::setVolume(isOn ? 1.0f : 0.0f);
-    const auto* data = profile();
-    engine::Quality::setLevel(data && data->isHighQuality ? kHighQualityLevel : kLowQualityLevel);
+    PlayerPreferences::applyQuality();  // the stored preset; without one the profile's flag
 }
 
 void MainMenuManager::ToggleSound() {

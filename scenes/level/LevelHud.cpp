@@ -62,6 +62,7 @@ LevelSounds buildSounds(SceneObject& sceneRoot, bool withMusic) {
         s.clip = content::SoundClips::get(content::Sound::LEVEL_MUSIC);
         s.loop = true;
         s.volume = 0.45f;
+        s.bus = engine::AudioBus::MUSIC;
         s.playOnAwake = withMusic;
     });
     return sounds;
@@ -140,7 +141,7 @@ LevelHud buildLevelHud(SceneObject& sceneRoot, const LevelHudOptions& options) {
     const LevelPopupsParts popups = buildLevelPopups(popupsRoot, clicks, hud);
     LevelSettingsParts settings;
     if (options.withSettings) {
-        settings = buildLevelSettings(popupsRoot, clicks, hud);
+        settings = buildLevelSettings(popupsRoot, clicks, hud, *bar.fpsText);
     }
     const MissionParts mission = buildMissionPanel(canvas, clicks, options);
     const LevelEndParts end = buildLevelEndScreen(canvas, clicks);

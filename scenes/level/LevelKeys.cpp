@@ -80,7 +80,8 @@ std::vector<game::KeyScreen> levelKeyTable(const LevelKeyScreens& s) {
         screens.push_back(
             {"SettingMenu",
              *s.settings.root,
-             {{kConfirm, kPadA, s.settings.close}, {kBack, kPadB, s.settings.close}}});
+             // Enter and pad A press the focused row: the popup's own navigator reads them.
+             {{kBack, kPadB, s.settings.close}}});
     }
     const LevelPopupsParts& p = s.popups;
     for (const ui::PopupParts* popup : {&p.noVideo, &p.congrats, &p.goldStore, &p.needMoreCoins}) {

@@ -1,11 +1,16 @@
 // scenes/level/LevelSettings.cpp
-// The in-level settings popup and its sound switch, kept in step with the HUD.
+// The in-level settings popup: the shared settings card, its sound switch kept in step with the
+// HUD's sound button, its frame-counter switch showing the HUD's counter at once, its rows
+// reached by the arrow keys or a pad as in the menu.
 #include "scenes/level/LevelSettings.h"
 
 #include "engine/audio/AudioListener.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiNavigator.h"
 #include "game/ui/HudMenuManager.h"
+#include "game/ui/SettingMenuManger.h"
+#include "scenes/level/SettingsCard.h"
 
 namespace scenes {
 
@@ -20,32 +25,26 @@ bool soundIsOn() {
 }  // namespace
 
 LevelSettingsParts buildLevelSettings(SceneObject& popups, const Clicks& clicks,
-                                      const ComponentSlot<game::HudMenuManager>& hud) {
+                                      const ComponentSlot<game::HudMenuManager>& hud,
+                                      SceneObject& fpsCounter) {
     LevelSettingsParts parts;
     RectTransform& root = screenLayer("SettingMenu", popups);
     parts.root = &root.owner();
-    RectTransform& body = card("Panel", root.owner(), {0.0f, 0.0f}, {760.0f, 560.0f});
-    ribbon(body.owner(), 760.0f, "Settings", kBlue, "Settings");
-    RectTransform& row =
-        placed("Sound", body.owner(), {0.5f, 0.5f}, {0.0f, 20.0f}, {620.0f, 120.0f});
-    fill(row, vec4(1, 1, 1, 0.06f), "Panel", 1.2f).raycastTarget = false;
-    icon("Icon", row.owner(), "SoundOn", {0.0f, 0.5f}, {26.0f, 0.0f}, 64.0f);
-    labelAt("Caption", row.owner(), {0.0f, 0.5f}, {110.0f, 0.0f}, {300.0f, 80.0f}, "Sound",
-            {.size = 44.0f, .bold = true, .horizontal = engine::HorizontalAlign::LEFT})
-        .owner()
-        .getComponent<RectTransform>()
-        ->pivot = {0.0f, 0.5f};
-    parts.sound = &switchToggle("Toggle", row.owner(), {1.0f, 0.5f}, {-101.0f, 0.0f});
+    const SettingsCardParts card =
+        buildSettingsCard(root.owner(), clicks, "Esc", hideAction(root.owner()));
+    card.manager->fpsCounter = fpsCounter;
+    parts.sound = card.sound;
     parts.sound->onValueChanged.add([hud](bool wantOn) {
         game::HudMenuManager* h = hud.get();
         if (h && wantOn != soundIsOn()) {
             h->soundChange();  // keeps the HUD's sound button face in step
         }
     });
-    parts.close =
-        &textButton("Close", body.owner(), {0.5f, 0.0f}, {0.0f, 56.0f}, {360.0f, 112.0f},
-                    {.color = kGreen, .iconSprite = "Check", .caption = "Done", .hint = "Esc"},
-                    clicks, hideAction(root.owner()));
+    parts.close = card.close;
+    // The level's screens keep their own keys; this popup's rows are reached like the menu's.
+    root.owner().addComponent<engine::UiNavigator>([&](engine::UiNavigator& n) {
+        n.preferred = {engine::Ref<SceneObject>(card.close->owner())};
+    });
     root.owner().setActive(false);
     return parts;
 }

@@ -136,6 +136,7 @@ engine::AudioSource& addSounds(SceneObject& interface) {
             s.clip = content::SoundClips::get(content::Sound::LEVEL_MUSIC);
             s.loop = true;
             s.volume = 0.25f;
+            s.bus = engine::AudioBus::MUSIC;
             s.playOnAwake = true;
         });
     return coins;

@@ -39,12 +39,18 @@ struct AudioScene {
     engine::AudioSystem audio;
 
     AudioScene() {
-        AudioListener::setVolume(1.0f);
+        fullGains();
         scene.world().addSystem(audio);
     }
     ~AudioScene() {
         scene.world().removeSystem(audio);
+        fullGains();
+    }
+    static void fullGains() {
         AudioListener::setVolume(1.0f);
+        AudioListener::setMasterGain(1.0f);
+        AudioListener::setBusGain(engine::AudioBus::MUSIC, 1.0f);
+        AudioListener::setBusGain(engine::AudioBus::EFFECTS, 1.0f);
     }
 
     /// A source on a new object, set up before it wakes (so playOnAwake sees the clip).
@@ -296,6 +302,34 @@ TEST(AudioMix, GlobalVolumeScalesTheWholeMix) {
         a.addSource("Music", steadyClip(1.0f, 0.25f));
         a.addSource("Engine", steadyClip(1.0f, 0.25f));
         AudioListener::setVolume(c.volume);
+        EXPECT_NEAR(a.levels().left, c.level, 1e-6f);
+    }
+}
+
+TEST(AudioMix, MasterAndBusGainsScaleTheirSourcesAndTheSwitchMutesOverThem) {
+    struct Case {
+        const char* why;
+        float volume, master, music, effects;
+        float level;  // of a 0.25 music source plus a 0.25 effects source
+    };
+    const Case cases[] = {
+        {"all at full", 1.0f, 1.0f, 1.0f, 1.0f, 0.5f},
+        {"music down leaves the effects", 1.0f, 1.0f, 0.0f, 1.0f, 0.25f},
+        {"effects at half leave the music", 1.0f, 1.0f, 1.0f, 0.5f, 0.375f},
+        {"master scales both buses", 1.0f, 0.5f, 1.0f, 0.5f, 0.1875f},
+        {"the sound switch off mutes whatever the gains", 0.0f, 1.0f, 1.0f, 1.0f, 0.0f},
+        {"a gain out of range counts as full", 1.0f, 7.0f, 1.0f, 1.0f, 0.5f},
+        {"a negative gain counts as silent", 1.0f, 1.0f, -1.0f, 1.0f, 0.25f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        AudioScene a;
+        a.addSource("Music", steadyClip(1.0f, 0.25f)).bus = engine::AudioBus::MUSIC;
+        a.addSource("Engine", steadyClip(1.0f, 0.25f));
+        AudioListener::setVolume(c.volume);
+        AudioListener::setMasterGain(c.master);
+        AudioListener::setBusGain(engine::AudioBus::MUSIC, c.music);
+        AudioListener::setBusGain(engine::AudioBus::EFFECTS, c.effects);
         EXPECT_NEAR(a.levels().left, c.level, 1e-6f);
     }
 }

@@ -64,6 +64,26 @@ TEST(Window, PortraitShowsACentredNineBySixteenArea) {
     }
 }
 
+TEST(Window, TheStartSizeFitsTheDisplayAndTurnsPortraitOnAPortraitOne) {
+    struct Case {
+        const char* why;
+        engine::PixelSize wanted, display, size;
+    };
+    const Case cases[] = {
+        {"room enough: as asked", {1280, 720}, {1920, 1080}, {1280, 720}},
+        {"a display of the same size: as asked", {1280, 720}, {1280, 720}, {1280, 720}},
+        {"a portrait display opens a portrait window", {1280, 720}, {720, 1280}, {720, 1280}},
+        {"a small portrait display: turned, then shrunk", {1280, 720}, {600, 800}, {405, 720}},
+        {"a small display: shrunk keeping the shape", {1280, 720}, {800, 600}, {720, 405}},
+        {"a wide short display: bound by its height", {1280, 720}, {1280, 400}, {640, 360}},
+        {"an unknown display keeps the size", {1280, 720}, {0, 0}, {1280, 720}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(engine::fittedWindowSize(c.wanted, c.display), c.size);
+    }
+}
+
 TEST(Material, EmissionKeywordsInEitherSpellingAndCopiesKeepTheirOwn) {
     auto shared = engine::Material::create();
     EXPECT_FALSE(shared->emissionEnabled());

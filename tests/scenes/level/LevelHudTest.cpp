@@ -1,7 +1,8 @@
 // tests/scenes/level/LevelHudTest.cpp
 // The in-level interface as built: every object path that scripts and keys rely on is there,
 // the screens start as they must (level end and pause shut, mission panel up), the buttons reach
-// their screens, and the mission panel starts the run and gets out of the way.
+// their screens, the mission panel starts the run and gets out of the way, and the settings
+// popup's rows answer the keys.
 #include "scenes/level/LevelHud.h"
 
 #include <functional>
@@ -20,6 +21,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiNavigator.h"
+#include "engine/ui/UiSystem.h"
 #include "game/core/MConstants.h"
 #include "game/level/HudHooks.h"
 #include "game/ui/HudMenuManager.h"
@@ -288,6 +291,38 @@ TEST_F(LevelHudBuild, TheLevelEndSaysWhyALevelWasLostAndShowsTheTimeAndHitsEithe
         scene.world().destroy(*root);
         scene.runFrames(1);
     }
+}
+
+TEST_F(LevelHudBuild, TheSettingsRowsAnswerTheKeysAndOnlyEscapeClosesThePopup) {
+    engine::InputSystem input;
+    engine::UiSystem ui(scene.world());
+    scene.world().addSystem(input);
+    scene.world().addSystem(ui);
+    addProfile();
+    build();
+    button("Hud/TopBar/SettingsButton")->onClick.notify();
+    scene.runFrames(1);
+    SceneObject* popup = find("Popups/SettingMenu");
+    ASSERT_TRUE(popup && popup->activeSelf());
+    const auto tap = [this](engine::Key key) {
+        engine::Input::pressKey(key);
+        scene.runFrames(1);
+        engine::Input::releaseKey(key);
+        scene.runFrames(1);
+    };
+    auto* navigator = popup->getComponent<engine::UiNavigator>();
+    ASSERT_NE(navigator, nullptr);
+    const engine::UiActionResult focused =
+        navigator->focus(*find("Popups/SettingMenu/Panel/Quality/Next"));
+    ASSERT_TRUE(focused) << focused.reason;
+    tap(engine::Key::ENTER);
+    EXPECT_TRUE(popup->activeSelf()) << "Enter pressed the focused row, not the close button";
+    EXPECT_EQ(find("Popups/SettingMenu/Panel/Quality/Value")->getComponent<engine::Text>()->text,
+              "Medium");
+    tap(engine::Key::ESCAPE);
+    EXPECT_FALSE(popup->activeSelf());
+    scene.world().removeSystem(ui);
+    scene.world().removeSystem(input);
 }
 
 }  // namespace
