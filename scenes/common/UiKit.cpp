@@ -107,13 +107,16 @@ Button& textButton(const std::string& name, SceneObject& parent, vec2 anchor, ve
     RectTransform& rt = placed(name, parent, anchor, position, size);
     fill(rt, look.color, "Panel", 0.8f);
     Button& button = rt.owner().addComponent<Button>();
-    float left = 28.0f;
+    // The caption's side margins shrink on a narrow button (an arrow of a stepper) so its face
+    // fits.
+    const float margin = std::min(28.0f, size.x * 0.15f);
+    float left = margin;
     if (look.iconSprite) {
         const float side = size.y * 0.52f;
         icon("Icon", rt.owner(), look.iconSprite, {0.0f, 0.5f}, {24.0f, 0.0f}, side);
         left += side + 8.0f;
     }
-    float right = 28.0f;
+    float right = margin;
     if (!look.hint.empty()) {
         const float capWidth = 30.0f + 17.0f * static_cast<float>(look.hint.size());
         RectTransform& cap =
