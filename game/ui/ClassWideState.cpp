@@ -12,7 +12,7 @@ void resetClassWideState() {
     MConstants::resetToProgramStart();
     OrientationHandler::isGoToGame = false;
     HudMenuManager::sensitivity = 1.0f;
-    OutOfCashMenu::requiredCoinsAmount = 5000;
+    OutOfCashMenu::refused(5000, OutOfCashMenu::Currency::GOLD);
 }
 
 }  // namespace game

@@ -65,6 +65,7 @@ void addOutOfCashPopup(PopupList& list) {
     p.card->addComponent<game::OutOfCashMenu>([&](game::OutOfCashMenu& o) {
         o.requiredCoins = shortfall;
         o.totalCoins = balance;
+        o.title = p.card->transform().find("Title/Text")->owner().getComponent<Text>();
     });
 }
 

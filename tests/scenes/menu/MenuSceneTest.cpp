@@ -16,6 +16,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/InputSystem.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/storage/KeyValueStore.h"
 #include "engine/system/Application.h"
 #include "engine/system/Screen.h"
 #include "engine/ui/Button.h"
@@ -56,6 +57,7 @@ protected:
         scene.world().removeSystem(ui);
         scene.world().removeSystem(input);
         engine::Screen::setSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+        engine::KeyValueStore::closeShared();  // the next test's store is in its own folder
         engine::Application::setPersistentDataPath({});
     }
 
