@@ -86,6 +86,7 @@ struct Screens {
     menu::GaragePanelParts garage;
     menu::TopBarParts bar;
     menu::PopupsParts popups;
+    engine::Ref<SceneObject> ratePrompt;  ///< over the popups, outside the main menu's list
 };
 
 // Panels in MenuNames order, then the bar over them, then the popups over everything, and the
@@ -106,6 +107,7 @@ Screens buildScreens(SceneObject& canvas, const menu::MenuContext& context,
                                        screens.environments, defaults);
     SceneObject& ratePrompt =
         menu::buildRatePrompt(canvas.transform().find("Popups")->owner(), context);
+    screens.ratePrompt = ratePrompt;
 
     // The start panel's rate button asks first whether the player enjoys the game.
     canvas.transform()
@@ -139,18 +141,29 @@ engine::AudioSource& addSounds(SceneObject& interface) {
     return coins;
 }
 
-// Keys: the level selection's back first, then the menu's; focus by arrows and pad, play,
-// drive and each popup's main button preferred.
+// Keys: the level selection's back first, then the menu's, which closes the rating prompt
+// before anything under it; focus by arrows and pad, play, drive and each popup's main button
+// preferred; Enter presses the buttons that show it (the rating prompt's, each popup's main
+// button, the level selection's continue, play) at once.
 void addKeys(SceneObject& interface, SceneObject& canvas, const Screens& screens) {
     auto& levelBack = interface.addComponent<game::LevelSelectionBackKey>();
     levelBack.levelSelection = *screens.modes.levelSelection;
-    levelBack.menuBackKey = interface.addComponent<game::MenuBackKey>();
+    levelBack.menuBackKey = interface.addComponent<game::MenuBackKey>(
+        [&](game::MenuBackKey& k) { k.overlays.push_back(screens.ratePrompt); });
+    const auto at = [](const engine::Ref<SceneObject>& root, const char* path) {
+        return engine::Ref<SceneObject>(root->transform().find(path)->owner());
+    };
     canvas.addComponent<engine::UiNavigator>([&](engine::UiNavigator& n) {
         n.preferred.emplace_back(screens.start.play);
         n.preferred.emplace_back(screens.garage.root->transform().find("Drive")->owner());
+        n.pressedByEnter = {at(screens.ratePrompt, "Ask/Yes"),
+                            at(screens.ratePrompt, "Rate/RateNow")};
         for (const engine::Ref<SceneObject>& primary : screens.popups.primaries) {
             n.preferred.push_back(primary);
+            n.pressedByEnter.push_back(primary);
         }
+        n.pressedByEnter.push_back(at(*screens.modes.levelSelection, "Panel/Continue"));
+        n.pressedByEnter.emplace_back(screens.start.play);
     });
 }
 
