@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/system/Application.h"
+#include "game/core/BuiltLevels.h"
 #include "game/core/GameSettings.h"
 #include "game/ui/ClassWideState.h"
 #include "scenes/level/LevelData.h"
@@ -64,6 +65,7 @@ std::string startUpGame() {
     for (const auto& [mode, name] : MConstants::kGameModeNames) {
         if (const LevelCount levels = countLevels(mode); levels.error.empty()) {
             fewest = std::min(fewest, levels.count);
+            game::BuiltLevels::active().set(sceneOfMode(mode), levels.count);
         }
     }
     if (fewest != std::numeric_limits<int>::max()) {

@@ -3,6 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
+#include "game/core/BuiltLevels.h"
 #include "game/core/MConstants.h"
 #include "game/ui/MainMenuManager.h"
 #include "game/ui/MenuHelpers.h"
@@ -42,6 +43,7 @@ void EnviornmentSelectionMenu::SelectEnviornMent(std::int32_t id) {
                           std::to_string(id));
         return;
     }
+    keepToBuiltLevels(*scene, *data);
     engine::SceneManager::instance().loadScene(*scene);  // at the end of this frame
     showPopup(SubMenuNames::LOADING);
 }

@@ -29,6 +29,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/core/BuiltLevels.h"
 #include "game/core/GameSettings.h"
 #include "game/core/MConstants.h"
 #include "game/core/PlayerDataController.h"
@@ -270,6 +271,7 @@ void MainMenuManager::openGameModesMenu() {
     const std::int32_t environment = MConstants::environmentForMode(MConstants::CurrentGameMode);
     env = MConstants::sceneForEnvironment(environment).value_or(MConstants::FreeModeEnv);
     data->CurrentEnvironment = environment;
+    keepToBuiltLevels(env, *data);
     engine::Time::setTimeScale(1.0f);
     Instance->showSubMenu(SubMenuNames::LOADING);
     invoke("LoadLevelScene", kLevelLoadDelay, [this] { LoadLevelScene(); });
