@@ -100,8 +100,8 @@ Image& promo(SceneObject& root, const MenuContext& menu) {
     return picture;
 }
 
-// A shop button's action: a purchase pays in a later frame, when the store answers; a refusal
-// is told in a notice.
+// A shop button's action: the store's sheet asks the player; a purchase pays in a later frame,
+// when the store answers; a cancel or a refusal is told in a notice.
 std::function<void()> purchase(const MenuContext& menu, const char* product,
                                std::function<void(MainMenuManager&)> grant) {
     return [store = menu.store, m = menu.menu, notify = menu.notify, product, grant] {
@@ -117,7 +117,9 @@ std::function<void()> purchase(const MenuContext& menu, const char* product,
             },
             [notify](const std::string& reason) {
                 if (notify) {
-                    notify("Purchase failed: " + reason);
+                    notify(reason == platform::InAppStore::kCancelled
+                               ? "Purchase cancelled"
+                               : "Purchase failed: " + reason);
                 }
             });
     };
