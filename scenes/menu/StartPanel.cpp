@@ -101,7 +101,8 @@ Image& promo(SceneObject& root, const MenuContext& menu) {
 }
 
 // A shop button's action: the store's sheet asks the player; a purchase pays in a later frame,
-// when the store answers; a cancel or a refusal is told in a notice.
+// when the store answers; a refusal is told in a notice (a cancel needs none: the player chose
+// it, and the sheet closing says it).
 std::function<void()> purchase(const MenuContext& menu, const char* product,
                                std::function<void(MainMenuManager&)> grant) {
     return [store = menu.store, m = menu.menu, notify = menu.notify, product, grant] {
@@ -116,10 +117,8 @@ std::function<void()> purchase(const MenuContext& menu, const char* product,
                 }
             },
             [notify](const std::string& reason) {
-                if (notify) {
-                    notify(reason == platform::InAppStore::kCancelled
-                               ? "Purchase cancelled"
-                               : "Purchase failed: " + reason);
+                if (notify && reason != platform::InAppStore::kCancelled) {
+                    notify("Purchase failed: " + reason);
                 }
             });
     };
