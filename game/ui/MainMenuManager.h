@@ -98,7 +98,7 @@ public:
     void QuitGame();
     void StartMenuDrive();
     /// The last step before a level: the vehicle unlock gate, then the loading popup and, 4 s of
-    /// scaled time later, the asynchronous load of the mode's scene.
+    /// scaled time later, the asynchronous load of the mode's scene, at one of its built levels.
     void openGameModesMenu();
     void LoadLevelScene();
 
