@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/system/Application.h"
+#include "game/core/BuiltLevels.h"
 #include "game/core/GameSettings.h"
 #include "game/core/ProfileDefaults.h"
 #include "game/ui/ClassWideState.h"
@@ -23,8 +24,9 @@ using game::MConstants;
 
 namespace {
 
-/// Lowers MConstants::MAX_LEVELS to the fewest levels a built scene holds; the first level file
-/// that does not read stops the start, as no mode may offer a level its scene cannot build.
+/// Lowers MConstants::MAX_LEVELS to the fewest levels a built scene holds and tells
+/// game::BuiltLevels each scene's count; the first level file that does not read stops the start,
+/// as no mode may offer a level its scene cannot build.
 std::string countTheLevelsOnOffer() {
     int fewest = std::numeric_limits<int>::max();
     for (const auto& [mode, name] : MConstants::kGameModeNames) {
@@ -36,6 +38,7 @@ std::string countTheLevelsOnOffer() {
             return levels.error;
         }
         fewest = std::min(fewest, levels.count);
+        game::BuiltLevels::active().set(sceneOfMode(mode), levels.count);
     }
     if (fewest != std::numeric_limits<int>::max()) {
         MConstants::MAX_LEVELS = fewest;

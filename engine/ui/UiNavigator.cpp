@@ -203,14 +203,20 @@ void UiNavigator::navigate(UiSystem& system) {
         setShown(false);
     }
     const std::optional<Direction> direction = directionThisFrame();
-    const bool pressKey = Input::getKeyDown(Key::ENTER) || Input::getKeyDown(Key::SPACE) ||
-                          Input::getPadButtonDown(PadButton::A);
+    const bool enter = Input::getKeyDown(Key::ENTER);
+    const bool pressKey =
+        enter || Input::getKeyDown(Key::SPACE) || Input::getPadButtonDown(PadButton::A);
     if (!m_focus && !m_shown && !direction && !pressKey) {
         return;  // nothing focused and nothing asked: no need to look for candidates
     }
     const std::vector<UiPressable> candidates = system.pressablesUnder(owner());
     checkFocus(candidates);
-    if (direction) {
+    SceneObject* shortcut =
+        enter && !m_shown && !direction ? firstCandidate(pressedByEnter, candidates) : nullptr;
+    if (shortcut) {
+        setFocus(shortcut);
+        (void)system.pressCenter(*shortcut);  // a candidate: this press reaches it
+    } else if (direction) {
         revealOrMove(candidates, direction);
     } else if (pressKey && m_shown) {
         (void)press();  // the focused widget is a candidate: this press reaches it
@@ -345,11 +351,19 @@ void UiNavigator::checkFocus(const std::vector<UiPressable>& candidates) {
     setShown(m_focus != nullptr);
 }
 
-SceneObject* UiNavigator::fallback(const std::vector<UiPressable>& candidates) const {
-    for (const Ref<SceneObject>& p : preferred) {
+SceneObject* UiNavigator::firstCandidate(const std::vector<Ref<SceneObject>>& list,
+                                         const std::vector<UiPressable>& candidates) {
+    for (const Ref<SceneObject>& p : list) {
         if (SceneObject* object = p.get(); object && find(candidates, object)) {
             return object;
         }
+    }
+    return nullptr;
+}
+
+SceneObject* UiNavigator::fallback(const std::vector<UiPressable>& candidates) const {
+    if (SceneObject* object = firstCandidate(preferred, candidates)) {
+        return object;
     }
     const UiPressable* nearest = nullptr;
     for (const UiPressable& c : candidates) {

@@ -15,6 +15,9 @@
 //     shows the focus, and the focused widget looks as under the mouse. The mouse moving, a
 //     button of it or a touch going down hide both: the pointer takes over. The next navigation
 //     key shows them again where they were, without moving or pressing.
+//   - A widget of `pressedByEnter` shows the Enter key on itself: while the ring does not show,
+//     Enter presses the first of them that is a candidate at once, as its key cap promises,
+//     instead of showing the focus first. With the ring shown, Enter presses the focus.
 //   - With no focus (or the focused widget gone, covered or not interactable), the first key
 //     focuses the first candidate of `preferred`, else the candidate nearest the top left. While
 //     the ring shows, losing the focus moves it at once: back to the latest earlier focus that
@@ -47,6 +50,9 @@ public:
     /// Objects to focus first, in priority order (the start panel's Play, each popup's OK): the
     /// first that is a candidate wins.
     std::vector<Ref<SceneObject>> preferred;
+    /// Widgets that show the Enter key on them (Play, each popup's main button), in priority
+    /// order: Enter presses the first that is a candidate, unless the ring shows another focus.
+    std::vector<Ref<SceneObject>> pressedByEnter;
     float firstRepeatDelay = 0.35f;  ///< s of real time a direction is held before it repeats
     float repeatInterval = 0.12f;    ///< s of real time between repeats after that
     glm::vec4 ringColor{1.0f, 0.84f, 0.16f, 1.0f};  ///< straight-alpha RGBA
@@ -86,6 +92,9 @@ private:
     /// Drops a focus that is no longer a candidate; moves it at once if the ring shows.
     void checkFocus(const std::vector<UiPressable>& candidates);
     SceneObject* fallback(const std::vector<UiPressable>& candidates) const;
+    /// The first of `list` that is a candidate, or nullptr.
+    static SceneObject* firstCandidate(const std::vector<Ref<SceneObject>>& list,
+                                       const std::vector<UiPressable>& candidates);
     void setFocus(SceneObject* target);
     void setShown(bool shown);
     /// The look of the focus on the object's widgets (as under the mouse).

@@ -31,6 +31,8 @@ constexpr std::array<Setting, 6> kSettings{{
     {"privacyPage", &GameSettings::privacyPage, Kind::Address},
 }};
 
+constexpr const char* kStoreFailureRate = "storeFailureRate";
+
 bool isWebAddress(const std::string& s) {
     for (std::string_view scheme : {"https://", "http://"}) {
         if (s.size() > scheme.size() && s.compare(0, scheme.size(), scheme) == 0) {
@@ -41,10 +43,11 @@ bool isWebAddress(const std::string& s) {
 }
 
 GameSettings parse(const Json& doc) {
-    std::array<std::string_view, kSettings.size()> keys;
+    std::array<std::string_view, kSettings.size() + 1> keys;
     for (std::size_t i = 0; i < kSettings.size(); ++i) {
         keys[i] = kSettings[i].key;
     }
+    keys.back() = kStoreFailureRate;
     jr::onlyKeys(doc, "", keys);
     GameSettings settings;
     for (const Setting& s : kSettings) {
@@ -57,6 +60,14 @@ GameSettings parse(const Json& doc) {
             jr::fail(path, "must not be empty");
         }
         settings.*s.field = std::move(value);
+    }
+    if (const Json* rate = jr::optionalMember(doc, kStoreFailureRate)) {
+        const std::string path = std::string("/") + kStoreFailureRate;
+        const double value = jr::number(*rate, path);
+        if (value < 0.0 || value > 1.0) {
+            jr::fail(path, "must be from 0 to 1, not " + jr::numberText(value));
+        }
+        settings.storeFailureRate = static_cast<float>(value);
     }
     return settings;
 }

@@ -1,7 +1,8 @@
 // game/core/GameSettings.h
 // The game's own addresses and studio name (data/settings.json): the store page the rate button
-// opens, the studio's social, video and privacy pages. Read once at start-up by the application,
-// which makes them the active settings before the first scene.
+// opens, the studio's social, video and privacy pages; and how often the stand-in store declines
+// a purchase. Read once at start-up by the application, which makes them the active settings
+// before the first scene.
 #pragma once
 
 #include <filesystem>
@@ -18,6 +19,9 @@ struct GameSettings {
     std::string socialPage;
     std::string videoPage;
     std::string privacyPage;
+    /// Optional "storeFailureRate", 0 to 1: the share of purchases the stand-in store declines
+    /// once the player bought them (1: every one, for trying the refusal); 0 when absent.
+    float storeFailureRate = 0.0f;
 
     /// The game's own page in the store: the details page followed by the package id.
     std::string rateUs() const { return storeDetailsPage + packageId; }
@@ -35,8 +39,9 @@ struct GameSettingsLoad {
     explicit operator bool() const { return settings.has_value(); }
 };
 
-/// Reads and checks the file: an object holding each setting above as a string, no other key;
-/// the addresses are http(s) addresses and the package id and studio name not empty.
+/// Reads and checks the file: an object holding each text setting above as a string and
+/// optionally the failure rate as a number from 0 to 1, no other key; the addresses are http(s)
+/// addresses and the package id and studio name not empty.
 [[nodiscard]] GameSettingsLoad loadGameSettings(const std::filesystem::path& file);
 /// The same checks on JSON text; `fileName` names it in errors.
 [[nodiscard]] GameSettingsLoad parseGameSettings(std::string_view json, std::string_view fileName);

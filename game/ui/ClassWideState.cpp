@@ -3,6 +3,7 @@
 
 #include "engine/storage/KeyValueStore.h"
 #include "game/camera/OrientationHandler.h"
+#include "game/core/BuiltLevels.h"
 #include "game/core/MConstants.h"
 #include "game/core/Notices.h"
 #include "game/core/PlayerPreferences.h"
@@ -14,9 +15,10 @@ namespace game {
 
 void resetClassWideState() {
     MConstants::resetToProgramStart();
+    BuiltLevels::active().clear();
     OrientationHandler::isGoToGame = false;
     HudMenuManager::sensitivity = 1.0f;
-    OutOfCashMenu::requiredCoinsAmount = 5000;
+    OutOfCashMenu::refused(5000, OutOfCashMenu::Currency::GOLD);
     Notices::clear();
     ScreenOverLevel::s_shown = 0;
     // Reopened on its next use, in the data folder of that moment, as at program start.

@@ -3,6 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
+#include "game/core/BuiltLevels.h"
 #include "game/core/MConstants.h"
 #include "game/ui/MainMenuManager.h"
 #include "game/ui/MenuHelpers.h"
@@ -29,8 +30,11 @@ void EnviornmentSelectionMenu::SelectEnviornMent(std::int32_t id) {
     // A record whose ID is not its position + 1 does not count as locked.
     const PlayerEnvironment* environment = recordAt(data->envioronmentList, id);
     if (environment && environment->ID == id && environment->isLocked) {
-        showPopup(data->PlayerGold < environment->UnlockPrice ? SubMenuNames::OUT_OF_CASH
-                                                              : SubMenuNames::ENV_UNLOCK_POPUP);
+        if (data->PlayerGold >= environment->UnlockPrice) {
+            showPopup(SubMenuNames::ENV_UNLOCK_POPUP);
+        } else if (auto* menu = MainMenuManager::Instance) {
+            menu->refuse(environment->UnlockPrice, OutOfCashMenu::Currency::GOLD);
+        }
         return;
     }
     const auto scene = MConstants::sceneForEnvironment(id);
@@ -39,6 +43,7 @@ void EnviornmentSelectionMenu::SelectEnviornMent(std::int32_t id) {
                           std::to_string(id));
         return;
     }
+    keepToBuiltLevels(*scene, *data);
     engine::SceneManager::instance().loadScene(*scene);  // at the end of this frame
     showPopup(SubMenuNames::LOADING);
 }

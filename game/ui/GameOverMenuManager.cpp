@@ -6,6 +6,7 @@
 // [SECTION] Clock texts
 #include "game/ui/GameOverMenuManager.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
+#include "game/core/BuiltLevels.h"
 #include "game/core/MConstants.h"
 #include "game/core/ModeCounters.h"
 #include "game/core/PlayerDataController.h"
@@ -48,6 +50,11 @@ void showHudLoading() {
     if (auto* hud = HudMenuManager::instance; hud && hud->loading) {
         hud->loading->setActive(true);
     }
+}
+
+// The scene whose levels are in play: the profile's environment's ("" for none).
+std::string sceneInPlay(const PlayerDataSerializeable& data) {
+    return MConstants::sceneForEnvironment(data.CurrentEnvironment).value_or("");
 }
 
 // A uniform draw with both bounds included.
@@ -129,10 +136,15 @@ void GameOverMenuManager::onEnable() {
         return;  // the result is shown, but nothing is paid or saved
     }
     PlayerDataSerializeable& data = controller->playerData;
+    const std::int32_t lastLevel = lastBuiltLevel(sceneInPlay(data));
+    setShown(nextButton, level < lastLevel);
     const ModeCounters counters = countersOf(MConstants::CurrentGameMode, data);
     if (counters.lastUnlocked && win && level == *counters.lastUnlocked) {
-        *counters.lastUnlocked += 1;
-        *counters.currentSelected += 1;
+        // The counters stop at the last built level: past it, Play would start an empty one.
+        if (level < lastLevel) {
+            *counters.lastUnlocked += 1;
+            *counters.currentSelected += 1;
+        }
         if (!data.isRateUSDone && *counters.rateUs % kRateUsEvery == 0) {
             setShown(RateUsUI, true);
         }
@@ -141,7 +153,7 @@ void GameOverMenuManager::onEnable() {
     const bool rewardedVideoReady = false;
     setShown(skipButton, rewardedVideoReady && !win && isNewestLevelOfAnyMode(data, level) &&
                              MConstants::CurrentGameMode != Mode::DRAW_N_PLAY &&
-                             level < MConstants::MAX_LEVELS);
+                             level < MConstants::MAX_LEVELS && level < lastLevel);
 
     data.PlayerGold += rewardGold;
     data.PlayerCash += cashBonus;
@@ -153,13 +165,15 @@ void GameOverMenuManager::onEnable() {
 // [SECTION] Buttons and scene loads
 
 void GameOverMenuManager::NextLevel() {
-    if (MConstants::CurrentLevelNumber == MConstants::MAX_LEVELS) {
+    const PlayerDataController* controller = PlayerDataController::Instance;
+    const std::int32_t lastLevel = std::min(
+        MConstants::MAX_LEVELS,
+        controller ? lastBuiltLevel(sceneInPlay(controller->playerData)) : MConstants::MAX_LEVELS);
+    if (MConstants::CurrentLevelNumber >= lastLevel) {
         Continue();  // after the last level there is no level to load
         return;
     }
-    if (MConstants::CurrentLevelNumber < MConstants::MAX_LEVELS) {
-        MConstants::CurrentLevelNumber += 1;
-    }
+    MConstants::CurrentLevelNumber += 1;
     RetryNext();
 }
 

@@ -26,6 +26,8 @@ public:
     // [SECTION] Scene settings
     engine::Ref<engine::SceneObject> SkipUI;
     engine::Ref<engine::SceneObject> skipButton;
+    /// Optional: the win panel's next level, hidden after the scene's last built level.
+    engine::Ref<engine::SceneObject> nextButton;
     engine::Ref<engine::SceneObject> CompleteUI;
     engine::Ref<engine::SceneObject> FailUI;
     engine::Ref<engine::SceneObject> RateUsUI;

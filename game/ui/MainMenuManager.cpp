@@ -28,12 +28,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/core/BuiltLevels.h"
 #include "game/core/GameSettings.h"
 #include "game/core/MConstants.h"
 #include "game/core/PlayerDataController.h"
 #include "game/core/PlayerPreferences.h"
 #include "game/core/PromoDataController.h"
 #include "game/ui/OutboundLink.h"
+#include "game/ui/OutOfCashMenu.h"
+#include "game/ui/OwnVehicle.h"
 #include "platform/share/ShareSheet.h"
 #include "platform/vehicle/VehicleSettings.h"
 
@@ -148,6 +151,9 @@ void MainMenuManager::awake() {
 
 void MainMenuManager::onEnable() {
     RefreshData();
+    if (auto* data = profile()) {
+        restoreOwnVehicle(*data);  // back from a level that lent a locked car
+    }
     menusStack.clear();
     showMenu(MenuNames::MAIN_MENU);
     if (const auto* data = profile()) {
@@ -169,6 +175,9 @@ void MainMenuManager::onDestroy() {
 void MainMenuManager::showMenu(MenuNames menuName) {
     previousMenuName = currentMenuName;
     setPanel(*this, currentMenuName, false);
+    if (currentMenuName == MenuNames::VEHICLE_MENU && menuName != MenuNames::VEHICLE_MENU) {
+        garageClosed();
+    }
     setPanel(*this, menuName, true);
     menusStack.push_back(menuName);
     currentMenuName = menuName;
@@ -203,7 +212,18 @@ void MainMenuManager::handleBackMenu() {
     currentMenuName = target;
     previousMenuName = target;
     setPanel(*this, top, false);
+    if (top == MenuNames::VEHICLE_MENU && target != MenuNames::VEHICLE_MENU) {
+        garageClosed();
+    }
     setPanel(*this, target, true);
+}
+
+void MainMenuManager::garageClosed() {
+    // Left on a locked car the player only looked at: their own car is selected again, before
+    // the next panel shows the selected car.
+    if (auto* data = profile()) {
+        restoreOwnVehicle(*data);
+    }
 }
 
 void MainMenuManager::BackToStartMenu() {
@@ -250,6 +270,7 @@ void MainMenuManager::openGameModesMenu() {
     const std::int32_t environment = MConstants::environmentForMode(MConstants::CurrentGameMode);
     env = MConstants::sceneForEnvironment(environment).value_or(MConstants::FreeModeEnv);
     data->CurrentEnvironment = environment;
+    keepToBuiltLevels(env, *data);
     engine::Time::setTimeScale(1.0f);
     Instance->showSubMenu(SubMenuNames::LOADING);
     invoke("LoadLevelScene", kLevelLoadDelay, [this] { LoadLevelScene(); });
@@ -504,8 +525,11 @@ void MainMenuManager::converterGold_To_Cash() {
     if (!data) {
         return;
     }
-    showSubMenu(data->PlayerGold >= amounttoconvert ? SubMenuNames::GOLD_TO_CASH
-                                                    : SubMenuNames::OUT_OF_CASH);
+    if (data->PlayerGold < amounttoconvert) {
+        refuse(amounttoconvert, OutOfCashMenu::Currency::GOLD);
+        return;
+    }
+    showSubMenu(SubMenuNames::GOLD_TO_CASH);
 }
 
 void MainMenuManager::GoldtoCash() {
@@ -514,7 +538,7 @@ void MainMenuManager::GoldtoCash() {
         return;
     }
     if (data->PlayerGold < amounttoconvert) {
-        showSubMenu(SubMenuNames::OUT_OF_CASH);
+        refuse(amounttoconvert, OutOfCashMenu::Currency::GOLD);
         return;
     }
     data->PlayerCash += kCashPerGold * amounttoconvert;
@@ -528,8 +552,11 @@ void MainMenuManager::openCarUnlockPopup() {
     if (!vehicle) {
         return;
     }
-    showSubMenu(data->PlayerGold >= vehicle->UnlockPrice ? SubMenuNames::CAR_UNLOCK_POPUP
-                                                         : SubMenuNames::OUT_OF_CASH);
+    if (data->PlayerGold < vehicle->UnlockPrice) {
+        refuse(vehicle->UnlockPrice, OutOfCashMenu::Currency::GOLD);
+        return;
+    }
+    showSubMenu(SubMenuNames::CAR_UNLOCK_POPUP);
 }
 
 void MainMenuManager::openCarUpGradePopup() {
@@ -538,8 +565,16 @@ void MainMenuManager::openCarUpGradePopup() {
     if (!vehicle) {
         return;
     }
-    showSubMenu(data->PlayerCash < vehicle->UpgradePrice ? SubMenuNames::OUT_OF_CASH
-                                                         : SubMenuNames::CAR_UPGRADE_POPUP);
+    if (data->PlayerCash < vehicle->UpgradePrice) {
+        refuse(vehicle->UpgradePrice, OutOfCashMenu::Currency::CASH);
+        return;
+    }
+    showSubMenu(SubMenuNames::CAR_UPGRADE_POPUP);
+}
+
+void MainMenuManager::refuse(std::int32_t price, OutOfCashMenu::Currency currency) {
+    OutOfCashMenu::refused(price, currency);
+    showSubMenu(SubMenuNames::OUT_OF_CASH);
 }
 
 void MainMenuManager::UnlockAll() {

@@ -21,6 +21,7 @@
 #include "engine/core/Template.h"
 #include "game/core/PromoDataSrialized.h"
 #include "game/ui/MenuNames.h"
+#include "game/ui/OutOfCashMenu.h"
 
 namespace engine {
 class AudioSource;
@@ -97,7 +98,7 @@ public:
     void QuitGame();
     void StartMenuDrive();
     /// The last step before a level: the vehicle unlock gate, then the loading popup and, 4 s of
-    /// scaled time later, the asynchronous load of the mode's scene.
+    /// scaled time later, the asynchronous load of the mode's scene, at one of its built levels.
     void openGameModesMenu();
     void LoadLevelScene();
 
@@ -141,6 +142,8 @@ public:
     void GoldtoCash();
     void openCarUnlockPopup();
     void openCarUpGradePopup();
+    /// A gate found too little money: the out-of-cash notice, measured against this price.
+    void refuse(std::int32_t price, OutOfCashMenu::Currency currency);
     /// Debug: 100,000 gold, every mode's levels and every vehicle unlocked.
     void UnlockAll();
 
@@ -153,6 +156,8 @@ private:
     /// Counts the display from `from` to `to` gold on the following frames.
     void startCounter(float from, float to);
     void setGoldText(std::int32_t gold);
+    /// The garage panel was hidden for another one.
+    void garageClosed();
     void switchCoinSound(bool on);
 };
 

@@ -38,6 +38,11 @@ T* recordAt(ProfileList<T>& list, std::int32_t number) {
     return &list[static_cast<std::size_t>(number) - 1];
 }
 
+template <class T>
+const T* recordAt(const ProfileList<T>& list, std::int32_t number) {
+    return recordAt(const_cast<ProfileList<T>&>(list), number);  // the lookup changes nothing
+}
+
 /// The live profile, or none in a scene or test without its owner.
 inline PlayerDataSerializeable* liveProfile() {
     auto* controller = PlayerDataController::Instance;

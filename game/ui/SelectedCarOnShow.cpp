@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/anim/Animation.h"
 #include "engine/core/SceneObject.h"
 #include "game/ui/MenuHelpers.h"
 
@@ -13,8 +14,14 @@ void SelectedCarOnShow::onEnable() {
     const PlayerDataSerializeable* data = liveProfile();
     const std::int32_t selected = data ? data->CurrentSelectedVehicle : 1;
     for (std::size_t i = 0; i < cars.size(); ++i) {
-        if (cars[i]) {
-            cars[i]->setActive(static_cast<std::int32_t>(i) + 1 == selected);
+        if (!cars[i]) {
+            continue;
+        }
+        const bool shown = static_cast<std::int32_t>(i) + 1 == selected;
+        cars[i]->setActive(shown);
+        auto* rollIn = cars[i]->getComponent<engine::Animation>();
+        if (shown && rollIn && !rollIn->enabled()) {
+            rollIn->setEnabled(true);  // plays it from the start, as showing the car does
         }
     }
 }

@@ -1,6 +1,7 @@
 // game/ui/SelectedCarOnShow.h
-// Shows the player's selected car on the menu's turntable while its panel is open, and puts every
-// car away when the panel closes; the garage shows the cars it browses itself.
+// Shows the player's selected car on the menu's turntable while its panel is open, rolling it on
+// again (the garage stops the roll-in of a car it drives away), and puts every car away when the
+// panel closes; the garage shows the cars it browses itself.
 #pragma once
 
 #include <vector>

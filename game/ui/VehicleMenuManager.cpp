@@ -20,6 +20,7 @@
 #include "game/ui/MainMenuManager.h"
 #include "game/ui/MenuHelpers.h"
 #include "game/ui/MenuVideo.h"
+#include "game/ui/OwnVehicle.h"
 
 namespace game {
 
@@ -146,6 +147,7 @@ void VehicleMenuManager::browse(std::int32_t nextCar) {
     currentCar = nextCar;
     if (playerData) {
         playerData->CurrentSelectedVehicle = currentCar;  // saved with the next save
+        rememberOwnVehicle(*playerData);
     }
     move = true;
     isReset = false;
@@ -226,6 +228,7 @@ void VehicleMenuManager::Unlock() {
     }
     payVehicleUnlock(*playerData, *car);
     saveProfile();
+    rememberOwnVehicle(*playerData);
     if (menuManger) {
         menuManger->RefreshData();
     }

@@ -180,6 +180,7 @@ Manager& addManager(const LevelEndParts& parts) {
     return parts.root->addComponent<Manager>([&](Manager& m) {
         m.SkipUI = *parts.skipDialog.root;
         m.skipButton = parts.fail.skip->owner();
+        m.nextButton = parts.win.next->owner();
         m.CompleteUI = *parts.win.root;
         m.FailUI = *parts.fail.root;
         m.RateUsUI = *parts.rateUs.root;

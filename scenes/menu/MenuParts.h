@@ -122,5 +122,8 @@ PopupsParts buildPopups(SceneObject& canvas, const MenuContext& menu, const Mode
 /// The rating prompt of the start panel's rate button ("Popups/RateUs"): not one of the
 /// menu's popups, it opens and closes itself.
 SceneObject& buildRatePrompt(SceneObject& popups, const MenuContext& menu);
+/// The store's purchase sheet ("Popups/PurchaseSheet"), over everything: the product's name and
+/// price with Buy and Cancel. The store opens it; hiding it any other way than Buy cancels.
+SceneObject& buildPurchaseSheet(SceneObject& popups, const MenuContext& menu);
 
 }  // namespace scenes::menu

@@ -19,6 +19,7 @@
 #include "engine/system/Application.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/UiNavigator.h"
+#include "game/core/GameSettings.h"
 #include "game/core/MConstants.h"
 #include "game/core/Notices.h"
 #include "game/core/ProfileDefaults.h"
@@ -88,6 +89,8 @@ struct Screens {
     menu::GaragePanelParts garage;
     menu::TopBarParts bar;
     menu::PopupsParts popups;
+    engine::Ref<SceneObject> ratePrompt;     ///< over the popups, outside the main menu's list
+    engine::Ref<SceneObject> purchaseSheet;  ///< the store's, over everything
 };
 
 // Panels in MenuNames order, then the bar over them, then the popups over everything, and the
@@ -108,6 +111,9 @@ Screens buildScreens(SceneObject& canvas, const menu::MenuContext& context,
                                        screens.environments, defaults);
     SceneObject& ratePrompt =
         menu::buildRatePrompt(canvas.transform().find("Popups")->owner(), context);
+    screens.ratePrompt = ratePrompt;
+    screens.purchaseSheet =
+        menu::buildPurchaseSheet(canvas.transform().find("Popups")->owner(), context);
 
     // The start panel's rate button asks first whether the player enjoys the game.
     canvas.transform()
@@ -142,18 +148,32 @@ engine::AudioSource& addSounds(SceneObject& interface) {
     return coins;
 }
 
-// Keys: the level selection's back first, then the menu's; focus by arrows and pad, play,
-// drive and each popup's main button preferred.
+// Keys: the level selection's back first, then the menu's, which closes the purchase sheet (a
+// cancel) and the rating prompt before anything under them; focus by arrows and pad, play, drive
+// and each popup's main button preferred; Enter presses the buttons that show it (the sheet's
+// Buy, the rating prompt's, each popup's main button, the level selection's continue, play) at
+// once.
 void addKeys(SceneObject& interface, SceneObject& canvas, const Screens& screens) {
     auto& levelBack = interface.addComponent<game::LevelSelectionBackKey>();
     levelBack.levelSelection = *screens.modes.levelSelection;
-    levelBack.menuBackKey = interface.addComponent<game::MenuBackKey>();
+    levelBack.menuBackKey = interface.addComponent<game::MenuBackKey>([&](game::MenuBackKey& k) {
+        k.overlays = {screens.ratePrompt, screens.purchaseSheet};
+    });
+    const auto at = [](const engine::Ref<SceneObject>& root, const char* path) {
+        return engine::Ref<SceneObject>(root->transform().find(path)->owner());
+    };
     canvas.addComponent<engine::UiNavigator>([&](engine::UiNavigator& n) {
         n.preferred.emplace_back(screens.start.play);
         n.preferred.emplace_back(screens.garage.root->transform().find("Drive")->owner());
+        n.pressedByEnter = {at(screens.purchaseSheet, "Panel/Buy"),
+                            at(screens.ratePrompt, "Ask/Yes"),
+                            at(screens.ratePrompt, "Rate/RateNow")};
         for (const engine::Ref<SceneObject>& primary : screens.popups.primaries) {
             n.preferred.push_back(primary);
+            n.pressedByEnter.push_back(primary);
         }
+        n.pressedByEnter.push_back(at(*screens.modes.levelSelection, "Panel/Continue"));
+        n.pressedByEnter.emplace_back(screens.start.play);
     });
 }
 
@@ -196,8 +216,11 @@ MenuScene buildMenuScene(engine::Scene& scene) {
     if (!game::PromoDataController::Instance) {  // process-wide, like the profile owner
         engine::instantiate(game::promoDataTemplate(*defaults.defaults));
     }
-    auto& store = interface.addComponent<platform::InAppStoreComponent>(
-        [](platform::InAppStoreComponent& s) { s.store.products = storeProducts(); });
+    auto& store =
+        interface.addComponent<platform::InAppStoreComponent>([](platform::InAppStoreComponent& s) {
+            s.store.products = storeProducts();
+            s.store.failureRate = game::GameSettings::active().storeFailureRate;
+        });
 
     SceneObject& canvas = SceneObject::create("MenuCanvas", &interface);
     screenCanvas(canvas, kSortOrder);

@@ -1,7 +1,7 @@
 // scenes/menu/PurchasePopups.cpp
 // Builds the popups of spending and buying: buying or upgrading a car, unlocking a place, not
-// enough gold, gold into cash, and the thanks after a store purchase (the gold packs, no ads),
-// which pay as they close.
+// enough gold, gold into cash, the store's purchase sheet, and the thanks after a store purchase
+// (the gold packs, no ads), which pay as they close.
 #include <cstdint>
 
 #include "engine/core/SceneObject.h"
@@ -12,6 +12,7 @@
 #include "game/ui/OutOfCashMenu.h"
 #include "game/ui/PurchasingConfirmation.h"
 #include "game/ui/VehicleMenuManager.h"
+#include "platform/store/InAppStoreComponent.h"
 #include "scenes/common/LifecycleHooks.h"
 #include "scenes/menu/PopupList.h"
 
@@ -65,6 +66,7 @@ void addOutOfCashPopup(PopupList& list) {
     p.card->addComponent<game::OutOfCashMenu>([&](game::OutOfCashMenu& o) {
         o.requiredCoins = shortfall;
         o.totalCoins = balance;
+        o.title = p.card->transform().find("Title/Text")->owner().getComponent<Text>();
     });
 }
 
@@ -84,6 +86,50 @@ void addEnvironmentUnlockPopup(PopupList& list,
     Text& price = amountChip("Price", *p.card, {0.0f, -80.0f}, "Coin", kGold, "0");
     p.card->addComponent<game::EnvironmentPopupManager>(
         [&](game::EnvironmentPopupManager& e) { e.requiredCoins = price; });
+}
+
+SceneObject& buildPurchaseSheet(SceneObject& popups, const MenuContext& menu) {
+    const engine::Ref<platform::InAppStoreComponent> store = menu.store;
+    // Buy pays, then closes the sheet; every other way of closing it cancels the purchase.
+    PopupParts p = popup(
+        "PurchaseSheet", popups, "Store", "", "Coin", kGreen, menu.clicks, "Buy",
+        [store] {
+            if (store) {
+                store->store.buy();
+            }
+        },
+        "Check");
+    const engine::Ref<SceneObject> sheet(*p.root);
+    p.primary->onClick.add(hideAction(*p.root));
+    p.primary->owner().setName("Buy");
+    RectTransform& buy = *p.primary->getComponent<RectTransform>();
+    buy.sizeDelta.x = 372.0f;
+    buy.anchoredPosition.x = 196.0f;
+    textButton("Cancel", *p.card, {0.5f, 0.0f}, {-196.0f, 56.0f}, {372.0f, 116.0f},
+               {.color = kSlate, .iconSprite = "Close", .caption = "Cancel", .hint = "Esc"},
+               menu.clicks, hideAction(*p.root));
+    p.root->addComponent<LifecycleHooks>([&](LifecycleHooks& h) {
+        h.runOnDisable = [store] {
+            if (store) {
+                store->store.cancel();  // nothing open after Buy: nothing to cancel
+            }
+        };
+    });
+    Text* title = p.card->transform().find("Title/Text")->owner().getComponent<Text>();
+    Text* message = p.card->transform().find("Message")->owner().getComponent<Text>();
+    if (store) {
+        store->store.onSheetOpened = [store, sheet, t = engine::Ref<Text>(*title),
+                                      m = engine::Ref<Text>(*message)] {
+            const platform::StoreProduct* product = store ? store->store.sheetProduct() : nullptr;
+            if (!product || !sheet || !t || !m) {
+                return;
+            }
+            t->text = product->title;
+            m->text = "Price: " + product->price;
+            sheet->setActive(true);
+        };
+    }
+    return *p.root;
 }
 
 void addThankYouPopup(PopupList& list, std::int32_t pack) {

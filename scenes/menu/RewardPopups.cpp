@@ -6,6 +6,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
+#include "engine/ui/UiNavigator.h"
 #include "game/ui/CongratsPopup.h"
 #include "game/ui/DialogHost.h"
 #include "game/ui/LevelSelectionMenuManager.h"
@@ -25,7 +26,8 @@ namespace {
 constexpr int kDialogSortOrder = 40;  // over the menu's canvas
 
 // The no-video notice, built afresh as a root of its own each time its host opens: its OK
-// destroys the whole tree it stands in.
+// destroys the whole tree it stands in. Outside the menu's canvas, it has its own focus ring,
+// and Enter presses its OK as the key cap on it says.
 engine::Template noVideoDialog(const Clicks& clicks) {
     return {"NoVideoDialog", [clicks](SceneObject& root) {
                 screenCanvas(root, kDialogSortOrder);
@@ -39,6 +41,10 @@ engine::Template noVideoDialog(const Clicks& clicks) {
                     b->onClick.add(callOn(engine::Ref<game::NoVideoAlertDialogManager>(manager),
                                           &game::NoVideoAlertDialogManager::okButtonClicked));
                 }
+                root.addComponent<engine::UiNavigator>([&](engine::UiNavigator& n) {
+                    n.preferred.emplace_back(parts.primary->owner());
+                    n.pressedByEnter.emplace_back(parts.primary->owner());
+                });
             }};
 }
 

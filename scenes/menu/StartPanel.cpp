@@ -101,8 +101,9 @@ Image& promo(SceneObject& root, const MenuContext& menu) {
     return picture;
 }
 
-// A shop button's action: a purchase pays in a later frame, when the store answers; a refusal
-// is told in a notice.
+// A shop button's action: the store's sheet asks the player; a purchase pays in a later frame,
+// when the store answers; a refusal is told in a notice (a cancel needs none: the player chose
+// it, and the sheet closing says it).
 std::function<void()> purchase(const MenuContext& menu, const char* product,
                                std::function<void(MainMenuManager&)> grant) {
     return [store = menu.store, m = menu.menu, notify = menu.notify, product, grant] {
@@ -117,7 +118,7 @@ std::function<void()> purchase(const MenuContext& menu, const char* product,
                 }
             },
             [notify](const std::string& reason) {
-                if (notify) {
+                if (notify && reason != platform::InAppStore::kCancelled) {
                     notify("Purchase failed: " + reason);
                 }
             });

@@ -220,6 +220,40 @@ TEST(UiNavigator, EnterPressesNothingThePlayerCannotSee) {
     EXPECT_EQ(g.clicks[0], 1) << "the mouse hid the focus: Enter shows it again first";
 }
 
+TEST(UiNavigator, AWidgetShowingEnterIsPressedByTheFirstEnter) {
+    struct Case {
+        const char* why;
+        Key key;
+        int focusFirst;  // button whose focus the ring shows before the key; -1: none shows
+        bool coverListed;
+        int pressed;  // the button the key pressed; -1: none (it showed the focus)
+    };
+    const Case cases[] = {
+        {"Enter with no focus showing presses the listed button", Key::ENTER, -1, false, 3},
+        {"Space shows no key cap: it shows the focus first", Key::SPACE, -1, false, -1},
+        {"a shown focus elsewhere is what Enter presses", Key::ENTER, 0, false, 0},
+        {"the listed button under a dim layer is not pressed", Key::ENTER, -1, true, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        Grid g;
+        g.nav->pressedByEnter.emplace_back(g.buttons[3]);
+        if (c.coverListed) {
+            auto& dim = engine::RectTransform::create("Dim", *g.f.canvasObject);
+            dim.stretch();
+            dim.owner().addComponent<engine::Image>().color = {0, 0, 0, 0.6f};
+            g.f.scene.runFrames(1);
+        }
+        if (c.focusFirst >= 0) {
+            ASSERT_TRUE(g.nav->focus(*g.buttons[c.focusFirst]));
+        }
+        g.tapKey(c.key);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(g.clicks[i], i == c.pressed ? 1 : 0) << Grid::kNames[i];
+        }
+    }
+}
+
 TEST(UiNavigator, ArrowKeysAndTheDpadMoveTheFocus) {
     Grid g;
     Input::connectPad(kPad);

@@ -24,6 +24,14 @@ TEST(GameSettings, EachFaultNamesTheFileTheSettingAndWhatIsWrong) {
                                  {"videoPage", "http://video.example.com/z"},
                                  {"privacyPage", "https://example.com/privacy"}};
     ASSERT_TRUE(game::parseGameSettings(good.dump(), "settings.json"));
+    nlohmann::json failing = good;
+    failing["storeFailureRate"] = 0.25;
+    const auto rated = game::parseGameSettings(failing.dump(), "settings.json");
+    ASSERT_TRUE(rated) << rated.error;
+    EXPECT_FLOAT_EQ(rated.settings->storeFailureRate, 0.25f);
+    EXPECT_EQ(game::parseGameSettings(good.dump(), "settings.json").settings->storeFailureRate,
+              0.0f)
+        << "absent: the store never declines";
     struct Case {
         const char* key;
         nlohmann::json value;  ///< null: the key removed
@@ -40,6 +48,9 @@ TEST(GameSettings, EachFaultNamesTheFileTheSettingAndWhatIsWrong) {
          "settings.json: /storeDetailsPage: \"https://\" is not an "
          "http:// or https:// address"},
         {"rateUs", "https://x.example.com", "settings.json: /rateUs: unknown setting"},
+        {"storeFailureRate", 1.5, "settings.json: /storeFailureRate: must be from 0 to 1, not 1.5"},
+        {"storeFailureRate", "often",
+         "settings.json: /storeFailureRate: must be a number, not a string"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.error);

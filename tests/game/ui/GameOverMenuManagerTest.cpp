@@ -14,6 +14,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/ui/Text.h"
+#include "game/core/BuiltLevels.h"
 #include "game/ui/ClassWideState.h"
 #include "game/ui/HudMenuManager.h"
 #include "game/ui/WinStars.h"
@@ -180,6 +181,47 @@ TEST_F(LevelEnd, OneOpeningPaysTheRewardsMovesTheModesCountersAndSaves) {
         EXPECT_EQ(saved.xpoints, xp + screen.xpBonus);
         EXPECT_FALSE(rateUsUI->activeSelf()) << "rated already";
         EXPECT_FALSE(skipButton->activeSelf()) << "no ad facade, no skip offer";
+    }
+}
+
+// The win panel after a scene's last built level: the counters stay, and there is no Next.
+TEST_F(LevelEnd, AfterTheLastBuiltLevelTheCountersStopAndThereIsNoNext) {
+    struct Case {
+        const char* why;
+        std::int32_t built;  ///< levels of "Car_Parking"
+        std::int32_t level;  ///< won, the newest
+        std::int32_t counterAfter;
+        bool next;
+        const char* nextLoads;
+        std::int32_t levelAfterNext;
+    };
+    const Case cases[] = {
+        {"the last built level", 10, 10, 10, false, "UIScene", 10},
+        {"the one before it", 10, 9, 10, true, "Car_Parking", 10},
+        {"a scene with more levels than another", 12, 10, 11, true, "Car_Parking", 11},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        game::resetClassWideState();
+        game::BuiltLevels::active().set("Car_Parking", c.built);
+        game::PlayerDataSerializeable& data = addProfile();
+        data.CurrentEnvironment = 1;
+        data.isRateUSDone = true;
+        data.LastUnlockedModernLevel = data.currentSelectModernLevel = c.level;
+        MConstants::CurrentGameMode = Mode::AMU;
+        MConstants::CurrentLevelNumber = c.level;
+        MConstants::isPlayerWin = true;
+        engine::SceneObject& next = scene.addObject("Next");
+        GameOverMenuManager& screen = addScreen();
+        screen.nextButton = next;
+        open(screen);
+        EXPECT_EQ(savedProfile().LastUnlockedModernLevel, c.counterAfter);
+        EXPECT_EQ(savedProfile().currentSelectModernLevel, c.counterAfter);
+        EXPECT_EQ(next.activeSelf(), c.next);
+        screen.NextLevel();
+        scene.advance(3.5f);
+        EXPECT_EQ(activeSceneName(), c.nextLoads);
+        EXPECT_EQ(MConstants::CurrentLevelNumber, c.levelAfterNext);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/storage/KeyValueStore.h"
 #include "engine/system/Application.h"
 #include "engine/time/Time.h"
 #include "game/core/MConstants.h"
@@ -39,6 +40,7 @@ protected:
         }
     }
     ~LevelScreenFixture() override {
+        engine::KeyValueStore::closeShared();  // the next test's store is in its own folder
         engine::Application::setPersistentDataPath({});
         engine::Time::setTimeScale(1.0f);
         engine::AudioListener::setVolume(1.0f);

@@ -1,6 +1,7 @@
 // tests/game/ui/PopupsTest.cpp
 // The small popups of the menu and the HUD: the reward paid on closing, the rank-up, the
 // out-of-cash shortfall, the no-video notice, the rating prompt and the more-games links.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
 #include "game/ui/CongratsPopup.h"
+#include "game/ui/EnviornmentSelectionMenu.h"
 #include "game/ui/HudMenuManager.h"
 #include "game/ui/LevelUpMenuManager.h"
 #include "game/ui/MoreGames.h"
@@ -122,6 +124,63 @@ TEST_F(Popups, OutOfCashMeasuresAgainstTheAmountLastAskedFor) {
         });
         EXPECT_EQ(shortfall.text, c.shortfall);
         EXPECT_EQ(total.text, std::to_string(c.gold));
+    }
+}
+
+// Every gate that refuses a purchase opens the notice measured against that purchase's price
+// and the balance it is paid from.
+TEST_F(Popups, StillNeededIsThePriceOfWhatWasRefusedLessItsBalance) {
+    struct Case {
+        const char* why;
+        std::function<void(game::MainMenuManager&)> refuse;
+        const char* shortfall;
+        const char* balance;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"a place of 4,000 with 3,676 gold",
+         [this](auto&) {
+             scene.addObject("Places")
+                 .addComponent<game::EnviornmentSelectionMenu>()
+                 .SelectEnviornMent(2);
+         },
+         "324", "3676", "Not enough gold"},
+        {"car 3 of 20,000 gold",
+         [](auto& m) {
+             game::PlayerDataController::Instance->playerData.CurrentSelectedVehicle = 3;
+             m.openCarUnlockPopup();
+         },
+         "16324", "3676", "Not enough gold"},
+        {"an upgrade of car 1 (1,000 cash) with 150 cash", [](auto& m) { m.openCarUpGradePopup(); },
+         "850", "150", "Not enough cash"},
+        {"gold into cash, 5,000 at a time", [](auto& m) { m.converterGold_To_Cash(); }, "1324",
+         "3676", "Not enough gold"},
+    };
+    game::PlayerDataSerializeable& data = addMenuProfile();
+    data.envioronmentList[1].UnlockPrice = 4000;
+    game::MainMenuManager& menu = addMainMenu();
+    menu.amounttoconvert = 5000;
+    engine::SceneObject& notice =
+        *popups[static_cast<std::size_t>(game::SubMenuNames::OUT_OF_CASH)];
+    engine::Text& shortfall = label("RequiredCoins");
+    engine::Text& total = label("TotalCoins");
+    engine::Text& title = label("Title");
+    notice.addComponent<game::OutOfCashMenu>([&](game::OutOfCashMenu& o) {
+        o.requiredCoins = &shortfall;
+        o.totalCoins = &total;
+        o.title = &title;
+    });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        menu.CloseSubMenu();
+        data.PlayerGold = 3676;
+        data.PlayerCash = 150;
+        data.CurrentSelectedVehicle = 1;
+        c.refuse(menu);
+        ASSERT_TRUE(popupShown(game::SubMenuNames::OUT_OF_CASH));
+        EXPECT_EQ(shortfall.text, c.shortfall);
+        EXPECT_EQ(total.text, c.balance);
+        EXPECT_EQ(title.text, c.title);
     }
 }
 

@@ -7,8 +7,11 @@
 #include <ostream>
 #include <string>
 
+#include <glm/vec3.hpp>
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animation.h"
+#include "engine/core/Transform.h"
 #include "tests/game/ui/MenuScreenFixture.h"
 
 namespace {
@@ -73,5 +76,26 @@ TEST_P(SelectedCarOnShowTest, ShowsTheSelectedCarWhileItsPanelIsOpenAndNoneAfter
 
 INSTANTIATE_TEST_SUITE_P(Cars, SelectedCarOnShowTest, ::testing::ValuesIn(kCases),
                          [](const auto& param) { return std::to_string(param.index); });
+
+// Leaving the garage on a locked car selects the player's own car again: that car drove away in
+// the garage with its roll-in stopped, and must roll back onto the turntable.
+TEST_F(SelectedCarOnShowTest, ACarTheGarageDroveAwayRollsOnAgain) {
+    addMenuProfile().CurrentSelectedVehicle = 1;
+    engine::SceneObject& car = shutObject("Car1");
+    auto& rollIn = car.addComponent<engine::Animation>([](engine::Animation& a) {
+        a.clips.push_back({"RollIn", {{0.0f, glm::vec3(-10, 0, 0)}, {1.0f, glm::vec3(0)}}, {}, {}});
+        a.defaultClip = "RollIn";
+        a.playAutomatically = true;
+    });
+    car.transform().setPosition({-24.0f, 1.5f, 13.0f});  // where the garage parks a car
+    rollIn.setEnabled(false);                            // as the garage leaves it
+    engine::SceneObject& panel = shutObject("StartPanel");
+    panel.addComponent<game::SelectedCarOnShow>(
+        [&](game::SelectedCarOnShow& s) { s.cars.emplace_back(car); });
+    panel.setActive(true);
+    EXPECT_TRUE(rollIn.isPlaying("RollIn"));
+    scene.advance(1.5);
+    EXPECT_EQ(car.transform().localPosition(), glm::vec3(0)) << "on the turntable";
+}
 
 }  // namespace

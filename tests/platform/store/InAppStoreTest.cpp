@@ -1,9 +1,10 @@
 // tests/platform/store/InAppStoreTest.cpp
-// The store stand-in as a screen meets it: a purchase answered in a later frame, its failures,
-// and the product list checked as it is read.
+// The store stand-in as a screen meets it: a purchase answered in a later frame, through its
+// sheet's Buy or Cancel, its failures, and the product list checked as it is read.
 #include "platform/store/InAppStore.h"
 
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,94 @@ TEST(InAppStore, APurchaseAskedFromAnAnswerWaitsForItsOwnFrame) {
     EXPECT_EQ(answers.heard, std::vector<std::string>{"bought coins_10000"});
     scene.runFrames(1);
     EXPECT_EQ(answers.heard, (std::vector<std::string>{"bought coins_10000", "bought remove_ads"}));
+}
+
+// With a sheet to show, a purchase waits for the player's answer on it, for as many frames as
+// it takes, and is answered once, in the frame after.
+TEST(InAppStore, ASheetWaitsForBuyOrCancelAndThePurchaseIsAnsweredOnce) {
+    struct Case {
+        const char* why;
+        std::function<void(InAppStore&, Answers&)> answer;  ///< on the sheet, frames after asking
+        bool failPurchases;
+        float failureRate;
+        std::vector<std::string> heard;
+    };
+    const Case cases[] = {
+        {"Buy",
+         [](InAppStore& s, Answers&) { EXPECT_TRUE(s.buy()); },
+         false,
+         0.0f,
+         {"bought coins_10000"}},
+        {"Buy pressed twice pays once",
+         [](InAppStore& s, Answers&) {
+             EXPECT_TRUE(s.buy());
+             EXPECT_FALSE(s.buy()) << "the sheet is closed";
+             EXPECT_FALSE(s.cancel());
+         },
+         false,
+         0.0f,
+         {"bought coins_10000"}},
+        {"Cancel",
+         [](InAppStore& s, Answers&) { EXPECT_TRUE(s.cancel()); },
+         false,
+         0.0f,
+         {"failed: cancelled by the player"}},
+        {"Buy at a store set to fail",
+         [](InAppStore& s, Answers&) { s.buy(); },
+         true,
+         0.0f,
+         {"failed: purchase declined by the store"}},
+        {"Buy at a failure rate of 1",
+         [](InAppStore& s, Answers&) { s.buy(); },
+         false,
+         1.0f,
+         {"failed: purchase declined by the store"}},
+        {"a second purchase while the sheet is open is refused, the first goes on",
+         [](InAppStore& s, Answers& a) {
+             s.purchase("remove_ads", a.success("remove_ads"), a.failure());
+             EXPECT_EQ(s.sheetProduct()->id, "coins_10000");
+             s.buy();
+         },
+         false,
+         0.0f,
+         {"bought coins_10000", "failed: another purchase is under way"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        test::TestScene scene;
+        auto& component = scene.add<platform::InAppStoreComponent>("Store");
+        InAppStore& store = component.store;
+        store.products = kProducts;
+        store.failPurchases = c.failPurchases;
+        store.failureRate = c.failureRate;
+        int sheets = 0;
+        store.onSheetOpened = [&sheets] { ++sheets; };
+        Answers answers;
+        store.purchase("coins_10000", answers.success("coins_10000"), answers.failure());
+        EXPECT_EQ(sheets, 1);
+        ASSERT_NE(store.sheetProduct(), nullptr);
+        EXPECT_EQ(store.sheetProduct()->title, "10,000 coins");
+        scene.runFrames(30);
+        EXPECT_TRUE(answers.heard.empty()) << "the sheet waits for the player";
+        c.answer(store, answers);
+        EXPECT_EQ(store.sheetProduct(), nullptr);
+        scene.runFrames(1);
+        EXPECT_EQ(answers.heard, c.heard);
+        scene.runFrames(3);
+        EXPECT_EQ(answers.heard, c.heard) << "answered once";
+        EXPECT_EQ(store.pending(), 0u);
+        EXPECT_EQ(sheets, 1);
+        int refusals = 0;
+        for (const std::string& heard : c.heard) {
+            refusals += heard.find("declined") != std::string::npos ||
+                        heard.find("under way") != std::string::npos;
+        }
+        int warnings = 0;
+        for (const engine::LogCapture::Line& line : scene.log().lines()) {
+            warnings += line.level >= engine::LogLevel::WARNING ? 1 : 0;
+        }
+        EXPECT_EQ(warnings, refusals) << "a refusal is warned of, a cancel is no fault";
+    }
 }
 
 TEST(StoreProducts, ReadsTheProductList) {

@@ -10,8 +10,10 @@
 #include "content/Icons.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/storage/KeyValueStore.h"
 #include "engine/system/Application.h"
 #include "engine/system/Screen.h"
 #include "engine/ui/Text.h"
@@ -49,6 +51,7 @@ protected:
         scene.world().removeSystem(ui);
         scene.world().removeSystem(input);
         engine::Screen::setSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+        engine::KeyValueStore::closeShared();  // the next test's store is in its own folder
         engine::Application::setPersistentDataPath({});
     }
 
@@ -77,6 +80,12 @@ protected:
         engine::UiActionResult result = ui.click("Interface/MenuCanvas/" + path);
         scene.runFrames(1);
         return result;
+    }
+    void tap(engine::Key key) {
+        engine::Input::pressKey(key);
+        scene.runFrames(1);
+        engine::Input::releaseKey(key);
+        scene.runFrames(1);
     }
     game::PlayerDataSerializeable& profile() const {
         return game::PlayerDataController::Instance->playerData;

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include <glm/geometric.hpp>
@@ -19,9 +20,11 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/storage/KeyValueStore.h"
 #include "engine/system/Application.h"
 #include "engine/system/Clipboard.h"
 #include "engine/system/Screen.h"
@@ -229,8 +232,6 @@ TEST_F(MenuSceneTest, ModesAndPlacesWhoseSceneIsNotBuiltSayComingSoonAndDoNothin
               nullptr);
 }
 
-}  // namespace
-
 // The solid bar is the rating now, the lighter one behind it the rating after one more upgrade;
 // the defaults' first car has Speed 120 and Control 55 of 220 and 100.
 TEST_F(MenuSceneTest, TheGarageBarsShowTheRatingSolidAndTheNextUpgradeLighter) {
@@ -301,3 +302,61 @@ TEST_F(MenuSceneTest, TheGarageFramesTheLargestCarInTheSpaceItsInterfaceLeaves) 
         EXPECT_LT(glm::distance(camera->transform().position(), restPosition), 0.01f);
     }
 }
+
+// [SECTION] Keys in popups
+
+// A key shown on a button presses it at the first press; Escape closes the top-most screen only.
+TEST_F(MenuSceneTest, KeysAnswerTheTopMostScreenAtTheFirstPress) {
+    struct Case {
+        const char* why;
+        std::function<void()> openIt;
+        engine::Key key;
+        std::function<void()> expect;
+    };
+    const Case cases[] = {
+        {"Enter on the start panel presses Play", [] {}, engine::Key::ENTER,
+         [this] { EXPECT_TRUE(shown("MODE_SELCT_MENU")); }},
+        {"Escape on the rating prompt closes it and opens nothing behind it",
+         [this] { ASSERT_TRUE(click("MAIN_MENU/Links/Rate")); }, engine::Key::ESCAPE,
+         [this] {
+             EXPECT_FALSE(shown("Popups/RateUs"));
+             EXPECT_FALSE(MainMenuManager::Instance->isSubMenuVisible) << "no exit dialog";
+             EXPECT_TRUE(shown("MAIN_MENU"));
+         }},
+        {"Enter on the rating prompt says yes",
+         [this] { ASSERT_TRUE(click("MAIN_MENU/Links/Rate")); }, engine::Key::ENTER,
+         [this] {
+             EXPECT_TRUE(shown("Popups/RateUs/Rate"));
+             EXPECT_FALSE(shown("MODE_SELCT_MENU")) << "Play under the prompt stays unpressed";
+         }},
+        {"Enter closes the no-video notice", [] { MainMenuManager::Instance->AddCoinsByVideo(); },
+         engine::Key::ENTER,
+         [this] {
+             EXPECT_EQ(SceneObject::find("NoVideoDialog"), nullptr);
+             EXPECT_FALSE(MainMenuManager::Instance->isSubMenuVisible);
+             EXPECT_FALSE(shown("MODE_SELCT_MENU"));
+         }},
+        {"Escape closes the no-video notice", [] { MainMenuManager::Instance->AddCoinsByVideo(); },
+         engine::Key::ESCAPE,
+         [] {
+             EXPECT_EQ(SceneObject::find("NoVideoDialog"), nullptr);
+             EXPECT_FALSE(MainMenuManager::Instance->isSubMenuVisible);
+         }},
+        {"Enter on the exit popup stays", [] { MainMenuManager::Instance->showExit(); },
+         engine::Key::ENTER,
+         [this] {
+             EXPECT_FALSE(shown("Popups/EXIT"));
+             EXPECT_FALSE(engine::Application::quitRequested());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        open();
+        c.openIt();
+        scene.runFrames(1);
+        tap(c.key);
+        c.expect();
+    }
+}
+
+}  // namespace
