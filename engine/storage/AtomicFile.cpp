@@ -9,6 +9,7 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "engine/core/FileDescriptor.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -27,30 +28,6 @@ std::filesystem::path folderOf(const std::filesystem::path& path) {
     const std::filesystem::path parent = path.parent_path();
     return parent.empty() ? std::filesystem::path(".") : parent;
 }
-
-/// Closes on scope exit unless released; keeps the error paths short.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : m_fd(fd) {}
-    ~FileDescriptor() {
-        if (m_fd >= 0) {
-            ::close(m_fd);
-        }
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-
-    int get() const { return m_fd; }
-    /// Returns the errno of a failed close, or 0.
-    int close() {
-        const int fd = m_fd;
-        m_fd = -1;
-        return ::close(fd) == 0 ? 0 : errno;
-    }
-
-private:
-    int m_fd;
-};
 
 /// Returns the errno of the first failed write, or 0 once every byte is written.
 int writeAll(int fd, std::span<const std::byte> bytes) {
@@ -156,46 +133,6 @@ FileResult writeFileAtomically(const std::filesystem::path& path,
     }
     syncFolder(folder);
     return {true, {}};
-}
-
-FileBytes readFileBytes(const std::filesystem::path& path) {
-    FileBytes result;
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0) {
-        const int error = errno;
-        result.missing = error == ENOENT;
-        result.reason = "cannot read " + inQuotes(path) + ": " + errnoText(error);
-        return result;
-    }
-    struct stat info {};
-    if (::fstat(fd.get(), &info) != 0) {
-        result.reason = "cannot read " + inQuotes(path) + ": " + errnoText(errno);
-        return result;
-    }
-    if (S_ISDIR(info.st_mode)) {
-        result.reason = "cannot read " + inQuotes(path) + ": " + errnoText(EISDIR);
-        return result;
-    }
-
-    std::vector<std::byte> bytes;
-    bytes.reserve(info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0);
-    std::byte chunk[64 * 1024];
-    for (;;) {
-        const ssize_t n = ::read(fd.get(), chunk, sizeof chunk);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            result.reason = "cannot read " + inQuotes(path) + ": " + errnoText(errno);
-            return result;
-        }
-        if (n == 0) {
-            break;
-        }
-        bytes.insert(bytes.end(), chunk, chunk + n);
-    }
-    result.bytes = std::move(bytes);
-    return result;
 }
 
 KeptAside keepAside(const std::filesystem::path& path, std::string_view suffix,

@@ -1,8 +1,9 @@
 // engine/storage/AtomicFile.h
-// Whole-file reads and crash-safe whole-file writes for the saves and other files of the persistent
-// data folder: a write goes to a temporary file beside the target, is flushed to disk and renamed
-// over the old file, so a crash or a full disk leaves either the old file or the new one, never
-// half of one. An unreadable file can be kept aside under a fresh name instead of being lost.
+// Crash-safe whole-file writes for the saves and other files of the persistent data folder: a
+// write goes to a temporary file beside the target, is flushed to disk and renamed over the old
+// file, so a crash or a full disk leaves either the old file or the new one, never half of one.
+// An unreadable file can be kept aside under a fresh name instead of being lost. Files are read
+// through engine/core/FileReader.h, included here for the save code that does both.
 #pragma once
 
 #include <chrono>
@@ -12,7 +13,8 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "engine/core/FileReader.h"
 
 namespace engine {
 
@@ -21,12 +23,6 @@ struct FileResult {
     std::string reason;  ///< empty when ok; else names the path, the step and the system's text
 
     explicit operator bool() const { return ok; }
-};
-
-struct FileBytes {
-    std::optional<std::vector<std::byte>> bytes;  ///< absent when the file could not be read
-    bool missing = false;  ///< the file does not exist (a first run, not a fault)
-    std::string reason;    ///< empty when read; else names the path and the system's text
 };
 
 struct KeptAside {
@@ -38,9 +34,6 @@ struct KeptAside {
 /// temporary file. The folder must exist. Any thread, but not two writers of one path at once.
 [[nodiscard]] FileResult writeFileAtomically(const std::filesystem::path& path,
                                              std::span<const std::byte> bytes);
-
-/// Reads the whole file. Any thread.
-[[nodiscard]] FileBytes readFileBytes(const std::filesystem::path& path);
 
 /// Renames `path` beside itself to "<name>.<suffix>-YYYYMMDD-HHMMSS" (local time of `when`), with
 /// "-2", "-3", ... appended while that name is taken; an existing file is never replaced. The

@@ -34,10 +34,10 @@ inline std::span<const std::uint8_t> asBytes(const std::vector<std::byte>& bytes
 template <class T>
 Decoded<T> readRecordFile(const std::filesystem::path& path,
                           Decoded<T> (*decode)(std::span<const std::uint8_t>), bool* missing) {
-    engine::FileBytes file = engine::readFileBytes(path);
-    *missing = file.missing;
+    engine::FileBytes file = engine::readFileBytes(path, engine::fileLimits::kSaveFile);
+    *missing = file.fault == engine::FileFault::Missing;
     if (!file.bytes) {
-        return {std::nullopt, file.missing ? path.string() + ": no such file" : file.reason};
+        return {std::nullopt, file.reason};
     }
     Decoded<T> decoded = decode(asBytes(*file.bytes));
     if (!decoded) {
@@ -71,8 +71,8 @@ Loaded<T> loadRecordFile(const std::filesystem::path& path,
                          Decoded<T> (*decode)(std::span<const std::uint8_t>), const char* owner,
                          const char* what, bool* guarded, MakeDefault makeDefault, Save save) {
     Loaded<T> result;
-    engine::FileBytes file = engine::readFileBytes(path);
-    if (file.missing) {
+    engine::FileBytes file = engine::readFileBytes(path, engine::fileLimits::kSaveFile);
+    if (file.fault == engine::FileFault::Missing) {
         result.data = makeDefault();
         result.outcome = SaveFileOutcome::CreatedDefault;
         save(result.data);

@@ -168,20 +168,24 @@ TEST(AtomicFile, ReadGivesTheExactBytesOrSaysWhyNot) {
     const std::string binary("\x00\x01\xff\x00GameState", 13);
     writePlain(folder.path() / "save", binary);
 
-    const engine::FileBytes read = engine::readFileBytes(folder.path() / "save");
+    const engine::FileBytes read =
+        engine::readFileBytes(folder.path() / "save", engine::fileLimits::kSaveFile);
     ASSERT_TRUE(read.bytes.has_value()) << read.reason;
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(read.bytes->data()), read.bytes->size()),
               binary);
 
-    const engine::FileBytes missing = engine::readFileBytes(folder.path() / "absent");
+    const engine::FileBytes missing =
+        engine::readFileBytes(folder.path() / "absent", engine::fileLimits::kSaveFile);
     EXPECT_FALSE(missing.bytes.has_value());
-    EXPECT_TRUE(missing.missing);
+    EXPECT_EQ(missing.fault, engine::FileFault::Missing);
     EXPECT_NE(missing.reason.find((folder.path() / "absent").string()), std::string::npos);
 
-    const engine::FileBytes ofFolder = engine::readFileBytes(folder.path());
+    const engine::FileBytes ofFolder =
+        engine::readFileBytes(folder.path(), engine::fileLimits::kSaveFile);
     EXPECT_FALSE(ofFolder.bytes.has_value());
-    EXPECT_FALSE(ofFolder.missing) << "a folder in the way is a fault, not a first run";
-    EXPECT_NE(ofFolder.reason.find("Is a directory"), std::string::npos) << ofFolder.reason;
+    EXPECT_EQ(ofFolder.fault, engine::FileFault::CannotRead)
+        << "a folder in the way is a fault, not a first run";
+    EXPECT_NE(ofFolder.reason.find("is a directory"), std::string::npos) << ofFolder.reason;
 }
 
 TEST(AtomicFile, KeepAsideNeverOverwritesAnEarlierKeptFile) {
