@@ -56,10 +56,14 @@ Refusal cannotRead(const std::filesystem::path& path, int error) {
             named(path) + ": cannot be read: " + std::generic_category().message(error)};
 }
 
-Refusal tooLarge(const std::filesystem::path& path, std::uint64_t size, const FileLimit& limit,
-                 bool atLeast) {
-    return {FileFault::TooLarge, named(path) + ": " + (atLeast ? "more than " : "") +
-                                     sizeText(size) + " is over the " + sizeText(limit.bytes) +
+/// `size` is what fstat said; none for a file that turned out longer while it was read.
+Refusal tooLarge(const std::filesystem::path& path, std::optional<std::uint64_t> size,
+                 const FileLimit& limit) {
+    const std::string limitText = sizeText(limit.bytes);
+    // "more than 4 MiB" also where the size would print as the limit does (4 MiB and a byte).
+    const std::string sizeWords =
+        size && sizeText(*size) != limitText ? sizeText(*size) : "more than " + limitText;
+    return {FileFault::TooLarge, named(path) + ": " + sizeWords + " is over the " + limitText +
                                      " limit for a " + limit.kind};
 }
 
@@ -85,7 +89,7 @@ Refusal readInto(const std::filesystem::path& path, const FileLimit& limit, Buff
     }
     const auto size = static_cast<std::uint64_t>(info.st_size);
     if (size > limit.bytes) {
-        return tooLarge(path, size, limit, false);
+        return tooLarge(path, size, limit);
     }
 
     out.resize(static_cast<std::size_t>(size));
@@ -95,7 +99,7 @@ Refusal readInto(const std::filesystem::path& path, const FileLimit& limit, Buff
             // The size from fstat is only a hint (the file may have grown since): read on in
             // steps, one byte past the limit at most.
             if (out.size() > limit.bytes) {
-                return tooLarge(path, limit.bytes, limit, true);
+                return tooLarge(path, std::nullopt, limit);
             }
             out.resize(std::min<std::size_t>(out.size() + 64 * 1024, limit.bytes + 1));
         }

@@ -3,8 +3,6 @@
 
 #include <atomic>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <pwd.h>
 #include <sys/utsname.h>
@@ -13,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/FileReader.h"
 #include "engine/core/Log.h"
 #include "engine/system/OsRelease.h"
 #include "engine/system/UrlOpener.h"
@@ -89,14 +88,6 @@ std::string escapedForLog(std::string_view text) {
         }
     }
     return out;
-}
-
-std::optional<std::string> readText(const char* path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 }  // namespace
@@ -185,9 +176,10 @@ std::string Application::operatingSystem() {
     } else {
         text = "Linux";
     }
-    std::optional<std::string> release = readText("/etc/os-release");
+    std::optional<std::string> release =
+        readFileText("/etc/os-release", fileLimits::kSystemText).text;
     if (!release) {
-        release = readText("/usr/lib/os-release");
+        release = readFileText("/usr/lib/os-release", fileLimits::kSystemText).text;
     }
     if (release) {
         if (std::optional<std::string> pretty = prettyNameFromOsRelease(*release)) {

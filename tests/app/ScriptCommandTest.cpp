@@ -92,7 +92,7 @@ TEST(ScriptParse, EveryBadLineIsToldNotOnlyTheFirst) {
     EXPECT_NE(p.error.find("menu.script:2: "), std::string::npos) << p.error;
     EXPECT_NE(p.error.find("menu.script:4: "), std::string::npos) << p.error;
     EXPECT_EQ(app::loadScript("/no/such/file.script", &anyScene).error,
-              "/no/such/file.script: cannot be read\n");
+              "/no/such/file.script: no such file\n");
 }
 
 TEST(ScriptParse, ArgumentsAreReadAsTheCommandsTakeThem) {
