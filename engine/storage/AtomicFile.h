@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/FileReader.h"
 
@@ -34,6 +35,15 @@ struct KeptAside {
 /// temporary file. The folder must exist. Any thread, but not two writers of one path at once.
 [[nodiscard]] FileResult writeFileAtomically(const std::filesystem::path& path,
                                              std::span<const std::byte> bytes);
+
+/// Removes what writeFileAtomically leaves beside `path` when the process is killed part way:
+/// regular files named exactly "<name>.XXXXXX.tmp" (six letters or digits) last changed before
+/// `olderThan`, which the caller sets to its own start, so a save in progress (of this process
+/// or another) is never touched. Nothing else is: no other name, no folder, no link. Logs one
+/// info line for each file removed and a warning for each that cannot be; returns the paths
+/// removed. Any thread.
+std::vector<std::filesystem::path> removeStaleTemporaries(
+    const std::filesystem::path& path, std::chrono::system_clock::time_point olderThan);
 
 /// Renames `path` beside itself to "<name>.<suffix>-YYYYMMDD-HHMMSS" (local time of `when`), with
 /// "-2", "-3", ... appended while that name is taken; an existing file is never replaced. The

@@ -27,6 +27,7 @@ fs::path s_dataPathFailedToCreate;  ///< logged once, not on every call
 Application::UrlLauncher s_urlLauncher;
 Application::Vibrator s_vibrator;
 std::atomic<bool> s_quitRequested{false};
+const std::chrono::system_clock::time_point s_processStart = std::chrono::system_clock::now();
 static_assert(std::atomic<bool>::is_always_lock_free, "quit() must be safe in a signal handler");
 
 /// A variable that is set and not empty.
@@ -187,6 +188,10 @@ std::string Application::operatingSystem() {
         }
     }
     return text;
+}
+
+std::chrono::system_clock::time_point Application::processStartTime() {
+    return s_processStart;
 }
 
 int Application::systemMemorySize() {
