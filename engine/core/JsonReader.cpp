@@ -382,6 +382,8 @@ std::string readDocument(std::string_view text, std::string_view fileName,
         read(*doc);
     } catch (const JsonProblem& p) {
         return name + ": " + p.describe();
+    } catch (const Json::exception& e) {  // a reader that asked the library for a wrong type
+        return name + ": " + e.what();
     }
     return {};
 }

@@ -131,7 +131,8 @@ std::optional<Json> parse(std::string_view text, std::string& outError);
 
 /// Parses `text` and hands the document to `read`, a checked reader that throws JsonProblem.
 /// Returns the fault, naming the file: "<fileName>: not valid JSON at byte N: ..." or
-/// "<fileName>: <JSON pointer>: <what>"; empty when `read` went through.
+/// "<fileName>: <JSON pointer>: <what>"; empty when `read` went through. An error of the JSON
+/// library that `read` lets out is returned too, as "<fileName>: <what the library says>".
 [[nodiscard]] std::string readDocument(std::string_view text, std::string_view fileName,
                                        const std::function<void(const Json&)>& read);
 

@@ -173,9 +173,10 @@ std::vector<std::filesystem::path> removeStaleTemporaries(
     const std::filesystem::path& path, std::chrono::system_clock::time_point olderThan) {
     const std::string target = path.filename().string();
     std::vector<std::filesystem::path> removed;
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(folderOf(path), ec)) {
-        const std::filesystem::path& found = entry.path();
+    std::error_code ec;  // a folder that cannot be listed has nothing to sweep
+    for (std::filesystem::directory_iterator it(folderOf(path), ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const std::filesystem::path& found = it->path();
         if (!isTemporaryOf(found.filename().string(), target)) {
             continue;
         }

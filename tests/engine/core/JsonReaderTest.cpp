@@ -200,6 +200,9 @@ TEST(JsonReader, ADocumentsFaultNamesTheFile) {
     EXPECT_EQ(jr::readDocument(R"({"a": 1e999})", "f.json", readObject),
               "f.json: not valid JSON: [json.exception.out_of_range.406] number overflow parsing "
               "'1e999'");
+    EXPECT_EQ(jr::readDocument(R"({"a": 1})", "f.json",
+                               [](const Json& doc) { (void)doc.at("a").get<std::string>(); }),
+              "f.json: [json.exception.type_error.302] type must be string, but is number");
     EXPECT_FALSE(read);
     EXPECT_EQ(jr::readDocument(R"({"a": 1})", "f.json", readObject), "");
     EXPECT_TRUE(read);
