@@ -6,7 +6,6 @@
 #include <functional>
 #include <string>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +17,7 @@
 #include "platform/store/StoreProducts.h"
 #include "platform/vehicle/VehicleCatalog.h"
 #include "scenes/level/LevelData.h"
+#include "tests/support/Deadline.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -41,13 +41,6 @@ std::string importError(const fs::path& file, const fs::path& dataFolder) {
     EXPECT_FALSE(fs::exists(dataFolder / "GameState.Gd")) << "nothing is written";
     return err;
 }
-
-/// Ends the test binary with SIGALRM if a read blocks, so a hang fails instead of stalling.
-class Deadline final {
-public:
-    explicit Deadline(unsigned seconds) { ::alarm(seconds); }
-    ~Deadline() { ::alarm(0); }
-};
 
 TEST(OutsideFiles, EveryReaderRefusesWhatIsNoFileOfItsKindNamingTheFileAndTheReason) {
     test::TempFolder folder;
@@ -99,7 +92,7 @@ TEST(OutsideFiles, EveryReaderRefusesWhatIsNoFileOfItsKindNamingTheFileAndTheRea
          },
          ": not valid JSON at byte 257: nested deeper than 256 arrays and objects"},
     };
-    const Deadline deadline(30);
+    const test::Deadline deadline(30);
     for (const Input& input : inputs) {
         for (const Reader& reader : readers) {
             if (input.isJson && !reader.readsJson) {

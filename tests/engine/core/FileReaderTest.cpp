@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/Deadline.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -20,13 +21,6 @@ namespace fs = std::filesystem;
 using engine::FileFault;
 
 constexpr engine::FileLimit kSmallLimit{1000, "test file"};
-
-/// Ends the test binary with SIGALRM if a read blocks, so a hang fails instead of stalling.
-class Deadline final {
-public:
-    explicit Deadline(unsigned seconds) { ::alarm(seconds); }
-    ~Deadline() { ::alarm(0); }
-};
 
 TEST(FileReader, WhatIsInAFilesPlaceGetsItsFaultAndAReasonNamingTheFile) {
     test::TempFolder folder;
@@ -52,7 +46,7 @@ TEST(FileReader, WhatIsInAFilesPlaceGetsItsFaultAndAReasonNamingTheFile) {
         {"big", FileFault::TooLarge, ": 1.5 KiB is over the 1000 bytes limit for a test file"},
         {"locked", FileFault::CannotRead, ": cannot be read: Permission denied"},
     };
-    const Deadline deadline(10);
+    const test::Deadline deadline(10);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (std::string(c.name) == "locked" && ::geteuid() == 0) {
