@@ -12,6 +12,7 @@
 #include "app/ScriptCommand.h"
 #include "engine/core/Random.h"
 #include "engine/system/Application.h"
+#include "game/core/SaveFolder.h"
 
 namespace app {
 
@@ -42,6 +43,8 @@ int runCommand(const CommandLine& cl) {
     if (cl.dataDir) {
         engine::Application::setPersistentDataPath(*cl.dataDir);
     }
+    (void)game::removeStaleSaveTemporaries(engine::Application::persistentDataPath(),
+                                           engine::Application::processStartTime());
     if (cl.seed) {
         engine::Random::seed(*cl.seed);
     }

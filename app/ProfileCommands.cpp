@@ -44,12 +44,12 @@ int showProfile(const CommandLine& cl) {
 }
 
 int importProfile(const CommandLine& cl) {
-    const engine::FileBytes input = engine::readFileBytes(cl.inputFile);
-    if (!input.bytes) {
+    const engine::FileText input =
+        engine::readFileText(cl.inputFile, engine::fileLimits::kProfileImport);
+    if (!input.text) {
         return fail(input.reason);
     }
-    const std::string text(reinterpret_cast<const char*>(input.bytes->data()), input.bytes->size());
-    const auto decoded = game::profileFromJsonText(text);
+    const auto decoded = game::profileFromJsonText(*input.text);
     if (!decoded) {
         return fail(cl.inputFile + ": " + decoded.error + "; nothing written");
     }

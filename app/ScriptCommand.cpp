@@ -7,7 +7,6 @@
 
 #include <array>
 #include <cmath>
-#include <fstream>
 #include <iostream>
 #include <iterator>
 #include <memory>
@@ -17,6 +16,8 @@
 #include "app/GameScenes.h"
 #include "app/SavedProgress.h"
 #include "app/ValueReader.h"
+#include "engine/core/FileReader.h"
+#include "engine/core/JsonReader.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -261,6 +262,12 @@ std::optional<std::string> readArguments(ScriptStep& step, std::string_view comm
             } catch (const nlohmann::json::exception&) {
                 return "\"" + std::string(member) + "\" is not a path into the profile";
             }
+            // Refused here, so a failed expectation never prints a value deeper than the checked
+            // reader allows.
+            if (engine::jsonreader::tooDeepAt(value) != 0) {
+                return "the value is nested deeper than " +
+                       std::to_string(engine::jsonreader::kMaxDepth) + " arrays and objects";
+            }
             // A value that does not read as JSON is a string written without its quotes.
             step.expectedValue = nlohmann::ordered_json::parse(value, nullptr, false);
             if (step.expectedValue.is_discarded()) {
@@ -316,12 +323,11 @@ ScriptParse parseScript(std::string_view text, std::string_view fileName,
 }
 
 ScriptParse loadScript(const std::filesystem::path& file, const SceneExists& sceneExists) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        return {std::nullopt, file.string() + ": cannot be read\n"};
+    const engine::FileText read = engine::readFileText(file, engine::fileLimits::kScript);
+    if (!read.text) {
+        return {std::nullopt, read.reason + "\n"};
     }
-    const std::string text{std::istreambuf_iterator<char>(in), {}};
-    return parseScript(text, file.string(), sceneExists);
+    return parseScript(*read.text, file.string(), sceneExists);
 }
 
 namespace {

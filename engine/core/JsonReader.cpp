@@ -11,8 +11,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <sstream>
 #include <utility>
@@ -385,25 +383,58 @@ Json floatToJson(float value) {
 
 // [SECTION] Whole documents
 
-std::optional<std::string> readFile(const std::filesystem::path& file, std::string& outError) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        outError = file.string() + ": cannot be read";
-        return std::nullopt;
+std::optional<std::string> readFile(const std::filesystem::path& file, const FileLimit& limit,
+                                    std::string& outError) {
+    FileText read = readFileText(file, limit);
+    if (!read.text) {
+        outError = std::move(read.reason);
     }
-    return std::string{std::istreambuf_iterator<char>(in), {}};
+    return std::move(read.text);
+}
+
+std::size_t tooDeepAt(std::string_view text) {
+    std::size_t depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxDepth) {
+                return i + 1;
+            }
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return 0;
 }
 
 std::optional<Json> parse(std::string_view text, std::string& outError) {
+    // Checked before parsing: a document is only as deep as the walks over it (checks, printing,
+    // writing back) can follow on the stack, and a million nested arrays would outrun it.
+    if (const std::size_t at = tooDeepAt(text); at != 0) {
+        outError = "not valid JSON at byte " + std::to_string(at) + ": nested deeper than " +
+                   std::to_string(kMaxDepth) + " arrays and objects";
+        return std::nullopt;
+    }
     try {
         return Json::parse(text);
     } catch (const Json::parse_error& e) {
         outError = "not valid JSON at byte " + std::to_string(e.byte) + ": " + e.what();
-        return std::nullopt;
-    } catch (const Json::out_of_range& e) {  // a number beyond any double: 1e999
+    } catch (const Json::exception& e) {  // a number beyond any double (1e999) and the rest
         outError = std::string("not valid JSON: ") + e.what();
-        return std::nullopt;
     }
+    return std::nullopt;
 }
 
 std::string readDocument(std::string_view text, std::string_view fileName,
@@ -418,6 +449,8 @@ std::string readDocument(std::string_view text, std::string_view fileName,
         read(*doc);
     } catch (const JsonProblem& p) {
         return name + ": " + p.describe();
+    } catch (const Json::exception& e) {  // a reader that asked the library for a wrong type
+        return name + ": " + e.what();
     }
     return {};
 }

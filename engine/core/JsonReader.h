@@ -24,6 +24,8 @@
 #include <glm/fwd.hpp>
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/core/FileReader.h"
+
 namespace engine::jsonreader {
 
 using Json = nlohmann::ordered_json;
@@ -132,18 +134,31 @@ Json floatToJson(float value);
 
 // [SECTION] Whole documents
 
-/// The text of a file, read whole; none when it cannot be read, with `outError` set to
-/// "<file>: cannot be read".
-std::optional<std::string> readFile(const std::filesystem::path& file, std::string& outError);
+/// The deepest nesting of arrays and objects a document may have: far beyond any file the game
+/// reads (its deepest is a handful of levels), far below what the stack allows the code that
+/// walks a document.
+inline constexpr std::size_t kMaxDepth = 256;
 
-/// `text` as a JSON document; none when it is no JSON, with `outError` set to
-/// "not valid JSON at byte N: <what the parser says>" (or, for a number beyond any double,
-/// "not valid JSON: <what the parser says>").
+/// Where `text` opens an array or object nested deeper than kMaxDepth (the byte, counted from 1
+/// as the parser counts), or 0. Brackets inside strings do not count; text that is no JSON at all
+/// is left to the parser.
+std::size_t tooDeepAt(std::string_view text);
+
+/// The text of a file, read whole through the bounded reader (engine/core/FileReader.h); none
+/// when it is not read, with `outError` set to the reader's reason ("<file>: <what is wrong>").
+std::optional<std::string> readFile(const std::filesystem::path& file, const FileLimit& limit,
+                                    std::string& outError);
+
+/// `text` as a JSON document; none when it is no JSON or nested deeper than kMaxDepth, with
+/// `outError` set to "not valid JSON at byte N: <what is wrong>" (or, where the parser names no
+/// byte, as for a number beyond any double, "not valid JSON: <what the parser says>"). Never
+/// throws.
 std::optional<Json> parse(std::string_view text, std::string& outError);
 
 /// Parses `text` and hands the document to `read`, a checked reader that throws JsonProblem.
 /// Returns the fault, naming the file: "<fileName>: not valid JSON at byte N: ..." or
-/// "<fileName>: <JSON pointer>: <what>"; empty when `read` went through.
+/// "<fileName>: <JSON pointer>: <what>"; empty when `read` went through. An error of the JSON
+/// library that `read` lets out is returned too, as "<fileName>: <what the library says>".
 [[nodiscard]] std::string readDocument(std::string_view text, std::string_view fileName,
                                        const std::function<void(const Json&)>& read);
 

@@ -1,6 +1,7 @@
 // engine/storage/AtomicFile.cpp
 #include "engine/storage/AtomicFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
@@ -9,11 +10,16 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "engine/core/FileDescriptor.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 
 namespace {
+
+// A temporary is "<name>" + kTemporaryMiddle with its X's filled by mkstemps + kTemporaryEnding.
+constexpr std::string_view kTemporaryMiddle = ".XXXXXX";
+constexpr std::string_view kTemporaryEnding = ".tmp";
 
 std::string errnoText(int error) {
     return std::generic_category().message(error);
@@ -27,30 +33,6 @@ std::filesystem::path folderOf(const std::filesystem::path& path) {
     const std::filesystem::path parent = path.parent_path();
     return parent.empty() ? std::filesystem::path(".") : parent;
 }
-
-/// Closes on scope exit unless released; keeps the error paths short.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : m_fd(fd) {}
-    ~FileDescriptor() {
-        if (m_fd >= 0) {
-            ::close(m_fd);
-        }
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-
-    int get() const { return m_fd; }
-    /// Returns the errno of a failed close, or 0.
-    int close() {
-        const int fd = m_fd;
-        m_fd = -1;
-        return ::close(fd) == 0 ? 0 : errno;
-    }
-
-private:
-    int m_fd;
-};
 
 /// Returns the errno of the first failed write, or 0 once every byte is written.
 int writeAll(int fd, std::span<const std::byte> bytes) {
@@ -114,6 +96,33 @@ int renameNoReplace(const std::filesystem::path& from, const std::filesystem::pa
     return 0;
 }
 
+/// Whether `name` is one of the temporaries writeFileAtomically makes for a file named `target`.
+bool isTemporaryOf(std::string_view name, std::string_view target) {
+    const std::size_t marks = kTemporaryMiddle.size() - 1;  // the X's after the dot
+    if (name.size() != target.size() + kTemporaryMiddle.size() + kTemporaryEnding.size() ||
+        !name.starts_with(target) || !name.ends_with(kTemporaryEnding) ||
+        name[target.size()] != '.') {
+        return false;
+    }
+    const std::string_view filled = name.substr(target.size() + 1, marks);
+    return std::all_of(filled.begin(), filled.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    });
+}
+
+/// The time of the last change to the file, if it is a regular file (not followed if a link).
+std::optional<std::chrono::system_clock::time_point> regularFileChanged(
+    const std::filesystem::path& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return std::nullopt;
+    }
+    const auto since =
+        std::chrono::seconds(info.st_mtim.tv_sec) + std::chrono::nanoseconds(info.st_mtim.tv_nsec);
+    return std::chrono::system_clock::time_point(
+        std::chrono::duration_cast<std::chrono::system_clock::duration>(since));
+}
+
 std::string timeStamp(std::chrono::system_clock::time_point when) {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(when);
     std::tm local{};
@@ -129,8 +138,10 @@ FileResult writeFileAtomically(const std::filesystem::path& path,
                                std::span<const std::byte> bytes) {
     const std::filesystem::path folder = folderOf(path);
     // mkstemps fills the six X's and keeps the ".tmp" ending.
-    std::string temporary = (folder / (path.filename().string() + ".XXXXXX.tmp")).string();
-    FileDescriptor fd(::mkstemps(temporary.data(), 4));
+    std::string temporary = (folder / (path.filename().string() + std::string(kTemporaryMiddle) +
+                                       std::string(kTemporaryEnding)))
+                                .string();
+    FileDescriptor fd(::mkstemps(temporary.data(), static_cast<int>(kTemporaryEnding.size())));
     if (fd.get() < 0) {
         return {false, "cannot create a temporary file beside " + inQuotes(path) + ": " +
                            errnoText(errno)};
@@ -158,44 +169,31 @@ FileResult writeFileAtomically(const std::filesystem::path& path,
     return {true, {}};
 }
 
-FileBytes readFileBytes(const std::filesystem::path& path) {
-    FileBytes result;
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0) {
-        const int error = errno;
-        result.missing = error == ENOENT;
-        result.reason = "cannot read " + inQuotes(path) + ": " + errnoText(error);
-        return result;
-    }
-    struct stat info {};
-    if (::fstat(fd.get(), &info) != 0) {
-        result.reason = "cannot read " + inQuotes(path) + ": " + errnoText(errno);
-        return result;
-    }
-    if (S_ISDIR(info.st_mode)) {
-        result.reason = "cannot read " + inQuotes(path) + ": " + errnoText(EISDIR);
-        return result;
-    }
-
-    std::vector<std::byte> bytes;
-    bytes.reserve(info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0);
-    std::byte chunk[64 * 1024];
-    for (;;) {
-        const ssize_t n = ::read(fd.get(), chunk, sizeof chunk);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            result.reason = "cannot read " + inQuotes(path) + ": " + errnoText(errno);
-            return result;
+std::vector<std::filesystem::path> removeStaleTemporaries(
+    const std::filesystem::path& path, std::chrono::system_clock::time_point olderThan) {
+    const std::string target = path.filename().string();
+    std::vector<std::filesystem::path> removed;
+    std::error_code ec;  // a folder that cannot be listed has nothing to sweep
+    for (std::filesystem::directory_iterator it(folderOf(path), ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const std::filesystem::path& found = it->path();
+        if (!isTemporaryOf(found.filename().string(), target)) {
+            continue;
         }
-        if (n == 0) {
-            break;
+        const auto changed = regularFileChanged(found);
+        if (!changed || *changed >= olderThan) {
+            continue;
         }
-        bytes.insert(bytes.end(), chunk, chunk + n);
+        if (::unlink(found.c_str()) != 0) {
+            Log::warn("AtomicFile: cannot remove the stale temporary " + inQuotes(found) + ": " +
+                      errnoText(errno));
+            continue;
+        }
+        Log::info("AtomicFile: removed a stale temporary " + inQuotes(found) +
+                  " left by an interrupted save");
+        removed.push_back(found);
     }
-    result.bytes = std::move(bytes);
-    return result;
+    return removed;
 }
 
 KeptAside keepAside(const std::filesystem::path& path, std::string_view suffix,

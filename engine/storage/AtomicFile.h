@@ -1,8 +1,9 @@
 // engine/storage/AtomicFile.h
-// Whole-file reads and crash-safe whole-file writes for the saves and other files of the persistent
-// data folder: a write goes to a temporary file beside the target, is flushed to disk and renamed
-// over the old file, so a crash or a full disk leaves either the old file or the new one, never
-// half of one. An unreadable file can be kept aside under a fresh name instead of being lost.
+// Crash-safe whole-file writes for the saves and other files of the persistent data folder: a
+// write goes to a temporary file beside the target, is flushed to disk and renamed over the old
+// file, so a crash or a full disk leaves either the old file or the new one, never half of one.
+// An unreadable file can be kept aside under a fresh name instead of being lost. Files are read
+// through engine/core/FileReader.h, included here for the save code that does both.
 #pragma once
 
 #include <chrono>
@@ -14,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/FileReader.h"
+
 namespace engine {
 
 struct FileResult {
@@ -21,12 +24,6 @@ struct FileResult {
     std::string reason;  ///< empty when ok; else names the path, the step and the system's text
 
     explicit operator bool() const { return ok; }
-};
-
-struct FileBytes {
-    std::optional<std::vector<std::byte>> bytes;  ///< absent when the file could not be read
-    bool missing = false;  ///< the file does not exist (a first run, not a fault)
-    std::string reason;    ///< empty when read; else names the path and the system's text
 };
 
 struct KeptAside {
@@ -39,8 +36,14 @@ struct KeptAside {
 [[nodiscard]] FileResult writeFileAtomically(const std::filesystem::path& path,
                                              std::span<const std::byte> bytes);
 
-/// Reads the whole file. Any thread.
-[[nodiscard]] FileBytes readFileBytes(const std::filesystem::path& path);
+/// Removes what writeFileAtomically leaves beside `path` when the process is killed part way:
+/// regular files named exactly "<name>.XXXXXX.tmp" (six letters or digits) last changed before
+/// `olderThan`, which the caller sets to its own start, so a save in progress (of this process
+/// or another) is never touched. Nothing else is: no other name, no folder, no link. Logs one
+/// info line for each file removed and a warning for each that cannot be; returns the paths
+/// removed. Any thread.
+std::vector<std::filesystem::path> removeStaleTemporaries(
+    const std::filesystem::path& path, std::chrono::system_clock::time_point olderThan);
 
 /// Renames `path` beside itself to "<name>.<suffix>-YYYYMMDD-HHMMSS" (local time of `when`), with
 /// "-2", "-3", ... appended while that name is taken; an existing file is never replaced. The

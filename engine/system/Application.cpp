@@ -3,8 +3,6 @@
 
 #include <atomic>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <pwd.h>
 #include <sys/utsname.h>
@@ -13,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/FileReader.h"
 #include "engine/core/Log.h"
 #include "engine/system/OsRelease.h"
 #include "engine/system/UrlOpener.h"
@@ -28,6 +27,7 @@ fs::path s_dataPathFailedToCreate;  ///< logged once, not on every call
 Application::UrlLauncher s_urlLauncher;
 Application::Vibrator s_vibrator;
 std::atomic<bool> s_quitRequested{false};
+const std::chrono::system_clock::time_point s_processStart = std::chrono::system_clock::now();
 static_assert(std::atomic<bool>::is_always_lock_free, "quit() must be safe in a signal handler");
 
 /// A variable that is set and not empty.
@@ -89,14 +89,6 @@ std::string escapedForLog(std::string_view text) {
         }
     }
     return out;
-}
-
-std::optional<std::string> readText(const char* path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 }  // namespace
@@ -180,9 +172,10 @@ std::string Application::operatingSystem() {
     } else {
         text = "Linux";
     }
-    std::optional<std::string> release = readText("/etc/os-release");
+    std::optional<std::string> release =
+        readFileText("/etc/os-release", fileLimits::kSystemText).text;
     if (!release) {
-        release = readText("/usr/lib/os-release");
+        release = readFileText("/usr/lib/os-release", fileLimits::kSystemText).text;
     }
     if (release) {
         if (std::optional<std::string> pretty = prettyNameFromOsRelease(*release)) {
@@ -190,6 +183,10 @@ std::string Application::operatingSystem() {
         }
     }
     return text;
+}
+
+std::chrono::system_clock::time_point Application::processStartTime() {
+    return s_processStart;
 }
 
 int Application::systemMemorySize() {

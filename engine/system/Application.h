@@ -3,6 +3,7 @@
 // store page, quitting, its version, the machine it runs on, and a rumble for feedback.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -57,6 +58,9 @@ public:
     /// machine, then the distribution's name if /etc/os-release (or /usr/lib/os-release) has one.
     [[nodiscard]] static std::string operatingSystem();
     [[nodiscard]] static int systemMemorySize();  ///< MB of physical memory
+    /// When this process started (taken as the program was loaded, before main), on the wall
+    /// clock file times are kept in: what is older was left by an earlier run.
+    [[nodiscard]] static std::chrono::system_clock::time_point processStartTime();
 
     // -- Feedback --------------------------------------------------------------------------
 

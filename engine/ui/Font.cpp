@@ -3,12 +3,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
+#include <cstddef>
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb/stb_truetype.h>
 
+#include "engine/core/FileReader.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -22,7 +22,7 @@ constexpr int kPadding = 1;  // px of empty atlas around each glyph, so linear f
 }  // namespace
 
 struct Font::Face {
-    std::vector<unsigned char> bytes;
+    std::vector<std::byte> bytes;
     stbtt_fontinfo info{};
 };
 
@@ -35,13 +35,17 @@ Font& Font::get(FontStyle style) {
 Font::Font(const std::string& path)
     : m_face(std::make_unique<Face>()),
       m_atlas(std::make_shared<UiImage>(kAtlasSize, kAtlasSize, "Glyphs " + path)) {
-    std::ifstream in(path, std::ios::binary);
-    m_face->bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    FileBytes file = readFileBytes(path, fileLimits::kFont);
+    if (!file.bytes) {
+        Log::error("Font: " + file.reason + "; texts will not be drawn");
+        return;
+    }
+    m_face->bytes = std::move(*file.bytes);
+    const auto* data = reinterpret_cast<const unsigned char*>(m_face->bytes.data());
     m_loaded = !m_face->bytes.empty() &&
-               stbtt_InitFont(&m_face->info, m_face->bytes.data(),
-                              stbtt_GetFontOffsetForIndex(m_face->bytes.data(), 0)) != 0;
+               stbtt_InitFont(&m_face->info, data, stbtt_GetFontOffsetForIndex(data, 0)) != 0;
     if (!m_loaded) {
-        Log::error("Font: cannot read " + path + "; texts will not be drawn");
+        Log::error("Font: " + path + " is not a font; texts will not be drawn");
     }
 }
 

@@ -88,7 +88,8 @@ GameSettingsLoad parseGameSettings(std::string_view text, std::string_view fileN
 
 GameSettingsLoad loadGameSettings(const std::filesystem::path& file) {
     GameSettingsLoad result;
-    if (const std::optional<std::string> text = jr::readFile(file, result.error)) {
+    if (const std::optional<std::string> text =
+            jr::readFile(file, engine::fileLimits::kDataFile, result.error)) {
         return parseGameSettings(*text, file.string());
     }
     return result;

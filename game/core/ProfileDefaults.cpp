@@ -174,7 +174,8 @@ DefaultsLoad parseProfileDefaults(std::string_view json, std::string_view fileNa
 
 DefaultsLoad loadProfileDefaults(const std::filesystem::path& file) {
     DefaultsLoad result;
-    if (const std::optional<std::string> text = jr::readFile(file, result.error)) {
+    if (const std::optional<std::string> text =
+            jr::readFile(file, engine::fileLimits::kDataFile, result.error)) {
         return parseProfileDefaults(*text, file.string());
     }
     return result;

@@ -33,9 +33,10 @@ enum class SaveFileOutcome {
 namespace detail {
 
 /// Whether a file that is there could not be read for a reason that is not its bytes, so
-/// nothing is known of what it holds: the reader names the system's reason but no content.
+/// nothing is known of what it holds: the reader names the system's reason but no content. (A
+/// file over the size limit was read far enough to know it is no save: that is bad content.)
 inline bool unreadableForOutsideReason(const engine::FileBytes& file) {
-    return !file.bytes && !file.missing;
+    return file.fault == engine::FileFault::CannotRead;
 }
 
 inline std::span<const std::uint8_t> asBytes(const std::vector<std::byte>& bytes) {
@@ -50,10 +51,10 @@ inline std::string trailingBytesNote(const std::filesystem::path& path, std::siz
 template <class T>
 Decoded<T> readRecordFile(const std::filesystem::path& path,
                           Decoded<T> (*decode)(std::span<const std::uint8_t>), bool* missing) {
-    engine::FileBytes file = engine::readFileBytes(path);
-    *missing = file.missing;
+    engine::FileBytes file = engine::readFileBytes(path, engine::fileLimits::kSaveFile);
+    *missing = file.fault == engine::FileFault::Missing;
     if (!file.bytes) {
-        return {std::nullopt, file.missing ? path.string() + ": no such file" : file.reason};
+        return {std::nullopt, file.reason};
     }
     Decoded<T> decoded = decode(asBytes(*file.bytes));
     if (!decoded) {
@@ -134,8 +135,8 @@ Loaded<T> loadRecordFile(const std::filesystem::path& path,
                          const char* what, SaveGuard& guard, MakeDefault makeDefault, Save save) {
     guard = SaveGuard{};
     Loaded<T> result;
-    engine::FileBytes file = engine::readFileBytes(path);
-    if (file.missing) {
+    engine::FileBytes file = engine::readFileBytes(path, engine::fileLimits::kSaveFile);
+    if (file.fault == engine::FileFault::Missing) {
         result.data = makeDefault();
         result.outcome = SaveFileOutcome::CreatedDefault;
         result.saveProblem = save(result.data).reason;
@@ -150,19 +151,23 @@ Loaded<T> loadRecordFile(const std::filesystem::path& path,
         guard.refuse(path.string() + " could not be read; not saving over it");
         return result;
     }
-    engine::Log::info("Path " + path.string());
-    Decoded<T> decoded = decode(asBytes(*file.bytes));
-    if (decoded) {
-        if (decoded.trailingBytes > 0) {
-            engine::Log::warn(std::string(owner) + ": " +
-                              trailingBytesNote(path, decoded.trailingBytes) +
-                              "; the file is kept aside before the first save");
-            guard.keepAsideBeforeSave();
+    if (!file.bytes) {
+        result.problem = std::move(file.reason);  // over the size limit: no save of ours
+    } else {
+        engine::Log::info("Path " + path.string());
+        Decoded<T> decoded = decode(asBytes(*file.bytes));
+        if (decoded) {
+            if (decoded.trailingBytes > 0) {
+                engine::Log::warn(std::string(owner) + ": " +
+                                  trailingBytesNote(path, decoded.trailingBytes) +
+                                  "; the file is kept aside before the first save");
+                guard.keepAsideBeforeSave();
+            }
+            result.data = std::move(*decoded.value);
+            return result;
         }
-        result.data = std::move(*decoded.value);
-        return result;
+        result.problem = std::move(decoded.error);
     }
-    result.problem = std::move(decoded.error);
     const engine::KeptAside aside = engine::keepAside(path, "unreadable");
     result.data = makeDefault();
     if (aside.path) {

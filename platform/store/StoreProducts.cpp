@@ -55,7 +55,8 @@ StoreProductsLoad parseStoreProducts(std::string_view text, std::string_view fil
 
 StoreProductsLoad loadStoreProducts(const std::filesystem::path& file) {
     StoreProductsLoad result;
-    if (const std::optional<std::string> text = jr::readFile(file, result.error)) {
+    if (const std::optional<std::string> text =
+            jr::readFile(file, engine::fileLimits::kDataFile, result.error)) {
         return parseStoreProducts(*text, file.string());
     }
     return result;

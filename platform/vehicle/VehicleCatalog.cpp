@@ -219,7 +219,8 @@ float VehicleData::Engine::peakTorque() const {
 
 VehicleCatalogLoad VehicleCatalog::load(const std::filesystem::path& file) {
     std::string error;
-    if (const std::optional<std::string> text = jr::readFile(file, error)) {
+    if (const std::optional<std::string> text =
+            jr::readFile(file, engine::fileLimits::kDataFile, error)) {
         return parse(*text, file.string());
     }
     return failed(std::move(error));

@@ -800,7 +800,8 @@ LevelFileLoad parseLevelFile(std::string_view json, std::string_view fileName,
 
 LevelFileLoad loadLevelFile(const std::filesystem::path& file, std::string_view sceneName) {
     LevelFileLoad load;
-    if (const std::optional<std::string> text = engine::jsonreader::readFile(file, load.error)) {
+    if (const std::optional<std::string> text =
+            engine::jsonreader::readFile(file, engine::fileLimits::kLevelFile, load.error)) {
         load = parseLevelFile(*text, file.string(), sceneName);
     }
     if (!load.file) {

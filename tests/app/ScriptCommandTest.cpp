@@ -37,6 +37,9 @@ app::ScriptParse parse(const std::string& text) {
 }
 
 TEST(ScriptParse, EachBadLineIsRefusedWithItsLineAndWhatIsWrong) {
+    // Printed when the expectation fails, a value this deep would outrun the stack.
+    const std::string deepValue =
+        "expect-profile CarsList " + std::string(100'000, '[') + "1" + std::string(100'000, ']');
     struct Case {
         const char* line;
         const char* error;  ///< after "menu.script:2: "
@@ -83,6 +86,7 @@ TEST(ScriptParse, EachBadLineIsRefusedWithItsLineAndWhatIsWrong) {
         {"expect-profile CarsList/~2/isLocked true",
          "\"CarsList/~2/isLocked\" is not a path into the profile"},
         {"screenshot", "screenshot needs a file name"},
+        {deepValue.c_str(), "the value is nested deeper than 256 arrays and objects"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -98,7 +102,7 @@ TEST(ScriptParse, EveryBadLineIsToldNotOnlyTheFirst) {
     EXPECT_NE(p.error.find("menu.script:2: "), std::string::npos) << p.error;
     EXPECT_NE(p.error.find("menu.script:4: "), std::string::npos) << p.error;
     EXPECT_EQ(app::loadScript("/no/such/file.script", &anyScene).error,
-              "/no/such/file.script: cannot be read\n");
+              "/no/such/file.script: no such file\n");
 }
 
 TEST(ScriptParse, ArgumentsAreReadAsTheCommandsTakeThem) {

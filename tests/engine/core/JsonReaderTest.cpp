@@ -236,9 +236,43 @@ TEST(JsonReader, ADocumentsFaultNamesTheFile) {
     EXPECT_EQ(jr::readDocument(R"({"a": 1e999})", "f.json", readObject),
               "f.json: not valid JSON: [json.exception.out_of_range.406] number overflow parsing "
               "'1e999'");
+    EXPECT_EQ(jr::readDocument(R"({"a": 1})", "f.json",
+                               [](const Json& doc) { (void)doc.at("a").get<std::string>(); }),
+              "f.json: [json.exception.type_error.302] type must be string, but is number");
     EXPECT_FALSE(read);
     EXPECT_EQ(jr::readDocument(R"({"a": 1})", "f.json", readObject), "");
     EXPECT_TRUE(read);
+}
+
+TEST(JsonReader, NoTextMakesTheParserThrowOrTheStackOverflow) {
+    const std::string deep = std::string(1'000'000, '[') + std::string(1'000'000, ']');
+    const std::string deepest = std::string(jr::kMaxDepth, '[') + std::string(jr::kMaxDepth, ']');
+    struct Case {
+        const char* why;
+        std::string text;
+        std::string error;  ///< the start of it; empty when the text parses
+    };
+    const Case cases[] = {
+        {"a million nested arrays", deep,
+         "not valid JSON at byte 257: nested deeper than 256 arrays and objects"},
+        {"one level too deep, objects and arrays mixed",
+         R"({"a":)" + std::string(255, '[') + R"({"b":1})" + std::string(255, ']') + "}",
+         "not valid JSON at byte 261: nested deeper than 256"},
+        {"as deep as allowed", deepest, ""},
+        {"brackets in strings are text",
+         R"([")" + std::string(300, '[') + R"(\"", "\\", ")" + std::string(300, '{') + R"("])", ""},
+        {"a number beyond any double", "[1e400]",
+         "not valid JSON: [json.exception.out_of_range.406] number overflow parsing '1e400'"},
+        {"cut short", "[1, 2", "not valid JSON at byte 6: "},
+        {"bytes that are no UTF-8", "[\"\xff\"]", "not valid JSON at byte 3: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::string error;
+        const std::optional<Json> doc = jr::parse(c.text, error);
+        EXPECT_EQ(doc.has_value(), c.error.empty());
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+    }
 }
 
 TEST(JsonReader, ParsedObjectsKeepTheirMemberOrder) {
@@ -252,9 +286,13 @@ TEST(JsonReader, AFileIsReadWholeOrNamedAsUnreadable) {
     test::TempFolder folder;
     std::ofstream(folder / "data.json", std::ios::binary) << "{\"a\":\n1}";
     std::string error;
-    EXPECT_EQ(jr::readFile(folder / "data.json", error), std::optional<std::string>("{\"a\":\n1}"));
-    EXPECT_EQ(jr::readFile(folder / "none.json", error), std::nullopt);
-    EXPECT_EQ(error, (folder / "none.json").string() + ": cannot be read");
+    const engine::FileLimit& limit = engine::fileLimits::kDataFile;
+    EXPECT_EQ(jr::readFile(folder / "data.json", limit, error),
+              std::optional<std::string>("{\"a\":\n1}"));
+    EXPECT_EQ(jr::readFile(folder / "none.json", limit, error), std::nullopt);
+    EXPECT_EQ(error, (folder / "none.json").string() + ": no such file");
+    EXPECT_EQ(jr::readFile(folder.path(), limit, error), std::nullopt);
+    EXPECT_EQ(error, folder.path().string() + ": is a directory, not a file");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // under fresh names, never over another file.
 #include "engine/storage/AtomicFile.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -14,9 +15,11 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "tests/support/TempFolder.h"
 
 using test::TempFolder;
@@ -168,20 +171,81 @@ TEST(AtomicFile, ReadGivesTheExactBytesOrSaysWhyNot) {
     const std::string binary("\x00\x01\xff\x00GameState", 13);
     writePlain(folder.path() / "save", binary);
 
-    const engine::FileBytes read = engine::readFileBytes(folder.path() / "save");
+    const engine::FileBytes read =
+        engine::readFileBytes(folder.path() / "save", engine::fileLimits::kSaveFile);
     ASSERT_TRUE(read.bytes.has_value()) << read.reason;
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(read.bytes->data()), read.bytes->size()),
               binary);
 
-    const engine::FileBytes missing = engine::readFileBytes(folder.path() / "absent");
+    const engine::FileBytes missing =
+        engine::readFileBytes(folder.path() / "absent", engine::fileLimits::kSaveFile);
     EXPECT_FALSE(missing.bytes.has_value());
-    EXPECT_TRUE(missing.missing);
+    EXPECT_EQ(missing.fault, engine::FileFault::Missing);
     EXPECT_NE(missing.reason.find((folder.path() / "absent").string()), std::string::npos);
 
-    const engine::FileBytes ofFolder = engine::readFileBytes(folder.path());
+    const engine::FileBytes ofFolder =
+        engine::readFileBytes(folder.path(), engine::fileLimits::kSaveFile);
     EXPECT_FALSE(ofFolder.bytes.has_value());
-    EXPECT_FALSE(ofFolder.missing) << "a folder in the way is a fault, not a first run";
-    EXPECT_NE(ofFolder.reason.find("Is a directory"), std::string::npos) << ofFolder.reason;
+    EXPECT_EQ(ofFolder.fault, engine::FileFault::CannotRead)
+        << "a folder in the way is a fault, not a first run";
+    EXPECT_NE(ofFolder.reason.find("is a directory"), std::string::npos) << ofFolder.reason;
+}
+
+TEST(AtomicFile, TheSweepRemovesOnlyOldTemporariesOfItsOwnFile) {
+    TempFolder folder;
+    const fs::path save = folder.path() / "GameState.Gd";
+    const auto start = std::chrono::system_clock::now();
+    const auto earlier = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    const auto later = fs::file_time_type::clock::now() + std::chrono::hours(1);
+    enum class Entry { OLD_FILE, RECENT_FILE, FOLDER, LINK };
+    struct Case {
+        const char* name;
+        Entry entry;
+        bool removed;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"GameState.Gd.aZ09xY.tmp", Entry::OLD_FILE, true, "a temporary an earlier run left"},
+        {"GameState.Gd.Later1.tmp", Entry::RECENT_FILE, false, "a save in progress"},
+        {"GameState.Gd", Entry::OLD_FILE, false, "the save itself"},
+        {"GameState.Gd.aZ09x.tmp", Entry::OLD_FILE, false, "five marks, not six"},
+        {"GameState.Gd.aZ09xYz.tmp", Entry::OLD_FILE, false, "seven marks"},
+        {"GameState.Gd.aZ-9xY.tmp", Entry::OLD_FILE, false, "a mark mkstemps never makes"},
+        {"GameState.Gd.aZ09xY.tmp.old", Entry::OLD_FILE, false, "another ending"},
+        {"Promodata.Gd.aZ09xY.tmp", Entry::OLD_FILE, false, "a temporary of another file"},
+        {"xGameState.Gd.aZ09xY.tmp", Entry::OLD_FILE, false, "another name ending the same"},
+        {"GameState.Gd.folder.tmp", Entry::FOLDER, false, "a folder of that name"},
+        {"GameState.Gd.linked.tmp", Entry::LINK, false, "a link of that name"},
+    };
+    for (const Case& c : cases) {
+        const fs::path path = folder.path() / c.name;
+        switch (c.entry) {
+            case Entry::OLD_FILE:
+            case Entry::RECENT_FILE:
+                writePlain(path, "part of a save");
+                fs::last_write_time(path, c.entry == Entry::OLD_FILE ? earlier : later);
+                break;
+            case Entry::FOLDER:
+                fs::create_directory(path);
+                fs::last_write_time(path, earlier);
+                break;
+            case Entry::LINK:
+                fs::create_symlink(save, path);
+                break;
+        }
+    }
+    engine::LogCapture log;
+
+    const std::vector<fs::path> removed = engine::removeStaleTemporaries(save, start);
+
+    EXPECT_EQ(removed, std::vector<fs::path>{folder.path() / "GameState.Gd.aZ09xY.tmp"});
+    for (const Case& c : cases) {
+        EXPECT_EQ(fs::exists(fs::symlink_status(folder.path() / c.name)), !c.removed) << c.why;
+    }
+    EXPECT_EQ(log.count("AtomicFile: removed a stale temporary \"" +
+                        (folder.path() / "GameState.Gd.aZ09xY.tmp").string() +
+                        "\" left by an interrupted save"),
+              1);
 }
 
 TEST(AtomicFile, KeepAsideNeverOverwritesAnEarlierKeptFile) {

@@ -69,7 +69,7 @@ TEST(GameSettings, EachFaultNamesTheFileTheSettingAndWhatIsWrong) {
     const auto broken = game::parseGameSettings("{\"packageId\": ", "settings.json");
     EXPECT_EQ(broken.error.rfind("settings.json: not valid JSON at byte", 0), 0u) << broken.error;
     EXPECT_EQ(game::loadGameSettings("/nonexistent/settings.json").error,
-              "/nonexistent/settings.json: cannot be read");
+              "/nonexistent/settings.json: no such file");
 }
 
 }  // namespace

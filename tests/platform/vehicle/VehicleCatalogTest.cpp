@@ -122,7 +122,7 @@ TEST(VehicleCatalog, TwoVehiclesWithOneIdAreRefused) {
 TEST(VehicleCatalog, MissingFileSaysSo) {
     engine::LogCapture log;
     const auto load = platform::VehicleCatalog::load("/nonexistent/vehicles.json");
-    EXPECT_EQ(load.error, "/nonexistent/vehicles.json: cannot be read");
+    EXPECT_EQ(load.error, "/nonexistent/vehicles.json: no such file");
     EXPECT_EQ(log.count(load.error), 1) << "the fault reaches the log too";
 }
 

@@ -156,7 +156,7 @@ TEST(LevelData, AMissingFileIsReportedAndLogged) {
     engine::LogCapture log;
     const scenes::LevelFileLoad load = scenes::loadLevelFile("/nonexistent/x.json", "x");
     EXPECT_FALSE(load.file);
-    EXPECT_EQ(load.error, "/nonexistent/x.json: cannot be read");
+    EXPECT_EQ(load.error, "/nonexistent/x.json: no such file");
     EXPECT_EQ(log.count(load.error), 1);
 }
 
