@@ -109,7 +109,7 @@ TEST_F(ProfileCommands, AnUnreadableFileIsReportedAndLeftAlone) {
     folderInstead.file = (folder / "Elsewhere").string();
     const CommandRun notAFile = capture([&] { return app::showProfile(folderInstead); });
     EXPECT_EQ(notAFile.status, 1);
-    EXPECT_NE(notAFile.err.find("Is a directory"), std::string::npos) << notAFile.err;
+    EXPECT_NE(notAFile.err.find("is a directory, not a file"), std::string::npos) << notAFile.err;
 
     app::CommandLine promo = commandLine();
     promo.file = (folder / "Promodata.Gd").string();

@@ -152,11 +152,12 @@ TEST_F(ProfileOwners, AProfileThatCannotBeReadIsToldOnceAndNeverSavedOver) {
     engine::LogCapture log;
     scene.world().instantiate(game::playerDataTemplate(smallDefaults()));
     game::PlayerDataController* owner = game::PlayerDataController::Instance;
-    EXPECT_NE(owner->readProblem().find("Is a directory"), std::string::npos);
+    EXPECT_NE(owner->readProblem().find("is a directory, not a file"), std::string::npos);
     EXPECT_EQ(owner->playerData.PlayerGold, 250) << "the defaults, in memory";
     ASSERT_NE(game::Notices::current(), nullptr);
     EXPECT_EQ(*game::Notices::current(),
-              "Your progress could not be read (Is a directory). The game will not save until "
+              "Your progress could not be read (is a directory, not a file). The game will not "
+              "save until "
               "this is fixed.");
     owner->Save();
     owner->Save();

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/FileReader.h"
 #include "engine/core/Log.h"
 #include "game/core/PromoFile.h"
 #include "tests/game/core/ProfileTestData.h"
@@ -194,7 +195,7 @@ private:
 
 TEST(ProfileFile, AFileThatCannotBeReadIsLeftAloneAndNeverSavedOverWhileCorruptOneIsKeptAside) {
     const test::Bytes good = game::encodeProfile(storedProfile(5, 5));
-    enum class Fault { WRONG_BYTES, NO_PERMISSION, A_FOLDER, TOO_MANY_OPEN_FILES };
+    enum class Fault { WRONG_BYTES, TOO_LARGE, NO_PERMISSION, A_FOLDER, TOO_MANY_OPEN_FILES };
     struct Case {
         const char* why;
         Fault fault;
@@ -204,10 +205,12 @@ TEST(ProfileFile, AFileThatCannotBeReadIsLeftAloneAndNeverSavedOverWhileCorruptO
     const Case cases[] = {
         {"its bytes are wrong: kept aside, defaults saved", Fault::WRONG_BYTES,
          SaveFileOutcome::ReplacedUnreadable, "does not start with a serialization header"},
+        {"it grew past any profile: bad content, kept aside", Fault::TOO_LARGE,
+         SaveFileOutcome::ReplacedUnreadable, "limit for a save file"},
         {"no permission to read it", Fault::NO_PERMISSION, SaveFileOutcome::LeftUnread,
          "Permission denied"},
         {"a folder stands at its name", Fault::A_FOLDER, SaveFileOutcome::LeftUnread,
-         "Is a directory"},
+         "is a directory, not a file"},
         {"the process has no file to spare", Fault::TOO_MANY_OPEN_FILES,
          SaveFileOutcome::LeftUnread, "Too many open files"},
     };
@@ -222,6 +225,9 @@ TEST(ProfileFile, AFileThatCannotBeReadIsLeftAloneAndNeverSavedOverWhileCorruptO
             std::filesystem::create_directory(path);
         } else {
             test::writeBytes(path, c.fault == Fault::WRONG_BYTES ? test::Bytes{1, 2, 3} : good);
+        }
+        if (c.fault == Fault::TOO_LARGE) {
+            std::filesystem::resize_file(path, engine::fileLimits::kSaveFile.bytes + 1);
         }
         if (c.fault == Fault::NO_PERMISSION) {
             std::filesystem::permissions(path, std::filesystem::perms::none);
