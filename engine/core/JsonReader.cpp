@@ -419,6 +419,18 @@ std::size_t tooDeepAt(std::string_view text) {
     return 0;
 }
 
+namespace {
+
+// The library's reason without its tag ("[json.exception.out_of_range.406] "), which tells a
+// player nothing.
+std::string reasonOf(const Json::exception& e) {
+    const std::string_view what = e.what();
+    const std::size_t tagEnd = what.starts_with('[') ? what.find("] ") : std::string_view::npos;
+    return std::string(tagEnd == std::string_view::npos ? what : what.substr(tagEnd + 2));
+}
+
+}  // namespace
+
 std::optional<Json> parse(std::string_view text, std::string& outError) {
     // Checked before parsing: a document is only as deep as the walks over it (checks, printing,
     // writing back) can follow on the stack, and a million nested arrays would outrun it.
@@ -430,9 +442,9 @@ std::optional<Json> parse(std::string_view text, std::string& outError) {
     try {
         return Json::parse(text);
     } catch (const Json::parse_error& e) {
-        outError = "not valid JSON at byte " + std::to_string(e.byte) + ": " + e.what();
+        outError = "not valid JSON at byte " + std::to_string(e.byte) + ": " + reasonOf(e);
     } catch (const Json::exception& e) {  // a number beyond any double (1e999) and the rest
-        outError = std::string("not valid JSON: ") + e.what();
+        outError = "not valid JSON: " + reasonOf(e);
     }
     return std::nullopt;
 }
@@ -450,7 +462,7 @@ std::string readDocument(std::string_view text, std::string_view fileName,
     } catch (const JsonProblem& p) {
         return name + ": " + p.describe();
     } catch (const Json::exception& e) {  // a reader that asked the library for a wrong type
-        return name + ": " + e.what();
+        return name + ": " + reasonOf(e);
     }
     return {};
 }

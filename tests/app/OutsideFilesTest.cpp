@@ -85,7 +85,7 @@ TEST(OutsideFiles, EveryReaderRefusesWhatIsNoFileOfItsKindNamingTheFileAndTheRea
          ": 64 MiB is over the "},
         {"a number beyond any double", true,
          [](const fs::path& p) { std::ofstream(p) << R"({"scene": 1e400})"; },
-         ": not valid JSON: [json.exception.out_of_range.406] number overflow parsing '1e400'"},
+         ": not valid JSON: number overflow parsing '1e400'"},
         {"a million nested arrays", true,
          [](const fs::path& p) {
              std::ofstream(p) << std::string(1'000'000, '[') << std::string(1'000'000, ']');

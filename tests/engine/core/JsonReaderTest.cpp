@@ -234,11 +234,11 @@ TEST(JsonReader, ADocumentsFaultNamesTheFile) {
     EXPECT_EQ(jr::readDocument("[]", "f.json", readObject),
               "f.json: /: must be an object, not an array");
     EXPECT_EQ(jr::readDocument(R"({"a": 1e999})", "f.json", readObject),
-              "f.json: not valid JSON: [json.exception.out_of_range.406] number overflow parsing "
+              "f.json: not valid JSON: number overflow parsing "
               "'1e999'");
     EXPECT_EQ(jr::readDocument(R"({"a": 1})", "f.json",
                                [](const Json& doc) { (void)doc.at("a").get<std::string>(); }),
-              "f.json: [json.exception.type_error.302] type must be string, but is number");
+              "f.json: type must be string, but is number");
     EXPECT_FALSE(read);
     EXPECT_EQ(jr::readDocument(R"({"a": 1})", "f.json", readObject), "");
     EXPECT_TRUE(read);
@@ -262,7 +262,7 @@ TEST(JsonReader, NoTextMakesTheParserThrowOrTheStackOverflow) {
         {"brackets in strings are text",
          R"([")" + std::string(300, '[') + R"(\"", "\\", ")" + std::string(300, '{') + R"("])", ""},
         {"a number beyond any double", "[1e400]",
-         "not valid JSON: [json.exception.out_of_range.406] number overflow parsing '1e400'"},
+         "not valid JSON: number overflow parsing '1e400'"},
         {"cut short", "[1, 2", "not valid JSON at byte 6: "},
         {"bytes that are no UTF-8", "[\"\xff\"]", "not valid JSON at byte 3: "},
     };
