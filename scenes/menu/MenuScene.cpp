@@ -164,6 +164,8 @@ void addKeys(SceneObject& interface, SceneObject& canvas, const Screens& screens
     };
     canvas.addComponent<engine::UiNavigator>([&](engine::UiNavigator& n) {
         n.preferred.emplace_back(screens.start.play);
+        n.preferred.push_back(
+            at(engine::Ref<SceneObject>(*screens.modes.root), "Modes/Mode2/Play"));
         n.preferred.emplace_back(screens.garage.root->transform().find("Drive")->owner());
         n.pressedByEnter = {at(screens.purchaseSheet, "Panel/Buy"),
                             at(screens.ratePrompt, "Ask/Yes"),

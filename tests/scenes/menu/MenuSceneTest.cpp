@@ -305,6 +305,18 @@ TEST_F(MenuSceneTest, TheGarageFramesTheLargestCarInTheSpaceItsInterfaceLeaves) 
 
 // [SECTION] Keys in popups
 
+// A player on the keyboard alone: Enter plays, the next Enter shows the focus on the car park
+// (not on Back, the first button of the panel), the one after starts its level.
+TEST_F(MenuSceneTest, EnterAloneLeadsFromTheStartPanelIntoTheCarPark) {
+    open();
+    tap(engine::Key::ENTER);
+    ASSERT_TRUE(shown("MODE_SELCT_MENU"));
+    tap(engine::Key::ENTER);
+    tap(engine::Key::ENTER);
+    EXPECT_TRUE(shown("Popups/LOADING"));
+    EXPECT_TRUE(shown("MODE_SELCT_MENU")) << "not back on the start panel";
+}
+
 // A key shown on a button presses it at the first press; Escape closes the top-most screen only.
 TEST_F(MenuSceneTest, KeysAnswerTheTopMostScreenAtTheFirstPress) {
     struct Case {
