@@ -21,6 +21,9 @@ namespace {
 using namespace scenes::ui;
 using Hud = game::HudMenuManager;
 
+constexpr vec2 kClockSize{260.0f, 80.0f};       // canvas units
+constexpr vec2 kGearSpeedSize{250.0f, 104.0f};  // canvas units
+
 // Pause, sound and settings on the left; the level in the middle; the clock and the coins on the
 // right.
 void buildTopBar(HudBarParts& parts, const Clicks& clicks, const ComponentSlot<Hud>& hud,
@@ -52,12 +55,17 @@ void buildTopBar(HudBarParts& parts, const Clicks& clicks, const ComponentSlot<H
     clicks.wire(fpsSwitch, hud.call(&Hud::OnTestFpsEnable));
     chip("Coins", bar.owner(), {1.0f, 0.5f}, {0.0f, 0.0f}, {300.0f, 96.0f}, "Coin", kWhite,
          &parts.coinsAmount, "0", kGold, "Amount");
-    // The clock of timed levels sits in the bar too, so that nothing of the HUD hangs over the
-    // road ahead, where the next checkpoint or bay shows.
-    RectTransform& clock =
-        chip("Clock", bar.owner(), {1.0f, 0.5f}, {-320.0f, 0.0f}, {260.0f, 80.0f}, "Clock", kWhite,
-             &parts.clockText, "00 : 00", kWhite, "Time");
-    clock.pivot = {1.0f, 0.5f};
+    // The clock of timed levels sits beside the coins, so that nothing of the HUD hangs over the
+    // road ahead, where the next checkpoint or bay shows. A portrait bar has no room left for
+    // it beside the caption: there it hangs under the coins, at the edge of the view.
+    RectTransform& clock = chip("Clock", bar.owner(), {1.0f, 0.5f}, {0.0f, 0.0f}, kClockSize,
+                                "Clock", kWhite, &parts.clockText, "00 : 00", kWhite, "Time");
+    responsive(clock, Placement::at({1.0f, 0.5f}, {-320.0f, 0.0f}, kClockSize),
+               {.anchorMin = {1.0f, 0.0f},
+                .anchorMax = {1.0f, 0.0f},
+                .pivot = {1.0f, 1.0f},
+                .position = {0.0f, -16.0f},
+                .size = kClockSize});
     parts.clock = &clock.owner();
 }
 
@@ -145,9 +153,10 @@ void buildFpsText(HudBarParts& parts) {
 
 // Bottom right, beside the road rather than on it: the gear in use, large, and the speed.
 void buildGearSpeed(HudBarParts& parts) {
-    RectTransform& panel =
-        placed("GearSpeed", parts.root->owner(), {1.0f, 0.0f}, {-28.0f, 28.0f}, {250.0f, 104.0f});
-    panel.pivot = {1.0f, 0.0f};
+    RectTransform& panel = widget("GearSpeed", parts.root->owner());
+    // A portrait window's key list under the briefing spans the whole width: stand above it.
+    responsive(panel, Placement::at({1.0f, 0.0f}, {-28.0f, 28.0f}, kGearSpeedSize),
+               Placement::at({1.0f, 0.0f}, {-28.0f, 124.0f}, kGearSpeedSize));
     fill(panel, kInk, "Panel", 1.4f);
     Text& gear = labelAt("Gear", panel.owner(), {0.5f, 0.5f}, {-80.0f, 0.0f}, {70.0f, 90.0f}, "1",
                          {.size = 72.0f, .color = kGold, .bold = true});
