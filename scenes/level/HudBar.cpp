@@ -21,7 +21,16 @@ namespace {
 using namespace scenes::ui;
 using Hud = game::HudMenuManager;
 
-constexpr vec2 kClockSize{260.0f, 80.0f};       // canvas units
+constexpr vec2 kClockSize{260.0f, 80.0f};  // canvas units
+// The caption and the clock hang over the far end of the road, where the goal shows: the road
+// stays visible through their backing, and their text keeps a shadow to read over it.
+constexpr vec4 kSeeThroughInk{0.08f, 0.10f, 0.15f, 0.42f};
+
+void seeThrough(RectTransform& chipRect, Text& value) {
+    chipRect.getComponent<Image>()->color = kSeeThroughInk;
+    value.shadowColor = vec4(0.0f, 0.0f, 0.0f, 0.6f);
+    value.shadowOffset = vec2(0.0f, -3.0f);
+}
 constexpr vec2 kGearSpeedSize{250.0f, 104.0f};  // canvas units
 
 // Pause, sound and settings on the left; the level in the middle; the clock and the coins on the
@@ -47,6 +56,7 @@ void buildTopBar(HudBarParts& parts, const Clicks& clicks, const ComponentSlot<H
     // Narrow enough to keep clear of the buttons on its left in a portrait window.
     RectTransform& level = chip("Level", bar.owner(), {0.5f, 0.5f}, {0.0f, 0.0f}, {280.0f, 96.0f},
                                 nullptr, kWhite, &parts.levelNumber, "Level 1");
+    seeThrough(level, *parts.levelNumber);
     parts.levelInfo = &level.owner();
     Button& fpsSwitch = level.owner().addComponent<Button>([](Button& b) {
         b.colors.highlighted = kWhite;  // a hidden switch does not light up under the mouse
@@ -66,6 +76,7 @@ void buildTopBar(HudBarParts& parts, const Clicks& clicks, const ComponentSlot<H
                 .pivot = {1.0f, 1.0f},
                 .position = {0.0f, -16.0f},
                 .size = kClockSize});
+    seeThrough(clock, *parts.clockText);
     parts.clock = &clock.owner();
 }
 
