@@ -79,8 +79,11 @@ void CheckPoint::start() {
         enableVolume(*nextPoint);
     }
     if (isStartPoint) {
+        // The arrow leads through the chain: to this first checkpoint, then on from each one
+        // reached, and to the announced goal once the chain is done.
         if (auto* controller = CheckPointController::instance) {
-            controller->targetCheckPoint = target;
+            controller->levelTarget = target;
+            controller->targetCheckPoint = owner();
         }
     }
 }
@@ -183,6 +186,9 @@ void CheckPoint::onTriggerEnter(engine::Collider& other) {
     }
     if (meshPick) {
         meshPick->setActive(false);
+    }
+    if (auto* controller = CheckPointController::instance) {
+        controller->aimPast(*this);
     }
 }
 

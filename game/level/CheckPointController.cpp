@@ -2,6 +2,8 @@
 #include "game/level/CheckPointController.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/SceneObject.h"
+#include "game/level/CheckPoint.h"
 
 namespace game {
 
@@ -9,6 +11,18 @@ void CheckPointController::PlayPickSound() {
     if (pickAudioSource) {
         pickAudioSource->play();
     }
+}
+
+void CheckPointController::aimPast(const CheckPoint& reached) {
+    engine::SceneObject* next = reached.nextPoint.get();
+    if (next && next->getComponent<CheckPoint>()) {
+        targetCheckPoint = next;
+        return;
+    }
+    // A goal already passed (an amusement-parking chain aims at its own checkpoints) is behind.
+    engine::SceneObject* goal = levelTarget.get();
+    const bool ahead = goal && goal != &reached.owner() && goal->activeInHierarchy();
+    targetCheckPoint = ahead ? goal : nullptr;
 }
 
 void CheckPointController::setResetPoint(engine::SceneObject* resetPoint) {

@@ -12,13 +12,23 @@ class AudioSource;
 
 namespace game {
 
+class CheckPoint;
+
 class CheckPointController final : public engine::Component {
 public:
     /// The scene's controller; set in awake, cleared in onDestroy.
     static inline CheckPointController* instance = nullptr;
 
-    engine::Ref<engine::SceneObject> targetCheckPoint;  ///< the arrow's target
-    engine::Ref<engine::AudioSource> pickAudioSource;   ///< pickup sound
+    /// The arrow's target: the next checkpoint or bay to reach.
+    engine::Ref<engine::SceneObject> targetCheckPoint;
+    /// The level's goal the start point announces (its bay or finish): the arrow's target once
+    /// no checkpoint is left before it.
+    engine::Ref<engine::SceneObject> levelTarget;
+    engine::Ref<engine::AudioSource> pickAudioSource;  ///< pickup sound
+
+    /// Aims the arrow past `reached`: at the checkpoint it reveals, else at the level's goal
+    /// when that is still ahead, else at nothing.
+    void aimPast(const CheckPoint& reached);
 
     void PlayPickSound();
     /// Stores a reset object (for scene events).

@@ -19,17 +19,24 @@ void Helper::update() {
     if (MConstants::isGameOver) {
         owner().setActive(false);  // this frame's turn still runs; no more frames follow
     }
-    m_target = controller->targetCheckPoint;
+    auto* mesh = owner().getComponentInChildren<engine::MeshRenderer>();
+    engine::SceneObject* target = controller->targetCheckPoint.get();
+    if (target != m_target.get()) {
+        // A new point to reach: the arrow shows again for it, or goes with nothing left ahead.
+        m_target = target;
+        if (mesh) {
+            mesh->setEnabled(target != nullptr);
+        }
+    }
     const glm::vec3 euler = transform().eulerAngles();
     transform().setEulerAngles({0.0f, euler.y, 0.0f});  // heading only: no pitch, no roll
-    engine::SceneObject* target = m_target.get();
     if (!target) {
         return;
     }
     const glm::vec3 goal = target->transform().position();
     if (glm::distance(transform().position(), goal) <= DistanceToHide) {
-        // Stays hidden for the rest of the run: nothing enables it again.
-        if (auto* mesh = owner().getComponentInChildren<engine::MeshRenderer>()) {
+        // Stays hidden while this target lasts, though the car backs away from it.
+        if (mesh) {
             mesh->setEnabled(false);
         }
     } else {

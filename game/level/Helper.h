@@ -1,6 +1,6 @@
 // game/level/Helper.h
-// The direction arrow: turns on the spot, level with the ground, towards the checkpoint the
-// chain points at, and hides its mesh for good once it is close to it.
+// The direction arrow: turns on the spot, level with the ground, towards the checkpoint or bay the
+// chain points at next, and hides its mesh once it is close to it until the chain aims it on.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -15,7 +15,7 @@ public:
 private:
     void update() override;
 
-    engine::Ref<engine::SceneObject> m_target;  // the chain's target as of this frame
+    engine::Ref<engine::SceneObject> m_target;  // the target the arrow shows for
 };
 
 }  // namespace game

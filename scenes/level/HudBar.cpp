@@ -21,6 +21,18 @@ namespace {
 using namespace scenes::ui;
 using Hud = game::HudMenuManager;
 
+constexpr vec2 kClockSize{260.0f, 80.0f};  // canvas units
+// The caption and the clock hang over the far end of the road, where the goal shows: the road
+// stays visible through their backing, and their text keeps a shadow to read over it.
+constexpr vec4 kSeeThroughInk{0.08f, 0.10f, 0.15f, 0.42f};
+
+void seeThrough(RectTransform& chipRect, Text& value) {
+    chipRect.getComponent<Image>()->color = kSeeThroughInk;
+    value.shadowColor = vec4(0.0f, 0.0f, 0.0f, 0.6f);
+    value.shadowOffset = vec2(0.0f, -3.0f);
+}
+constexpr vec2 kGearSpeedSize{250.0f, 104.0f};  // canvas units
+
 // Pause, sound and settings on the left; the level in the middle; the clock and the coins on the
 // right.
 void buildTopBar(HudBarParts& parts, const Clicks& clicks, const ComponentSlot<Hud>& hud,
@@ -44,6 +56,7 @@ void buildTopBar(HudBarParts& parts, const Clicks& clicks, const ComponentSlot<H
     // Narrow enough to keep clear of the buttons on its left in a portrait window.
     RectTransform& level = chip("Level", bar.owner(), {0.5f, 0.5f}, {0.0f, 0.0f}, {280.0f, 96.0f},
                                 nullptr, kWhite, &parts.levelNumber, "Level 1");
+    seeThrough(level, *parts.levelNumber);
     parts.levelInfo = &level.owner();
     Button& fpsSwitch = level.owner().addComponent<Button>([](Button& b) {
         b.colors.highlighted = kWhite;  // a hidden switch does not light up under the mouse
@@ -52,12 +65,18 @@ void buildTopBar(HudBarParts& parts, const Clicks& clicks, const ComponentSlot<H
     clicks.wire(fpsSwitch, hud.call(&Hud::OnTestFpsEnable));
     chip("Coins", bar.owner(), {1.0f, 0.5f}, {0.0f, 0.0f}, {300.0f, 96.0f}, "Coin", kWhite,
          &parts.coinsAmount, "0", kGold, "Amount");
-    // The clock of timed levels sits in the bar too, so that nothing of the HUD hangs over the
-    // road ahead, where the next checkpoint or bay shows.
-    RectTransform& clock =
-        chip("Clock", bar.owner(), {1.0f, 0.5f}, {-320.0f, 0.0f}, {260.0f, 80.0f}, "Clock", kWhite,
-             &parts.clockText, "00 : 00", kWhite, "Time");
-    clock.pivot = {1.0f, 0.5f};
+    // The clock of timed levels sits beside the coins, so that nothing of the HUD hangs over the
+    // road ahead, where the next checkpoint or bay shows. A portrait bar has no room left for
+    // it beside the caption: there it hangs under the coins, at the edge of the view.
+    RectTransform& clock = chip("Clock", bar.owner(), {1.0f, 0.5f}, {0.0f, 0.0f}, kClockSize,
+                                "Clock", kWhite, &parts.clockText, "00 : 00", kWhite, "Time");
+    responsive(clock, Placement::at({1.0f, 0.5f}, {-320.0f, 0.0f}, kClockSize),
+               {.anchorMin = {1.0f, 0.0f},
+                .anchorMax = {1.0f, 0.0f},
+                .pivot = {1.0f, 1.0f},
+                .position = {0.0f, -16.0f},
+                .size = kClockSize});
+    seeThrough(clock, *parts.clockText);
     parts.clock = &clock.owner();
 }
 
@@ -145,9 +164,10 @@ void buildFpsText(HudBarParts& parts) {
 
 // Bottom right, beside the road rather than on it: the gear in use, large, and the speed.
 void buildGearSpeed(HudBarParts& parts) {
-    RectTransform& panel =
-        placed("GearSpeed", parts.root->owner(), {1.0f, 0.0f}, {-28.0f, 28.0f}, {250.0f, 104.0f});
-    panel.pivot = {1.0f, 0.0f};
+    RectTransform& panel = widget("GearSpeed", parts.root->owner());
+    // A portrait window's key list under the briefing spans the whole width: stand above it.
+    responsive(panel, Placement::at({1.0f, 0.0f}, {-28.0f, 28.0f}, kGearSpeedSize),
+               Placement::at({1.0f, 0.0f}, {-28.0f, 124.0f}, kGearSpeedSize));
     fill(panel, kInk, "Panel", 1.4f);
     Text& gear = labelAt("Gear", panel.owner(), {0.5f, 0.5f}, {-80.0f, 0.0f}, {70.0f, 90.0f}, "1",
                          {.size = 72.0f, .color = kGold, .bold = true});

@@ -400,6 +400,20 @@ TEST(AmusementParkingChain, AFinishAmongTheChildrenKeepsItsSceneLinks) {
     EXPECT_TRUE(c.hud.completed());
 }
 
+TEST(AmusementParkingChain, TheArrowLeadsToEachCheckpointAndToNothingPastTheLast) {
+    Chain c(Mode::AMUSEMENTPARKING);
+    c.add();
+    c.add();
+    c.start();
+    EXPECT_EQ(c.controller->targetCheckPoint.get(), &c.points[0]->owner());
+    c.driveInto(0);
+    EXPECT_EQ(c.controller->targetCheckPoint.get(), &c.points[1]->owner());
+    c.driveOut();
+    c.driveInto(1);
+    EXPECT_EQ(c.controller->targetCheckPoint.get(), nullptr)
+        << "the first one, the goal it announced, is behind";
+}
+
 TEST(CreateCheckPoint, PlacesACopyAtTheMarkerUnderTheParent) {
     test::TestScene scene;
     engine::SceneObject& parent = scene.addObject("Chain");
@@ -455,6 +469,22 @@ TEST(Helper, PointsLevelAtTheTargetAndHidesForGoodOnceClose) {
     EXPECT_FALSE(a.mesh->enabled()) << "stays hidden for the rest of the run";
     EXPECT_NEAR(glm::dot(a.arrow->transform().forward(), glm::vec3(-1.0f, 0.0f, 0.0f)), 1.0f, 1e-4f)
         << "still turns to a far target";
+}
+
+TEST(Helper, ShowsAgainForTheNextTargetAndGoesWhenNothingIsLeftAhead) {
+    Arrow a;
+    a.arrow->transform().setPosition({18.0f, 0.0f, 18.0f});  // close to the first target
+    a.scene.runFrames(1);
+    ASSERT_FALSE(a.mesh->enabled());
+    engine::SceneObject& next = a.scene.addObject("Next");
+    next.transform().setPosition({18.0f, 0.0f, 60.0f});
+    a.controller->targetCheckPoint = next;
+    a.scene.runFrames(1);
+    EXPECT_TRUE(a.mesh->enabled());
+    EXPECT_NEAR(glm::dot(a.arrow->transform().forward(), glm::vec3(0.0f, 0.0f, 1.0f)), 1.0f, 1e-4f);
+    a.controller->targetCheckPoint = nullptr;
+    a.scene.runFrames(1);
+    EXPECT_FALSE(a.mesh->enabled()) << "no arrow pointing nowhere";
 }
 
 TEST(Helper, FollowsTheChainsTargetAndGoesAtTheEndOfTheLevel) {

@@ -104,6 +104,19 @@ TEST_F(LevelHudBuild, TheLevelOpensWithItsScreensShutAndItsCountersShown) {
               std::string::npos);
 }
 
+TEST_F(LevelHudBuild, TheCaptionAndTheClockLetTheRoadAheadShowThroughAndStayReadable) {
+    addProfile();
+    build();
+    const char* const kOverTheRoad[][2] = {{"Hud/TopBar/Level", "Hud/TopBar/Level/Text"},
+                                           {"Hud/TopBar/Clock", "Hud/TopBar/Clock/Time"}};
+    for (const auto& [backing, value] : kOverTheRoad) {
+        SCOPED_TRACE(backing);
+        EXPECT_LE(find(backing)->getComponent<engine::Image>()->color.a, 0.5f)
+            << "at least half the road behind shows";
+        EXPECT_GT(find(value)->getComponent<engine::Text>()->shadowColor.a, 0.0f);
+    }
+}
+
 TEST_F(LevelHudBuild, ThePauseButtonOpensThePauseScreenAndResumeShutsIt) {
     addProfile();
     build();

@@ -382,6 +382,50 @@ TEST_F(LevelScene, DrivingTheChainRevealsEachNextPointAndTheFinishCompletesTheLe
     EXPECT_TRUE(MConstants::isPlayerWin);
 }
 
+/// Three rings leading to a bay, as the lot's parking levels are laid out.
+Json ringsToABayFile() {
+    return fileWith(Json::array({Json::parse(R"({
+      "start": {"position": [0, 0, 0], "heading": 0},
+      "checkpoints": [
+        {"id": "r1", "position": [0, 0, 20], "shape": "sphere", "radius": 2.5,
+         "start": true, "nextPoint": "r2", "target": "p"},
+        {"id": "r2", "position": [20, 0, 20], "shape": "sphere", "radius": 2.5, "nextPoint": "r3"},
+        {"id": "r3", "position": [40, 0, 20], "shape": "sphere", "radius": 2.5}
+      ],
+      "bays": [{"id": "p", "position": [40, 0, 60], "heading": 0}],
+      "route": {"points": [{"at": [0, 0, 20], "speed": 10}]}
+    })")}));
+}
+
+TEST_F(LevelScene, TheArrowLeadsToEachNextRingInTurnAndThenToTheBay) {
+    buildAndStart(ringsToABayFile(), 1);
+    const auto* controller = game::CheckPointController::instance;
+    ASSERT_NE(controller, nullptr);
+    SceneObject* arrow = SceneObject::find("/DirectionArrow");
+    ASSERT_NE(arrow, nullptr);
+    auto* arrowMesh = arrow->getComponentInChildren<engine::MeshRenderer>();
+    ASSERT_NE(arrowMesh, nullptr);
+
+    struct Step {
+        glm::vec3 carAt;   // where the car is put: a ring to consume, or short of the first
+        const char* next;  // the point the arrow must lead to from there
+    };
+    const Step steps[] = {{{0.0f, 0.0f, 5.0f}, "CheckPoints/r1"},
+                          {{0.0f, 0.0f, 20.0f}, "CheckPoints/r2"},
+                          {{20.0f, 0.0f, 20.0f}, "CheckPoints/r3"},
+                          {{40.0f, 0.0f, 20.0f}, "Bays/p"}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.next);
+        carTo(step.carAt);
+        SceneObject& next = inLevel(1, step.next);
+        EXPECT_EQ(controller->targetCheckPoint.get(), &next);
+        const glm::vec3 toNext = next.transform().position() - arrow->transform().position();
+        EXPECT_GT(glm::dot(arrow->transform().forward(), glm::normalize(toNext)), 0.99f)
+            << "the arrow turns to it";
+        EXPECT_TRUE(arrowMesh->enabled()) << "shown again though it hid close to the last ring";
+    }
+}
+
 // [SECTION] The clock at the goal
 
 struct LastSecondCase {
