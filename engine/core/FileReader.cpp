@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <system_error>
 #include <unistd.h>
 
 #include "engine/core/FileDescriptor.h"
+#include "engine/core/SystemError.h"
 
 namespace engine {
 
@@ -52,8 +52,7 @@ struct Refusal {
 };
 
 Refusal cannotRead(const std::filesystem::path& path, int error) {
-    return {FileFault::CannotRead,
-            named(path) + ": cannot be read: " + std::generic_category().message(error)};
+    return {FileFault::CannotRead, named(path) + ": cannot be read: " + systemErrorText(error)};
 }
 
 /// `size` is what fstat said; none for a file that turned out longer while it was read.

@@ -7,11 +7,11 @@
 #include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <system_error>
 #include <unistd.h>
 
 #include "engine/core/FileDescriptor.h"
 #include "engine/core/Log.h"
+#include "engine/core/SystemError.h"
 
 namespace engine {
 
@@ -20,10 +20,6 @@ namespace {
 // A temporary is "<name>" + kTemporaryMiddle with its X's filled by mkstemps + kTemporaryEnding.
 constexpr std::string_view kTemporaryMiddle = ".XXXXXX";
 constexpr std::string_view kTemporaryEnding = ".tmp";
-
-std::string errnoText(int error) {
-    return std::generic_category().message(error);
-}
 
 std::string inQuotes(const std::filesystem::path& path) {
     return "\"" + path.string() + "\"";
@@ -58,7 +54,7 @@ void syncFolder(const std::filesystem::path& folder) {
         const int error = errno;
         if (error != EINVAL) {
             Log::warn("AtomicFile: cannot flush the folder " + inQuotes(folder) + ": " +
-                      errnoText(error));
+                      systemErrorText(error));
         }
     }
     if (fd >= 0) {
@@ -144,12 +140,12 @@ FileResult writeFileAtomically(const std::filesystem::path& path,
     FileDescriptor fd(::mkstemps(temporary.data(), static_cast<int>(kTemporaryEnding.size())));
     if (fd.get() < 0) {
         return {false, "cannot create a temporary file beside " + inQuotes(path) + ": " +
-                           errnoText(errno)};
+                           systemErrorText(errno)};
     }
     auto fail = [&](std::string_view step, int error) {
         ::unlink(temporary.c_str());
         return FileResult{false, "cannot write " + inQuotes(path) + " (" + std::string(step) +
-                                     "): " + errnoText(error)};
+                                     "): " + systemErrorText(error)};
     };
 
     ::fchmod(fd.get(), modeFor(path));  // best effort: the default 0600 is still usable
@@ -186,7 +182,7 @@ std::vector<std::filesystem::path> removeStaleTemporaries(
         }
         if (::unlink(found.c_str()) != 0) {
             Log::warn("AtomicFile: cannot remove the stale temporary " + inQuotes(found) + ": " +
-                      errnoText(errno));
+                      systemErrorText(errno));
             continue;
         }
         Log::info("AtomicFile: removed a stale temporary " + inQuotes(found) +
@@ -210,7 +206,7 @@ KeptAside keepAside(const std::filesystem::path& path, std::string_view suffix,
         }
         if (error != EEXIST) {
             return {std::nullopt, "cannot keep " + inQuotes(path) + " aside as " +
-                                      inQuotes(target) + ": " + errnoText(error)};
+                                      inQuotes(target) + ": " + systemErrorText(error)};
         }
     }
     return {std::nullopt, "cannot keep " + inQuotes(path) + " aside: every name like " +

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/SystemError.h"
 
 namespace engine {
 
@@ -191,7 +192,7 @@ bool UrlOpener::launch(const std::string& url, const char* program) {
     posix_spawnattr_destroy(&attributes);
     if (error != 0) {
         Log::warn("Application: cannot start " + programArgument + " for URL \"" + url +
-                  "\": " + std::generic_category().message(error));
+                  "\": " + systemErrorText(error));
         return false;
     }
     try {
