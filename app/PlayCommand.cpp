@@ -20,6 +20,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/navigation/NavMeshSurface.h"
 #include "engine/render/Window.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/system/Application.h"
@@ -158,6 +159,10 @@ LevelRun playLevel(const LevelRunOptions& options) {
     world.scenes().loadScene(sceneName);
 
     loop->frame();  // switches to the level scene at its end
+    if (const auto* navigation = engine::findObjectOfType<engine::NavMeshSurface>();
+        navigation && !navigation->problem.empty()) {
+        return {std::nullopt, navigation->problem};  // its computer cars could not drive
+    }
     double seconds = 0.0;
     platform::VehicleController* car = nullptr;
     for (int i = 0; i < kFramesToSpawn && !car; ++i) {

@@ -685,7 +685,7 @@ LevelData level(const Json& j, const std::string& path, bool modernHurdles) {
                        "reverse",      "tutorial",  "checkpoints", "hurdles",       "hurdleRows",
                        "bays",         "raceLines", "coins",       "coinRows",      "crates",
                        "carLifts",     "shuttles",  "explosives",  "resetTriggers", "startHiders",
-                       "reverseHints", "triggers",  "route"});
+                       "reverseHints", "triggers",  "route",       "computerCars"});
     LevelData l;
     ifPresent(j, path, "title",
               [&](const Json& v, const std::string& at) { l.title = text(v, at); });
@@ -736,6 +736,10 @@ LevelData level(const Json& j, const std::string& path, bool modernHurdles) {
     l.startHiders = list<AreaData>(j, path, "startHiders", area);
     l.reverseHints = list<AreaData>(j, path, "reverseHints", area);
     l.triggers = list<TriggerData>(j, path, "triggers", trigger);
+    l.computerCars = list<Pose>(j, path, "computerCars", [](const Json& v, const std::string& at) {
+        onlyKeys(v, at, {"position", "heading"});
+        return pose(v, at);
+    });
 
     const std::string routePath = path + "/route";
     const Json& route = member(j, path, "route");

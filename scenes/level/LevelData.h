@@ -232,6 +232,10 @@ struct LevelData {
 
     std::vector<game::RoutePoint> route;
     float routeArriveRadius = 1.5f;  ///< m
+
+    /// "computerCars": where computer cars start ({"position", "heading"} each); every one must
+    /// stand on the level's navigation mesh.
+    std::vector<Pose> computerCars;
 };
 
 struct LevelFile {

@@ -20,6 +20,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/navigation/NavMeshSurface.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -48,6 +49,7 @@
 #include "scenes/level/LevelData.h"
 #include "scenes/level/LevelHud.h"
 #include "scenes/level/LevelLook.h"
+#include "scenes/level/LevelNavigation.h"
 #include "scenes/level/LevelPieces.h"
 #include "scenes/level/PlayerCars.h"
 
@@ -378,6 +380,9 @@ LevelScene buildLevelScene(const LevelFile& file) {
         levels.emplace_back(
             &buildLevel(file.levels[i], static_cast<int>(i) + 1, levelsObject, looks, finishCam));
     }
+    engine::NavMeshSurface& navigation = buildLevelNavigation(
+        file, number, environment,
+        inPlay ? &levels[static_cast<std::size_t>(number) - 1]->owner() : nullptr);
     const std::int32_t laps =
         inPlay && !inPlay->raceLines.empty() ? inPlay->raceLines.front().laps : 2;
     auto& holder = levelsObject.addComponent<game::LevelsManager>([&](game::LevelsManager& m) {
@@ -398,6 +403,7 @@ LevelScene buildLevelScene(const LevelFile& file) {
     scene.levels = holder;
     scene.spawner = spawner;
     scene.mainCamera = mainCamera;
+    scene.navigation = navigation;
     return scene;
 }
 

@@ -2,8 +2,8 @@
 // The environment scenes "Car_Parking" and "City_Car_Parking_Final", built from their level
 // files: the environment, every level under its (inactive) `Level` root in file order, the level
 // holder, checkpoint controller and direction arrow, the spawner with the six catalog cars, floor
-// textures and dashboard props, the chase and wreck cameras, the coin effect, a listener, and the
-// in-level interface.
+// textures and dashboard props, the chase and wreck cameras, the coin effect, a listener, the
+// navigation mesh of the level in play, and the in-level interface.
 #pragma once
 
 #include <string_view>
@@ -11,6 +11,7 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
+class NavMeshSurface;
 class SceneManager;
 class SceneObject;
 }  // namespace engine
@@ -39,6 +40,7 @@ struct LevelScene {
     engine::Ref<game::LevelsManager> levels;
     engine::Ref<game::VehicleSpawner> spawner;
     engine::Ref<engine::SceneObject> mainCamera;
+    engine::Ref<engine::NavMeshSurface> navigation;
 };
 
 /// Reads data/levels/<sceneName>.json and builds the scene into the scene being loaded (or the

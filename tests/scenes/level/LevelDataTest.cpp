@@ -38,7 +38,8 @@ Json goodFile() {
                                 "duration": 3}}],
         "explosives": [{"id": "boom", "position": [5, 0, 30]}],
         "triggers": [{"position": [3, 0, 30], "action": "explode", "object": "boom"}],
-        "route": {"points": [{"at": [0, 0, 20], "speed": 15}, {"at": [0, 0, 40], "speed": 10}]}
+        "route": {"points": [{"at": [0, 0, 20], "speed": 15}, {"at": [0, 0, 40], "speed": 10}]},
+        "computerCars": [{"position": [4, 0, 0], "heading": 90}]
       }]
     })");
 }
@@ -84,6 +85,10 @@ const BrokenCase kBroken[] = {
      "needs \"timed\": true"},
     {"an unknown tutorial step", "/levels/0/tutorial", R"("FLY")", "/levels/0/tutorial",
      "unknown tutorial step"},
+    {"a computer car told its speed", "/levels/0/computerCars/0/speed", "30",
+     "/levels/0/computerCars/0/speed", "unknown setting"},
+    {"a computer car without a place", "/levels/0/computerCars/0/position", nullptr,
+     "/levels/0/computerCars/0/position", "is missing"},
     {"a level without its drive line", "/levels/0/route", nullptr, "/levels/0/route", "is missing"},
     {"a standing route point", "/levels/0/route/points/1/speed", "0",
      "/levels/0/route/points/1/speed", "not 0"},
@@ -176,6 +181,16 @@ TEST(LevelData, RowsExpandIntoEvenlySpacedObjects) {
     EXPECT_FALSE(l.hurdles[0].modern);  // the AMU file's hurdles count and do not flash
     ASSERT_EQ(l.coins.size(), 3u);
     EXPECT_FLOAT_EQ(l.coins[1].pose.position.z, 2.0f);
+}
+
+TEST(LevelData, ComputerCarsKeepTheirStartPoses) {
+    const scenes::LevelFileLoad load =
+        scenes::parseLevelFile(goodFile().dump(), "lot.json", "Test_Lot");
+    ASSERT_TRUE(load.file) << load.error;
+    const std::vector<scenes::Pose>& cars = load.file->levels[0].computerCars;
+    ASSERT_EQ(cars.size(), 1u);
+    EXPECT_EQ(cars[0].position, glm::vec3(4.0f, 0.0f, 0.0f));
+    EXPECT_FLOAT_EQ(cars[0].heading, 90.0f);
 }
 
 // The game lowers the levels a mode offers to what its files hold; that must not make a longer
