@@ -1,6 +1,7 @@
 // scenes/level/LevelNavigation.h
-// The navigation mesh of the level in play, built with its scene from the environment's and the
-// level's static colliders, and the check that every computer car of the level starts on it.
+// The navigation mesh of the level in play, built with its scene (when the level has computer
+// cars) from the environment's and the level's static colliders, and the check that every
+// computer car of the level starts on it.
 #pragma once
 
 #include <string>

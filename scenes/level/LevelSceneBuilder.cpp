@@ -380,9 +380,13 @@ LevelScene buildLevelScene(const LevelFile& file) {
         levels.emplace_back(
             &buildLevel(file.levels[i], static_cast<int>(i) + 1, levelsObject, looks, finishCam));
     }
-    engine::NavMeshSurface& navigation = buildLevelNavigation(
-        file, number, environment,
-        inPlay ? &levels[static_cast<std::size_t>(number) - 1]->owner() : nullptr);
+    // Only computer cars find their way on the mesh; it costs 0.1-0.25 s, so a level without them
+    // goes without it.
+    engine::Ref<engine::NavMeshSurface> navigation;
+    if (inPlay && !inPlay->computerCars.empty()) {
+        navigation = buildLevelNavigation(file, number, environment,
+                                          &levels[static_cast<std::size_t>(number) - 1]->owner());
+    }
     const std::int32_t laps =
         inPlay && !inPlay->raceLines.empty() ? inPlay->raceLines.front().laps : 2;
     auto& holder = levelsObject.addComponent<game::LevelsManager>([&](game::LevelsManager& m) {

@@ -3,7 +3,7 @@
 // files: the environment, every level under its (inactive) `Level` root in file order, the level
 // holder, checkpoint controller and direction arrow, the spawner with the six catalog cars, floor
 // textures and dashboard props, the chase and wreck cameras, the coin effect, a listener, the
-// navigation mesh of the level in play, and the in-level interface.
+// navigation mesh of the level in play when it has computer cars, and the in-level interface.
 #pragma once
 
 #include <string_view>
@@ -40,7 +40,7 @@ struct LevelScene {
     engine::Ref<game::LevelsManager> levels;
     engine::Ref<game::VehicleSpawner> spawner;
     engine::Ref<engine::SceneObject> mainCamera;
-    engine::Ref<engine::NavMeshSurface> navigation;
+    engine::Ref<engine::NavMeshSurface> navigation;  ///< none when the level has no computer cars
 };
 
 /// Reads data/levels/<sceneName>.json and builds the scene into the scene being loaded (or the

@@ -10,6 +10,7 @@
 
 #include "content/Icons.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "game/core/MConstants.h"
@@ -42,8 +43,11 @@ protected:
     /// The first level of the shipped `sceneName` builds its mesh, and the level's drive line
     /// runs on it: the autopilot drives that line, so a computer car finds its way along it.
     void expectFirstLevelMesh(std::string_view sceneName) {
-        const scenes::LevelFile file = shipped(sceneName);
+        scenes::LevelFile file = shipped(sceneName);
         ASSERT_FALSE(file.levels.empty());
+        const std::vector<game::RoutePoint>& line = file.levels.front().route;
+        ASSERT_FALSE(line.empty());
+        file.levels.front().computerCars = {scenes::Pose{line.front().position, 0.0f}};
         const scenes::LevelScene built = buildFirstLevel(file);
 
         ASSERT_TRUE(built.navigation);
@@ -51,8 +55,6 @@ protected:
         ASSERT_TRUE(built.navigation->mesh);
         const engine::NavMesh& mesh = *built.navigation->mesh;
         EXPECT_GT(mesh.polygonCount(), 0);
-        const std::vector<game::RoutePoint>& line = file.levels.front().route;
-        ASSERT_FALSE(line.empty());
         EXPECT_TRUE(mesh.findPath(line.front().position, line.back().position).complete);
         EXPECT_EQ(scene.log().countContaining("navigation mesh"), 0);
     }
@@ -66,6 +68,12 @@ TEST_F(LevelNavigation, TheParkingLotBuildsTheMeshOfItsFirstLevel) {
 
 TEST_F(LevelNavigation, TheCityBuildsTheMeshOfItsFirstLevel) {
     expectFirstLevelMesh(scenes::kCityParkingSceneName);
+}
+
+TEST_F(LevelNavigation, ALevelWithoutComputerCarsBuildsNoMesh) {
+    const scenes::LevelScene built = buildFirstLevel(shipped(scenes::kCarParkingSceneName));
+    EXPECT_FALSE(built.navigation);
+    EXPECT_EQ(engine::findObjectOfType<engine::NavMeshSurface>(), nullptr);
 }
 
 TEST_F(LevelNavigation, AComputerCarOffTheMeshIsAnErrorNamingTheLevel) {
