@@ -1,6 +1,6 @@
 // tests/game/vehicle/SkidSamplingTest.cpp
 // A wheel's skid sampling: when a slide leaves a mark and how dark, when its strip closes, and a
-// real sliding car leaving strips that end when it stops.
+// real sliding car, the player's kind or a computer car, leaving strips that end when it stops.
 #include "game/vehicle/SkidSampling.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +9,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/RigidBody.h"
+#include "game/vehicle/ComputerCarController.h"
+#include "game/vehicle/SkidWheel.h"
 #include "game/vehicle/WheelSkidmarks.h"
 #include "tests/support/TestScene.h"
 
@@ -73,15 +75,18 @@ TEST(SkidSampling, MarksWhileSlidingAboveWalkingPaceAndClosesTheStripOtherwise) 
     }
 }
 
-/// A 400 kg block on four wheels on flat ground, each wheel marking, as the player's car does.
+enum class Marker { ANY_CAR, COMPUTER_CAR };  ///< WheelSkidmarks, SkidWheel
+
+/// A 400 kg block on four wheels on flat ground, each wheel marking: as the player's car does
+/// (its body from the car object), or as a computer car does (from its ComputerCarController).
 struct SlidingCart {
     test::TestScene scene{0.02};
     engine::PhysicsSystem physics{scene.world()};
     game::Skidmarks* marks = nullptr;
     engine::RigidBody* body = nullptr;
-    game::WheelSkidmarks* wheels[4] = {};
+    game::SkidSampling* wheels[4] = {};
 
-    explicit SlidingCart(bool withMarks = true) {
+    explicit SlidingCart(bool withMarks = true, Marker marker = Marker::ANY_CAR) {
         if (withMarks) {
             marks = &scene.add<game::Skidmarks>("Skidmarks");
         }
@@ -89,6 +94,7 @@ struct SlidingCart {
         ground.transform().setPosition({0, -0.5f, 0});
         ground.addComponent<engine::BoxCollider>([](auto& b) { b.size = {500, 1, 500}; });
         auto& root = scene.addObject("Cart");
+        auto& driver = root.addComponent<game::ComputerCarController>();
         auto& box = scene.addObject("Box", &root);
         box.transform().setLocalPosition({0, 0.8f, 0});
         box.addComponent<engine::BoxCollider>([](auto& b) { b.size = {1.6f, 0.4f, 2.6f}; });
@@ -102,33 +108,41 @@ struct SlidingCart {
                 c.spring = 20000.0f;
                 c.damper = 2500.0f;
             });
-            wheels[i] = &w.addComponent<game::WheelSkidmarks>(
-                [&](game::WheelSkidmarks& s) { s.vehicle = &root; });
+            if (marker == Marker::ANY_CAR) {
+                wheels[i] = &w.addComponent<game::WheelSkidmarks>(
+                    [&](game::WheelSkidmarks& s) { s.vehicle = &root; });
+            } else {
+                wheels[i] = &w.addComponent<game::SkidWheel>(
+                    [&](game::SkidWheel& s) { s.carController = &driver; });
+            }
         }
         body = &root.addComponent<engine::RigidBody>([](auto& r) { r.mass = 400.0f; });
         scene.advance(1.0);
     }
 };
 
-TEST(WheelSkidmarks, SlidingCarLeavesOneStripPerWheelThatEndsWhenItStops) {
-    SlidingCart cart;
-    ASSERT_EQ(cart.marks->numMarks, 0) << "standing still leaves nothing";
-    cart.body->setVelocity({8.0f, 0.0f, 0.0f});  // thrown sideways
-    cart.scene.advance(0.1);
-    const std::int32_t sliding = cart.marks->numMarks;
-    EXPECT_GE(sliding, 4 * 4) << "every wheel marks every step of the slide";
-    for (const game::WheelSkidmarks* w : cart.wheels) {
-        EXPECT_NE(w->lastSkidmark, -1);
-        EXPECT_GT(w->wheelSlipAmountSideways, w->startSlipValue);
+TEST(SkidWheels, SlidingCarLeavesOneStripPerWheelThatEndsWhenItStops) {
+    for (const Marker marker : {Marker::ANY_CAR, Marker::COMPUTER_CAR}) {
+        SCOPED_TRACE(marker == Marker::ANY_CAR ? "WheelSkidmarks" : "SkidWheel");
+        SlidingCart cart(true, marker);
+        ASSERT_EQ(cart.marks->numMarks, 0) << "standing still leaves nothing";
+        cart.body->setVelocity({8.0f, 0.0f, 0.0f});  // thrown sideways
+        cart.scene.advance(0.1);
+        const std::int32_t sliding = cart.marks->numMarks;
+        EXPECT_GE(sliding, 4 * 4) << "every wheel marks every step of the slide";
+        for (const game::SkidSampling* w : cart.wheels) {
+            EXPECT_NE(w->lastSkidmark, -1);
+            EXPECT_GT(w->wheelSlipAmountSideways, w->startSlipValue);
+        }
+        cart.scene.advance(5.0);
+        EXPECT_LT(glm::length(cart.body->velocity()), 1.0f) << "friction has stopped it";
+        for (const game::SkidSampling* w : cart.wheels) {
+            EXPECT_EQ(w->lastSkidmark, -1) << "the strip closed";
+        }
+        const std::int32_t stopped = cart.marks->numMarks;
+        cart.scene.advance(1.0);
+        EXPECT_EQ(cart.marks->numMarks, stopped);
     }
-    cart.scene.advance(5.0);
-    EXPECT_LT(glm::length(cart.body->velocity()), 1.0f) << "friction has stopped it";
-    for (const game::WheelSkidmarks* w : cart.wheels) {
-        EXPECT_EQ(w->lastSkidmark, -1) << "the strip closed";
-    }
-    const std::int32_t stopped = cart.marks->numMarks;
-    cart.scene.advance(1.0);
-    EXPECT_EQ(cart.marks->numMarks, stopped);
 }
 
 TEST(WheelSkidmarks, WithoutAManagerTheWheelsSaySoAndMarkNothing) {
@@ -136,7 +150,7 @@ TEST(WheelSkidmarks, WithoutAManagerTheWheelsSaySoAndMarkNothing) {
     EXPECT_EQ(cart.scene.log().countContaining("no skid-mark manager found"), 4);
     cart.body->setVelocity({8.0f, 0.0f, 0.0f});
     cart.scene.advance(0.5);
-    for (const game::WheelSkidmarks* w : cart.wheels) {
+    for (const game::SkidSampling* w : cart.wheels) {
         EXPECT_EQ(w->lastSkidmark, -1);
     }
 }
