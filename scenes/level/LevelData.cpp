@@ -45,6 +45,8 @@ constexpr double kLargestSize = 2.0 * kWorldBound;  ///< m: a size or distance s
 constexpr double kLongestTime = 86400.0;            ///< s: a time limit or wait lasts a day at most
 constexpr double kHeaviest = 100000.0;              ///< kg: 100 t, far beyond what a car pushes
 constexpr double kBrightestSun = 100.0;             ///< times the light of a sun of intensity 1
+/// A computer car's speed unit (m/s times 3): 1000 is over 300 m/s, beyond any car.
+constexpr double kFastestCarSpeed = 1000.0;
 
 /// A size, width or distance: more than 0 m, no more than the world spans.
 float size(const Json& v, const std::string& path) {
@@ -546,6 +548,18 @@ AreaData area(const Json& j, const std::string& path) {
     return a;
 }
 
+BrakeZoneData brakeZone(const Json& j, const std::string& path) {
+    onlyKeys(j, path, {"position", "heading", "size", "targetSpeed"});
+    BrakeZoneData z;
+    z.pose = pose(j, path);
+    ifPresent(j, path, "size",
+              [&](const Json& v, const std::string& at) { z.size = positiveSize(v, at); });
+    ifPresent(j, path, "targetSpeed", [&](const Json& v, const std::string& at) {
+        z.targetSpeed = static_cast<float>(numberIn(v, at, 0.0, kFastestCarSpeed, "m/s x 3"));
+    });
+    return z;
+}
+
 TriggerData trigger(const Json& j, const std::string& path) {
     onlyKeys(j, path, {"id", "position", "heading", "size", "tag", "action", "object"});
     TriggerData t;
@@ -681,11 +695,12 @@ void checkLinks(const LevelData& l, const std::string& path) {
 }
 
 LevelData level(const Json& j, const std::string& path, bool modernHurdles) {
-    onlyKeys(j, path, {"title",        "start",     "timed",       "survival",      "time",
-                       "reverse",      "tutorial",  "checkpoints", "hurdles",       "hurdleRows",
-                       "bays",         "raceLines", "coins",       "coinRows",      "crates",
-                       "carLifts",     "shuttles",  "explosives",  "resetTriggers", "startHiders",
-                       "reverseHints", "triggers",  "route",       "computerCars"});
+    onlyKeys(j, path,
+             {"title",        "start",     "timed",       "survival",      "time",
+              "reverse",      "tutorial",  "checkpoints", "hurdles",       "hurdleRows",
+              "bays",         "raceLines", "coins",       "coinRows",      "crates",
+              "carLifts",     "shuttles",  "explosives",  "resetTriggers", "startHiders",
+              "reverseHints", "triggers",  "brakeZones",  "route",         "computerCars"});
     LevelData l;
     ifPresent(j, path, "title",
               [&](const Json& v, const std::string& at) { l.title = text(v, at); });
@@ -735,6 +750,7 @@ LevelData level(const Json& j, const std::string& path, bool modernHurdles) {
     l.resetTriggers = list<AreaData>(j, path, "resetTriggers", area);
     l.startHiders = list<AreaData>(j, path, "startHiders", area);
     l.reverseHints = list<AreaData>(j, path, "reverseHints", area);
+    l.brakeZones = list<BrakeZoneData>(j, path, "brakeZones", brakeZone);
     l.triggers = list<TriggerData>(j, path, "triggers", trigger);
     l.computerCars = list<Pose>(j, path, "computerCars", [](const Json& v, const std::string& at) {
         onlyKeys(v, at, {"position", "heading"});

@@ -196,6 +196,14 @@ struct AreaData {
     glm::vec3 size{4.0f, 2.0f, 4.0f};
 };
 
+/// A stretch of the route where computer cars keep to a speed: a box volume standing on the
+/// ground at its pose.
+struct BrakeZoneData {
+    Pose pose;
+    glm::vec3 size{8.0f, 3.0f, 8.0f};  ///< m
+    float targetSpeed = 50.0f;         ///< the computer car's speed unit: m/s times 3
+};
+
 enum class TriggerActionKind { EXPLODE, ACTIVATE, DEACTIVATE };
 
 struct TriggerData {
@@ -229,6 +237,7 @@ struct LevelData {
     std::vector<AreaData> startHiders;
     std::vector<AreaData> reverseHints;  ///< inactive until a trigger activates them
     std::vector<TriggerData> triggers;
+    std::vector<BrakeZoneData> brakeZones;
 
     std::vector<game::RoutePoint> route;
     float routeArriveRadius = 1.5f;  ///< m

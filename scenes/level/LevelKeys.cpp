@@ -3,8 +3,10 @@
 #include "scenes/level/LevelKeys.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "game/ui/PauseMenuManager.h"
+#include "game/vehicle/BrakeZonesContainer.h"
 #include "scenes/level/HudBar.h"
 #include "scenes/level/LevelEndScreen.h"
 #include "scenes/level/LevelPopups.h"
@@ -102,8 +104,16 @@ std::vector<game::KeyScreen> levelKeyTable(const LevelKeyScreens& s) {
                        {{{Key::ENTER}, kPadA, s.mission.start},
                         {kPause, kPadStart, s.hud.pauseButton},
                         restart}});
-    screens.push_back(
-        {"Hud", s.hud.root->owner(), {{kPause, kPadStart, s.hud.pauseButton}, restart}});
+    // B draws the brake zones of the level in play, for the developer laying out a route.
+    const game::KeyBinding brakeZones{
+        {Key::B}, kNoPad, nullptr, [] {
+            for (auto* zones : engine::findObjectsOfType<game::BrakeZonesContainer>()) {
+                zones->toggleOverlay();
+            }
+        }};
+    screens.push_back({"Hud",
+                       s.hud.root->owner(),
+                       {{kPause, kPadStart, s.hud.pauseButton}, restart, brakeZones}});
     return screens;
 }
 

@@ -39,6 +39,8 @@
 #include "game/level/ParkingBlink.h"
 #include "game/level/TriggerEvent.h"
 #include "game/level/TriggerStayCallBack.h"
+#include "game/vehicle/BrakeZone.h"
+#include "game/vehicle/BrakeZonesContainer.h"
 #include "platform/tween/Tween.h"
 #include "scenes/level/LevelLook.h"
 
@@ -464,6 +466,21 @@ SceneObject& buildTriggerArea(const TriggerData& t, SceneObject& parent) {
     SceneObject& area = child(t.id.empty() ? "Trigger" : t.id, parent, t.pose);
     triggerBox(area, t.size, {0.0f, t.size.y * 0.5f, 0.0f});
     return area;
+}
+
+SceneObject& buildBrakeZones(const std::vector<BrakeZoneData>& zones, SceneObject& parent) {
+    SceneObject& root = SceneObject::create("BrakeZones", &parent);
+    std::vector<engine::Ref<SceneObject>> listed;
+    for (const BrakeZoneData& z : zones) {
+        SceneObject& zone = child("BrakeZone", root, z.pose);
+        triggerBox(zone, z.size, {0.0f, z.size.y * 0.5f, 0.0f});
+        zone.addComponent<game::BrakeZone>(
+            [&](game::BrakeZone& b) { b.targetSpeed = z.targetSpeed; });
+        listed.emplace_back(&zone);
+    }
+    root.addComponent<game::BrakeZonesContainer>(
+        [&](game::BrakeZonesContainer& c) { c.brakeZones = std::move(listed); });
+    return root;
 }
 
 void wireTrigger(const TriggerData& t, SceneObject& area, const ObjectsById& objects) {

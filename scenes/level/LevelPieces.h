@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -46,6 +47,11 @@ engine::SceneObject& child(std::string name, engine::SceneObject& parent, const 
 engine::SceneObject& decal(std::string name, const glm::vec2& size,
                            std::shared_ptr<engine::Material> mat, engine::SceneObject& parent,
                            float lift = 0.012f);
+
+/// The level's brake zones, each a trigger box carrying its BrakeZone, under one object whose
+/// BrakeZonesContainer lists them (and draws them on the developer's key).
+engine::SceneObject& buildBrakeZones(const std::vector<BrakeZoneData>& zones,
+                                     engine::SceneObject& parent);
 
 /// A burst of sparks, stopped until its object is switched on.
 engine::ParticleSystem& sparks(engine::SceneObject& object, const glm::vec4& a, const glm::vec4& b,

@@ -24,6 +24,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/SceneManager.h"
@@ -43,6 +44,7 @@
 #include "game/level/VehicleSpawner.h"
 #include "game/ui/StartHider.h"
 #include "game/vehicle/LevelRoute.h"
+#include "game/vehicle/Skidmarks.h"
 #include "platform/vehicle/ChaseCamera.h"
 #include "platform/vehicle/VehicleCatalog.h"
 #include "scenes/common/NoticeBanner.h"
@@ -182,6 +184,7 @@ game::Level& buildLevel(const LevelData& data, int number, SceneObject& parent,
     buildProps(data, props, looks, objects);
     buildAreas(data, props, looks, objects);
     buildTriggers(data, props, objects);
+    pieces::buildBrakeZones(data.brakeZones, root);
 
     root.addComponent<game::LevelRoute>([&](game::LevelRoute& r) {
         r.points = data.route;
@@ -303,6 +306,16 @@ LevelHudOptions hudOptionsFor(const LevelData* inPlay) {
     return hud;
 }
 
+/// Every wheel's skid marks: one ring of sections drawn as one mesh with one material.
+void buildSkidmarks() {
+    SceneObject& marks = SceneObject::create("Skidmarks");
+    marks.addComponent<engine::MeshRenderer>([](engine::MeshRenderer& r) {
+        r.castShadows = false;
+        r.receiveShadows = false;
+    });
+    marks.addComponent<game::Skidmarks>();
+}
+
 SceneObject& buildCoinsAnim() {
     SceneObject& effect = SceneObject::create("CoinsAnim");
     pieces::sparks(effect, {1.0f, 0.85f, 0.2f, 1.0f}, {1.0f, 1.0f, 0.7f, 1.0f}, 30, 3.5f);
@@ -362,6 +375,7 @@ LevelScene buildLevelScene(const LevelFile& file) {
     buildCheckPointController();
     buildArrow();
     SceneObject& coinsAnim = buildCoinsAnim();
+    buildSkidmarks();
 
     // What the interface and the level holder tell of the level about to wake.
     const int number = game::MConstants::CurrentLevelNumber;

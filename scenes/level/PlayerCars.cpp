@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "game/level/NearCollider.h"
+#include "game/vehicle/WheelSkidmarks.h"
 #include "platform/vehicle/PlayerVehicles.h"
 #include "platform/vehicle/VehicleCatalog.h"
 #include "platform/vehicle/VehicleController.h"
@@ -86,6 +87,18 @@ void addSounds(engine::SceneObject& root) {
     });
 }
 
+/// Each wheel leaves marks while it slides (a scene without skid marks draws none).
+void addSkidMarking(engine::SceneObject& root) {
+    const auto* car = root.getComponent<platform::VehicleController>();
+    for (const engine::Ref<engine::WheelCollider>& wheel :
+         {car->frontLeft, car->frontRight, car->rearLeft, car->rearRight}) {
+        if (wheel) {
+            wheel->owner().addComponent<game::WheelSkidmarks>(
+                [&](game::WheelSkidmarks& w) { w.vehicle = &root; });
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<engine::Template> playerCarTemplates(const platform::VehicleCatalog& catalog) {
@@ -103,6 +116,7 @@ std::vector<engine::Template> playerCarTemplates(const platform::VehicleCatalog&
                 });
                 addNearSensor(root, v);
                 addSounds(root);
+                addSkidMarking(root);
             }});
     }
     return out;

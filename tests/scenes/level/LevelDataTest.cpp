@@ -126,6 +126,12 @@ const BrokenCase kBroken[] = {
      "/levels/0/checkpoints/1/size/0", "must be more than 0 and at most 20000 m, not 1e+07"},
     {"a time limit of years", "/levels/0/time", "1e9", "/levels/0/time",
      "must be more than 0 and at most 86400 s, not 1e+09"},
+    {"a brake zone whose limit is no speed a car reaches", "/levels/0/brakeZones",
+     R"([{"position": [0, 0, 9], "targetSpeed": 5000}])", "/levels/0/brakeZones/0/targetSpeed",
+     "must be from 0 to 1000"},
+    {"a brake zone of no size", "/levels/0/brakeZones", R"([{"position": [0, 0, 9],
+     "size": [4, 0, 4]}])",
+     "/levels/0/brakeZones/0/size/1", "more than 0"},
     {"a crate heavier than a ship", "/levels/0/crates", R"([{"position": [0, 0, 9], "mass": 1e9}])",
      "/levels/0/crates/0/mass", "must be more than 0 and at most 100000 kg, not 1e+09"},
 };

@@ -21,11 +21,14 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/system/Application.h"
 #include "engine/ui/Button.h"
@@ -45,7 +48,11 @@
 #include "game/ui/ClassWideState.h"
 #include "game/ui/HudMenuManager.h"
 #include "game/ui/ReadyToGO.h"
+#include "game/vehicle/BrakeZone.h"
+#include "game/vehicle/BrakeZonesContainer.h"
 #include "game/vehicle/LevelRoute.h"
+#include "game/vehicle/Skidmarks.h"
+#include "game/vehicle/WheelSkidmarks.h"
 #include "platform/vehicle/ChaseCamera.h"
 #include "platform/vehicle/VehicleCatalog.h"
 #include "platform/vehicle/VehicleController.h"
@@ -761,6 +768,52 @@ private:
     test::TempFolder m_folder;
     std::optional<std::string> m_before;
 };
+
+// [SECTION] Skid marks and brake zones
+
+TEST_F(LevelScene, ThePlayersCarMarksTheGroundInASlideAndBShowsTheLevelsBrakeZones) {
+    engine::InputSystem input;
+    scene.world().addSystem(input);
+    Json level = plainLevel(0);
+    level["brakeZones"] = Json::parse(
+        R"([{"position": [0, 0, -30], "heading": 90, "size": [6, 3, 10], "targetSpeed": 30}])");
+    buildAndStart(fileWith(Json::array({level})), 1);
+
+    const std::vector<game::Skidmarks*> marks = engine::findObjectsOfType<game::Skidmarks>();
+    ASSERT_EQ(marks.size(), 1u) << "one ring for the whole scene";
+    const auto* renderer = marks[0]->getComponent<engine::MeshRenderer>();
+    ASSERT_TRUE(renderer && renderer->mesh && renderer->sharedMaterial());
+    const std::vector<game::WheelSkidmarks*> wheels =
+        car()->owner().getComponentsInChildren<game::WheelSkidmarks>();
+    ASSERT_EQ(wheels.size(), 4u);
+    scene.advance(2.0);  // settled on its wheels
+    EXPECT_EQ(marks[0]->numMarks, 0) << "a standing car leaves nothing";
+    body().setVelocity({10.0f, 0.0f, 0.0f});  // thrown sideways
+    scene.advance(0.2);
+    EXPECT_GE(marks[0]->numMarks, 4 * 5) << "every wheel marks every step of the slide";
+    EXPECT_GT(renderer->mesh->vertexCount(), 0);
+
+    SceneObject& zone = inLevel(1, "BrakeZones/BrakeZone");
+    const auto* brake = zone.getComponent<game::BrakeZone>();
+    ASSERT_NE(brake, nullptr);
+    EXPECT_FLOAT_EQ(brake->targetSpeed, 30.0f);
+    const auto* volume = zone.getComponent<engine::BoxCollider>();
+    ASSERT_TRUE(volume && volume->isTrigger);
+    const auto* zones = inLevel(1, "BrakeZones").getComponent<game::BrakeZonesContainer>();
+    ASSERT_TRUE(zones && zones->brakeZones.size() == 1);
+    EXPECT_FALSE(zones->overlayShown());
+
+    engine::findObjectOfType<game::ReadyToGO>()->StartGame();
+    scene.runFrames(1);
+    for (const bool shown : {true, false}) {
+        engine::Input::pressKey(engine::Key::B);
+        scene.runFrames(1);
+        engine::Input::releaseKey(engine::Key::B);
+        scene.runFrames(1);
+        EXPECT_EQ(zones->overlayShown(), shown);
+    }
+    scene.world().removeSystem(input);
+}
 
 TEST_F(LevelScene, ALevelFileThatFailsToReadBuildsNothing) {
     struct Case {
