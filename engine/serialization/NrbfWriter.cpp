@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 
 namespace engine::nrbf {
@@ -39,18 +38,13 @@ public:
 private:
     [[noreturn]] static void invalid(std::string message) { throw Invalid{std::move(message)}; }
 
-    // The output grows by hand: a vector's resize would clear every byte before it is written.
+    // The output is the result's own vector, grown in steps and cut to what was written at the
+    // end: one allocation for a small file and no copy.
     std::uint8_t* reserveBytes(std::size_t n) {
-        if (m_size + n > m_capacity) {
-            const std::size_t capacity = std::max(2 * m_capacity, m_size + n + 4096);
-            auto grown = std::make_unique_for_overwrite<std::uint8_t[]>(capacity);
-            if (m_size > 0) {
-                std::memcpy(grown.get(), m_out.get(), m_size);
-            }
-            m_out = std::move(grown);
-            m_capacity = capacity;
+        if (m_size + n > m_out.size()) [[unlikely]] {
+            m_out.resize(std::max(2 * m_out.size(), m_size + n + 4096));
         }
-        std::uint8_t* at = m_out.get() + m_size;
+        std::uint8_t* at = m_out.data() + m_size;
         m_size += n;
         return at;
     }
@@ -95,6 +89,15 @@ private:
     void record(RecordType type) { byte(static_cast<std::uint8_t>(type)); }
 
     std::int32_t libraryId(const std::string& name);
+    /// The id of a library whose record is written, or 0.
+    std::int32_t writtenLibraryId(std::string_view name) const {
+        for (const auto& [known, id] : m_libraries) {
+            if (known == name) {
+                return id;
+            }
+        }
+        return 0;
+    }
     void writeTypeInfo(const TypeInfo& type);
     void writePrimitive(const Value& value, PrimitiveType declared, const Place& where);
     void writeSlot(const Value& value, const TypeInfo& declared, const Place& where);
@@ -109,16 +112,16 @@ private:
     const Object& target(const Value& value, const Place& where) const;
 
     const Graph& m_graph;
-    std::unique_ptr<std::uint8_t[]> m_out;
+    std::vector<std::uint8_t> m_out;
     std::size_t m_size = 0;
-    std::size_t m_capacity = 0;
     std::vector<std::int32_t> m_ids;  ///< per object index; 0: not reached yet
     std::int32_t m_nextId = 1;
     ObjectIndex m_previous = 0;  ///< the object the last reference or string slot named
     bool m_hasPrevious = false;
     std::vector<ObjectIndex> m_queue;
     std::size_t m_head = 0;
-    std::unordered_map<std::string, std::int32_t> m_libraries;
+    /// Library names and their ids: a file names one or two, so a list beats a hash of each name.
+    std::vector<std::pair<std::string_view, std::int32_t>> m_libraries;
     struct WrittenLayout {
         const ClassLayout* layout;
         std::int32_t metadataId;
@@ -138,12 +141,11 @@ void StreamWriter::lengthPrefixedString(std::string_view text) {
 
 // Ids of libraries come from the object counter, as the standard writer's do.
 std::int32_t StreamWriter::libraryId(const std::string& name) {
-    auto it = m_libraries.find(name);
-    if (it != m_libraries.end()) {
-        return it->second;
+    if (const std::int32_t known = writtenLibraryId(name); known != 0) {
+        return known;
     }
     const std::int32_t id = m_nextId++;
-    m_libraries.emplace(name, id);
+    m_libraries.emplace_back(name, id);
     record(RecordType::BinaryLibrary);
     i32(id);
     lengthPrefixedString(name);
@@ -161,7 +163,7 @@ void StreamWriter::writeTypeInfo(const TypeInfo& type) {
             break;
         case BinaryType::Class:
             lengthPrefixedString(type.className);
-            i32(m_libraries.at(type.libraryName));
+            i32(writtenLibraryId(type.libraryName));
             break;
         default:
             break;
@@ -341,7 +343,7 @@ void StreamWriter::rememberDescription(const Object& object, std::vector<std::in
         t_descriptions.erase(t_descriptions.begin());
     }
     t_descriptions.push_back(
-        {object.layout, std::move(libraries), {m_out.get() + from, m_out.get() + m_size}});
+        {object.layout, std::move(libraries), {m_out.data() + from, m_out.data() + m_size}});
 }
 
 void StreamWriter::writeValues(const Object& object) {
@@ -453,7 +455,8 @@ WriteResult StreamWriter::run() {
             writeObject(m_queue[m_head++]);
         }
         record(RecordType::MessageEnd);
-        result.bytes.assign(m_out.get(), m_out.get() + m_size);
+        m_out.resize(m_size);
+        result.bytes = std::move(m_out);
     } catch (const Invalid& e) {
         result.error = e.message;
     }
