@@ -250,6 +250,8 @@ def main():
     parser.add_argument("--cpus", default="", help="run every command under taskset -c LIST")
     parser.add_argument("--label", action="append", default=[], help="a name per build")
     options = parser.parse_args()
+    # A stopped run still closes its display and removes its folders.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     work = tempfile.mkdtemp(prefix="carpark-bench-")
     shim = os.path.join(work, "swap-clock.so")
     subprocess.run(["cc", "-O2", "-shared", "-fPIC", "-o", shim,

@@ -165,6 +165,11 @@ private:
         return n;
     }
     std::string lengthPrefixedString(const char* what);
+    /// Out of line, so the message it builds costs the common path nothing.
+    [[noreturn]] [[gnu::cold]] [[gnu::noinline]] void failNoValue(std::size_t at,
+                                                                  PrimitiveType type) const {
+        fail(at, "primitive type " + std::to_string(static_cast<int>(type)) + " has no value");
+    }
 
     /// The name of the library with this id, or nullptr.
     const std::string* findLibrary(std::int32_t id) const {
@@ -529,7 +534,7 @@ Value StreamReader::readPrimitive(PrimitiveType type) {
                             : (lead >> 4) == 0xe  ? 3
                             : (lead >> 3) == 0x1e ? 4
                                                   : 0;
-            if (n == 0 && remaining() > 0) {
+            if (n == 0 && remaining() > 0) [[unlikely]] {
                 fail(at, "Char value does not start a UTF-8 sequence");
             }
             return Value::primitive(type, littleEndian(n == 0 ? 1 : n, "Char value"));
@@ -538,9 +543,8 @@ Value StreamReader::readPrimitive(PrimitiveType type) {
             return m_graph.addDecimal(lengthPrefixedString("Decimal value"));
         default: {
             const std::size_t size = fixedPrimitiveSize(type);
-            if (size == 0) {
-                fail(at,
-                     "primitive type " + std::to_string(static_cast<int>(type)) + " has no value");
+            if (size == 0) [[unlikely]] {
+                failNoValue(at, type);
             }
             return Value::primitive(type, littleEndian(size, "primitive value"));
         }

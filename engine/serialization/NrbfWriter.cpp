@@ -31,7 +31,9 @@ struct Place {
 
 class StreamWriter {
 public:
-    explicit StreamWriter(const Graph& graph) : m_graph(graph), m_ids(graph.size(), 0) {}
+    explicit StreamWriter(const Graph& graph) : m_graph(graph), m_ids(graph.size(), 0) {
+        m_queue.reserve(graph.size());
+    }
 
     WriteResult run();
 
@@ -100,13 +102,18 @@ private:
     }
     void writeTypeInfo(const TypeInfo& type);
     void writePrimitive(const Value& value, PrimitiveType declared, const Place& where);
+    /// Out of line, so the message it builds costs the common path nothing.
+    [[noreturn]] [[gnu::cold]] [[gnu::noinline]] static void wrongPrimitive(const Place& where,
+                                                                            const char* before,
+                                                                            PrimitiveType type,
+                                                                            const char* after);
     void writeSlot(const Value& value, const TypeInfo& declared, const Place& where);
     void writeObject(ObjectIndex index);
     void writeClass(const Object& object, std::int32_t id);
     void writeValues(const Object& object);
     const std::vector<std::uint8_t>* cachedDescription(
         const Object& object, const std::vector<std::int32_t>& libraries) const;
-    void rememberDescription(const Object& object, std::vector<std::int32_t> libraries,
+    void rememberDescription(const Object& object, const std::vector<std::int32_t>& libraries,
                              std::size_t from);
     void writeArray(const Object& object, std::int32_t id);
     const Object& target(const Value& value, const Place& where) const;
@@ -127,6 +134,8 @@ private:
         std::int32_t metadataId;
     };
     std::vector<WrittenLayout> m_layouts;
+    /// The library ids the class description being written names, kept for the next one.
+    std::vector<std::int32_t> m_descriptionLibraries;
 };
 
 void StreamWriter::lengthPrefixedString(std::string_view text) {
@@ -170,10 +179,14 @@ void StreamWriter::writeTypeInfo(const TypeInfo& type) {
     }
 }
 
+void StreamWriter::wrongPrimitive(const Place& where, const char* before, PrimitiveType type,
+                                  const char* after) {
+    invalid(where.describe() + before + primitiveTypeName(type) + after);
+}
+
 void StreamWriter::writePrimitive(const Value& value, PrimitiveType declared, const Place& where) {
-    if (value.kind != Value::Kind::Primitive || value.primitiveType != declared) {
-        invalid(where.describe() + ": declared " + primitiveTypeName(declared) +
-                ", the value is not one");
+    if (value.kind != Value::Kind::Primitive || value.primitiveType != declared) [[unlikely]] {
+        wrongPrimitive(where, ": declared ", declared, ", the value is not one");
     }
     switch (declared) {
         case PrimitiveType::Boolean:
@@ -189,16 +202,15 @@ void StreamWriter::writePrimitive(const Value& value, PrimitiveType declared, co
             break;
         }
         case PrimitiveType::Decimal:
-            if (value.bits >= m_graph.decimals.size()) {
-                invalid(where.describe() + ": Decimal value without its text");
+            if (value.bits >= m_graph.decimals.size()) [[unlikely]] {
+                wrongPrimitive(where, ": ", declared, " value without its text");
             }
             lengthPrefixedString(m_graph.decimals[value.bits]);
             break;
         default: {
             const std::size_t size = fixedPrimitiveSize(declared);
-            if (size == 0) {
-                invalid(where.describe() + ": primitive type " + primitiveTypeName(declared) +
-                        " carries no value");
+            if (size == 0) [[unlikely]] {
+                wrongPrimitive(where, ": primitive type ", declared, " carries no value");
             }
             littleEndian(value.bits, size);
         }
@@ -277,7 +289,8 @@ void StreamWriter::writeClass(const Object& object, std::int32_t id) {
         i32(metadataId);
     } else {
         std::int32_t ownLibrary = 0;
-        std::vector<std::int32_t> libraries;
+        std::vector<std::int32_t>& libraries = m_descriptionLibraries;
+        libraries.clear();
         if (!layout.libraryName.empty()) {
             ownLibrary = libraryId(layout.libraryName);
             libraries.push_back(ownLibrary);
@@ -312,7 +325,7 @@ void StreamWriter::writeClass(const Object& object, std::int32_t id) {
             i32(ownLibrary);
         }
         m_layouts.push_back({&layout, id});
-        rememberDescription(object, std::move(libraries), from);
+        rememberDescription(object, libraries, from);
     }
     writeValues(object);
 }
@@ -337,13 +350,14 @@ const std::vector<std::uint8_t>* StreamWriter::cachedDescription(
     return nullptr;
 }
 
-void StreamWriter::rememberDescription(const Object& object, std::vector<std::int32_t> libraries,
+void StreamWriter::rememberDescription(const Object& object,
+                                       const std::vector<std::int32_t>& libraries,
                                        std::size_t from) {
     if (t_descriptions.size() == 16) {
         t_descriptions.erase(t_descriptions.begin());
     }
     t_descriptions.push_back(
-        {object.layout, std::move(libraries), {m_out.data() + from, m_out.data() + m_size}});
+        {object.layout, libraries, {m_out.data() + from, m_out.data() + m_size}});
 }
 
 void StreamWriter::writeValues(const Object& object) {
