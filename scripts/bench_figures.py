@@ -159,8 +159,11 @@ def measure_level(build, name, mode, level):
 
 
 def timed(build, args):
-    """Runs a headless command; returns its wall time in s and its standard output."""
-    data = tempfile.mkdtemp(prefix="carpark-bench-")
+    """Runs a headless command; returns its wall time in s and its standard output. The data
+    folder is in memory where it can be, so the waits for the disk at each save, which vary
+    from run to run far more than the frames, stay out of the figure."""
+    memory = "/dev/shm" if os.path.isdir("/dev/shm") else None
+    data = tempfile.mkdtemp(prefix="carpark-bench-", dir=memory)
     started = time.perf_counter()
     done = subprocess.run(build.prefix + [build.game, "--data-dir", data] + args,
                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
@@ -229,17 +232,21 @@ def print_table(builds, runs, cpus):
     where = f"cores {cpus}" if cpus else f"all {os.cpu_count()} cores"
     print(f"medians of {runs} runs, {where}, Xvfb {SCREEN}")
     width = max(len(name) for name, _ in FIGURES) + 2
-    header = "".join(f"{b.label:>14}" for b in builds)
+    columns = [max(12, len(b.label) + 2) for b in builds]
+    ratio = f"{builds[-1].label}/{builds[0].label}"
+    header = "".join(f"{b.label:>{c}}" for b, c in zip(builds, columns))
     if len(builds) > 1:
-        header += f"{builds[-1].label + '/' + builds[0].label:>16}"
+        header += f"{ratio:>{len(ratio) + 2}}"
     print(f"{'figure':<{width}}{'unit':<6}{header}")
     for name, unit in FIGURES:
         values = [b.median(name) for b in builds]
         line = f"{name:<{width}}{unit:<6}"
-        line += "".join(f"{v:>14.2f}" if v is not None else f"{'n/a':>14}" for v in values)
+        line += "".join(f"{v:>{c}.2f}" if v is not None else f"{'n/a':>{c}}"
+                        for v, c in zip(values, columns))
         if len(builds) > 1:
             first, last = values[0], values[-1]
-            line += f"{last / first:>16.2f}" if first and last is not None else f"{'n/a':>16}"
+            cell = f"{last / first:.2f}" if first and last is not None else "n/a"
+            line += f"{cell:>{len(ratio) + 2}}"
         print(line)
 
 
