@@ -25,7 +25,16 @@ test: build
 format:
 	./scripts/format.sh
 
+# The speed figures (frames, start-up, memory, headless, verify, physics, save file), medians of
+# BENCH_RUNS runs, under taskset -c BENCH_CPUS when given; scripts/bench-compare.sh OLD NEW sets
+# two commits side by side. `make bench-micro` runs every in-process benchmark on its own.
+BENCH_RUNS ?= 5
+BENCH_CPUS ?=
 bench: build
+	./scripts/bench_figures.py --runs $(BENCH_RUNS) $(if $(BENCH_CPUS),--cpus $(BENCH_CPUS)) $(BUILD_DIR)
+
+.PHONY: bench-micro
+bench-micro: build
 	./$(BUILD_DIR)/bench/carpark_bench
 
 clean:

@@ -108,6 +108,10 @@ struct ClassLayout {
 enum class ObjectKind : std::uint8_t { Class, Array, String };
 
 struct Object {
+    /// Written out, so that making an object sets each member once instead of first clearing
+    /// the whole record (as the implicit one would for `Object()`); every member has its value.
+    Object() noexcept {}
+
     ObjectKind kind = ObjectKind::Class;
     std::int32_t streamId = 0;     ///< id in the stream it was read from (0: built in memory)
     std::size_t streamOffset = 0;  ///< byte offset of its record in that stream

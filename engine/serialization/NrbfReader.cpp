@@ -165,16 +165,30 @@ private:
         return n;
     }
     std::string lengthPrefixedString(const char* what);
+    /// Out of line, so the message it builds costs the common path nothing.
+    [[noreturn]] [[gnu::cold]] [[gnu::noinline]] void failNoValue(std::size_t at,
+                                                                  PrimitiveType type) const {
+        fail(at, "primitive type " + std::to_string(static_cast<int>(type)) + " has no value");
+    }
 
+    /// The name of the library with this id, or nullptr.
+    const std::string* findLibrary(std::int32_t id) const {
+        for (const auto& [known, name] : m_libraries) {
+            if (known == id) {
+                return &name;
+            }
+        }
+        return nullptr;
+    }
     std::string libraryName(std::int32_t id, std::size_t at) {
-        auto it = m_libraries.find(id);
-        if (it == m_libraries.end()) {
+        const std::string* name = findLibrary(id);
+        if (!name) {
             fail(at, "library id " + std::to_string(id) +
                          " is not defined by an earlier "
                          "BinaryLibrary record");
         }
         m_libraryUses.push_back(id);
-        return it->second;
+        return *name;
     }
     std::shared_ptr<const ClassLayout> cachedLayout(RecordType type);
     void rememberLayout(RecordType type, std::size_t from,
@@ -214,7 +228,8 @@ private:
     static constexpr ObjectIndex kNone = ~ObjectIndex{0};
     std::vector<ObjectIndex> m_denseIds;
     std::unordered_map<std::int32_t, ObjectIndex> m_sparseIds;
-    std::unordered_map<std::int32_t, std::string> m_libraries;
+    /// Library ids and names: a file names one or two, so a list beats a hash table.
+    std::vector<std::pair<std::int32_t, std::string>> m_libraries;
     std::vector<std::int32_t> m_libraryUses;  ///< library ids named by the class record being read
     std::vector<PendingReference> m_pending;
     std::size_t m_arraySlots = 0;
@@ -277,9 +292,10 @@ void StreamReader::readLibrary() {
     ++m_pos;  // record type
     const std::int32_t id = i32("library id");
     std::string name = lengthPrefixedString("library name");
-    if (!m_libraries.emplace(id, std::move(name)).second) {
+    if (findLibrary(id)) {
         fail(at, "library id " + std::to_string(id) + " is defined twice");
     }
+    m_libraries.emplace_back(id, std::move(name));
 }
 
 BinaryType StreamReader::readBinaryType(const char* what) {
@@ -370,8 +386,8 @@ std::shared_ptr<const ClassLayout> StreamReader::cachedLayout(RecordType type) {
         }
         bool sameLibraries = true;
         for (const auto& [id, name] : c.libraries) {
-            auto it = m_libraries.find(id);
-            sameLibraries = sameLibraries && it != m_libraries.end() && it->second == name;
+            const std::string* known = findLibrary(id);
+            sameLibraries = sameLibraries && known && *known == name;
         }
         if (sameLibraries) {
             m_pos += c.bytes.size();
@@ -395,7 +411,7 @@ void StreamReader::rememberLayout(RecordType type, std::size_t from,
                    {},
                    layout};
     for (std::int32_t id : m_libraryUses) {
-        c.libraries.emplace_back(id, m_libraries.at(id));
+        c.libraries.emplace_back(id, *findLibrary(id));
     }
     t_layouts.push_back(std::move(c));
 }
@@ -518,7 +534,7 @@ Value StreamReader::readPrimitive(PrimitiveType type) {
                             : (lead >> 4) == 0xe  ? 3
                             : (lead >> 3) == 0x1e ? 4
                                                   : 0;
-            if (n == 0 && remaining() > 0) {
+            if (n == 0 && remaining() > 0) [[unlikely]] {
                 fail(at, "Char value does not start a UTF-8 sequence");
             }
             return Value::primitive(type, littleEndian(n == 0 ? 1 : n, "Char value"));
@@ -527,9 +543,8 @@ Value StreamReader::readPrimitive(PrimitiveType type) {
             return m_graph.addDecimal(lengthPrefixedString("Decimal value"));
         default: {
             const std::size_t size = fixedPrimitiveSize(type);
-            if (size == 0) {
-                fail(at,
-                     "primitive type " + std::to_string(static_cast<int>(type)) + " has no value");
+            if (size == 0) [[unlikely]] {
+                failNoValue(at, type);
             }
             return Value::primitive(type, littleEndian(size, "primitive value"));
         }

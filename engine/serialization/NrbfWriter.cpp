@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 
 namespace engine::nrbf {
@@ -32,25 +31,22 @@ struct Place {
 
 class StreamWriter {
 public:
-    explicit StreamWriter(const Graph& graph) : m_graph(graph), m_ids(graph.size(), 0) {}
+    explicit StreamWriter(const Graph& graph) : m_graph(graph), m_ids(graph.size(), 0) {
+        m_queue.reserve(graph.size());
+    }
 
     WriteResult run();
 
 private:
     [[noreturn]] static void invalid(std::string message) { throw Invalid{std::move(message)}; }
 
-    // The output grows by hand: a vector's resize would clear every byte before it is written.
+    // The output is the result's own vector, grown in steps and cut to what was written at the
+    // end: one allocation for a small file and no copy.
     std::uint8_t* reserveBytes(std::size_t n) {
-        if (m_size + n > m_capacity) {
-            const std::size_t capacity = std::max(2 * m_capacity, m_size + n + 4096);
-            auto grown = std::make_unique_for_overwrite<std::uint8_t[]>(capacity);
-            if (m_size > 0) {
-                std::memcpy(grown.get(), m_out.get(), m_size);
-            }
-            m_out = std::move(grown);
-            m_capacity = capacity;
+        if (m_size + n > m_out.size()) [[unlikely]] {
+            m_out.resize(std::max(2 * m_out.size(), m_size + n + 4096));
         }
-        std::uint8_t* at = m_out.get() + m_size;
+        std::uint8_t* at = m_out.data() + m_size;
         m_size += n;
         return at;
     }
@@ -95,35 +91,51 @@ private:
     void record(RecordType type) { byte(static_cast<std::uint8_t>(type)); }
 
     std::int32_t libraryId(const std::string& name);
+    /// The id of a library whose record is written, or 0.
+    std::int32_t writtenLibraryId(std::string_view name) const {
+        for (const auto& [known, id] : m_libraries) {
+            if (known == name) {
+                return id;
+            }
+        }
+        return 0;
+    }
     void writeTypeInfo(const TypeInfo& type);
     void writePrimitive(const Value& value, PrimitiveType declared, const Place& where);
+    /// Out of line, so the message it builds costs the common path nothing.
+    [[noreturn]] [[gnu::cold]] [[gnu::noinline]] static void wrongPrimitive(const Place& where,
+                                                                            const char* before,
+                                                                            PrimitiveType type,
+                                                                            const char* after);
     void writeSlot(const Value& value, const TypeInfo& declared, const Place& where);
     void writeObject(ObjectIndex index);
     void writeClass(const Object& object, std::int32_t id);
     void writeValues(const Object& object);
     const std::vector<std::uint8_t>* cachedDescription(
         const Object& object, const std::vector<std::int32_t>& libraries) const;
-    void rememberDescription(const Object& object, std::vector<std::int32_t> libraries,
+    void rememberDescription(const Object& object, const std::vector<std::int32_t>& libraries,
                              std::size_t from);
     void writeArray(const Object& object, std::int32_t id);
     const Object& target(const Value& value, const Place& where) const;
 
     const Graph& m_graph;
-    std::unique_ptr<std::uint8_t[]> m_out;
+    std::vector<std::uint8_t> m_out;
     std::size_t m_size = 0;
-    std::size_t m_capacity = 0;
     std::vector<std::int32_t> m_ids;  ///< per object index; 0: not reached yet
     std::int32_t m_nextId = 1;
     ObjectIndex m_previous = 0;  ///< the object the last reference or string slot named
     bool m_hasPrevious = false;
     std::vector<ObjectIndex> m_queue;
     std::size_t m_head = 0;
-    std::unordered_map<std::string, std::int32_t> m_libraries;
+    /// Library names and their ids: a file names one or two, so a list beats a hash of each name.
+    std::vector<std::pair<std::string_view, std::int32_t>> m_libraries;
     struct WrittenLayout {
         const ClassLayout* layout;
         std::int32_t metadataId;
     };
     std::vector<WrittenLayout> m_layouts;
+    /// The library ids the class description being written names, kept for the next one.
+    std::vector<std::int32_t> m_descriptionLibraries;
 };
 
 void StreamWriter::lengthPrefixedString(std::string_view text) {
@@ -138,12 +150,11 @@ void StreamWriter::lengthPrefixedString(std::string_view text) {
 
 // Ids of libraries come from the object counter, as the standard writer's do.
 std::int32_t StreamWriter::libraryId(const std::string& name) {
-    auto it = m_libraries.find(name);
-    if (it != m_libraries.end()) {
-        return it->second;
+    if (const std::int32_t known = writtenLibraryId(name); known != 0) {
+        return known;
     }
     const std::int32_t id = m_nextId++;
-    m_libraries.emplace(name, id);
+    m_libraries.emplace_back(name, id);
     record(RecordType::BinaryLibrary);
     i32(id);
     lengthPrefixedString(name);
@@ -161,17 +172,21 @@ void StreamWriter::writeTypeInfo(const TypeInfo& type) {
             break;
         case BinaryType::Class:
             lengthPrefixedString(type.className);
-            i32(m_libraries.at(type.libraryName));
+            i32(writtenLibraryId(type.libraryName));
             break;
         default:
             break;
     }
 }
 
+void StreamWriter::wrongPrimitive(const Place& where, const char* before, PrimitiveType type,
+                                  const char* after) {
+    invalid(where.describe() + before + primitiveTypeName(type) + after);
+}
+
 void StreamWriter::writePrimitive(const Value& value, PrimitiveType declared, const Place& where) {
-    if (value.kind != Value::Kind::Primitive || value.primitiveType != declared) {
-        invalid(where.describe() + ": declared " + primitiveTypeName(declared) +
-                ", the value is not one");
+    if (value.kind != Value::Kind::Primitive || value.primitiveType != declared) [[unlikely]] {
+        wrongPrimitive(where, ": declared ", declared, ", the value is not one");
     }
     switch (declared) {
         case PrimitiveType::Boolean:
@@ -187,16 +202,15 @@ void StreamWriter::writePrimitive(const Value& value, PrimitiveType declared, co
             break;
         }
         case PrimitiveType::Decimal:
-            if (value.bits >= m_graph.decimals.size()) {
-                invalid(where.describe() + ": Decimal value without its text");
+            if (value.bits >= m_graph.decimals.size()) [[unlikely]] {
+                wrongPrimitive(where, ": ", declared, " value without its text");
             }
             lengthPrefixedString(m_graph.decimals[value.bits]);
             break;
         default: {
             const std::size_t size = fixedPrimitiveSize(declared);
-            if (size == 0) {
-                invalid(where.describe() + ": primitive type " + primitiveTypeName(declared) +
-                        " carries no value");
+            if (size == 0) [[unlikely]] {
+                wrongPrimitive(where, ": primitive type ", declared, " carries no value");
             }
             littleEndian(value.bits, size);
         }
@@ -275,7 +289,8 @@ void StreamWriter::writeClass(const Object& object, std::int32_t id) {
         i32(metadataId);
     } else {
         std::int32_t ownLibrary = 0;
-        std::vector<std::int32_t> libraries;
+        std::vector<std::int32_t>& libraries = m_descriptionLibraries;
+        libraries.clear();
         if (!layout.libraryName.empty()) {
             ownLibrary = libraryId(layout.libraryName);
             libraries.push_back(ownLibrary);
@@ -310,7 +325,7 @@ void StreamWriter::writeClass(const Object& object, std::int32_t id) {
             i32(ownLibrary);
         }
         m_layouts.push_back({&layout, id});
-        rememberDescription(object, std::move(libraries), from);
+        rememberDescription(object, libraries, from);
     }
     writeValues(object);
 }
@@ -335,13 +350,14 @@ const std::vector<std::uint8_t>* StreamWriter::cachedDescription(
     return nullptr;
 }
 
-void StreamWriter::rememberDescription(const Object& object, std::vector<std::int32_t> libraries,
+void StreamWriter::rememberDescription(const Object& object,
+                                       const std::vector<std::int32_t>& libraries,
                                        std::size_t from) {
     if (t_descriptions.size() == 16) {
         t_descriptions.erase(t_descriptions.begin());
     }
     t_descriptions.push_back(
-        {object.layout, std::move(libraries), {m_out.get() + from, m_out.get() + m_size}});
+        {object.layout, libraries, {m_out.data() + from, m_out.data() + m_size}});
 }
 
 void StreamWriter::writeValues(const Object& object) {
@@ -453,7 +469,8 @@ WriteResult StreamWriter::run() {
             writeObject(m_queue[m_head++]);
         }
         record(RecordType::MessageEnd);
-        result.bytes.assign(m_out.get(), m_out.get() + m_size);
+        m_out.resize(m_size);
+        result.bytes = std::move(m_out);
     } catch (const Invalid& e) {
         result.error = e.message;
     }
