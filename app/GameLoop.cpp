@@ -3,6 +3,7 @@
 
 #include <chrono>
 
+#include "content/SoundClips.h"
 #include "engine/core/HeadlessRunner.h"
 
 namespace app {
@@ -38,8 +39,8 @@ GameLoop::GameLoop(const GameLoopOptions& options, std::unique_ptr<engine::Windo
     for (engine::EngineSystem* s : m_systems) {
         m_world.addSystem(*s);
     }
-    if (m_window && options.sound) {
-        m_audio.openDevice();
+    if (m_window && options.sound && m_audio.openDevice()) {
+        content::SoundClips::makeAhead();  // off the main thread, before any scene plays one
     }
 }
 
