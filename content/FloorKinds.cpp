@@ -135,7 +135,9 @@ std::shared_ptr<engine::Texture> FloorKinds::texture(FloorKind kind) {
         cache;
     auto& slot = cache[static_cast<std::size_t>(kind)];
     if (!slot) {
-        slot = engine::Texture::create(paint(kind, kSize, 0x5EED0000u + static_cast<int>(kind)));
+        slot = engine::Texture::painted(kSize, kSize, [kind] {
+            return paint(kind, kSize, 0x5EED0000u + static_cast<int>(kind));
+        });
     }
     return slot;
 }
