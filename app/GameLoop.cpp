@@ -3,6 +3,7 @@
 
 #include <chrono>
 
+#include "content/FloorKinds.h"
 #include "content/SoundClips.h"
 #include "engine/core/HeadlessRunner.h"
 
@@ -38,6 +39,9 @@ GameLoop::GameLoop(const GameLoopOptions& options, std::unique_ptr<engine::Windo
       m_lastFrame(steadySeconds()) {
     for (engine::EngineSystem* s : m_systems) {
         m_world.addSystem(*s);
+    }
+    if (m_window) {
+        content::FloorKinds::paintAhead();  // off the main thread, before any scene draws one
     }
     if (m_window && options.sound && m_audio.openDevice()) {
         content::SoundClips::makeAhead();  // off the main thread, before any scene plays one

@@ -67,4 +67,16 @@ TEST(FloorKinds, ASharedTextureIsPaintedWhenFirstReadAsThePaintedFloorIs) {
     }
 }
 
+TEST(FloorKinds, PaintingAheadPaintsEveryFloorAsWhenFirstRead) {
+    FloorKinds::paintAhead();
+    FloorKinds::paintAhead();  // once per run
+    const auto gravel = FloorKinds::texture(FloorKind::GRAVEL);
+    gravel->paint();  // waits for the worker if it is on this one
+    EXPECT_TRUE(gravel->hasPixels());
+    EXPECT_EQ(gravel->image().pixels,
+              FloorKinds::paint(FloorKind::GRAVEL, FloorKinds::kSize,
+                                0x5EED0000u + static_cast<int>(FloorKind::GRAVEL))
+                  .pixels);
+}
+
 }  // namespace

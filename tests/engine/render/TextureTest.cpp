@@ -1,8 +1,15 @@
 // tests/engine/render/TextureTest.cpp
-// A texture painted on first need: its size at once, its pixels painted once, when first read.
+// A texture painted on first need: its size at once, its pixels painted once, when first read or
+// ahead on a worker, and a painter that breaks its promise is logged.
 #include "engine/render/Texture.h"
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 #include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
 
 namespace {
 
@@ -58,6 +65,37 @@ TEST(Texture, EditingOrReplacingAPaintedTextureStartsFromItsPixels) {
         EXPECT_EQ(paints, c.paints);
         EXPECT_TRUE(texture->hasPixels());
     }
+}
+
+TEST(Texture, PaintersRacingOnSeveralThreadsPaintItOnce) {
+    std::atomic<int> paints = 0;
+    const auto texture = Texture::painted(16, 16, [&paints] {
+        ++paints;
+        return RgbaImage(16, 16);
+    });
+    std::vector<std::thread> workers;
+    for (int i = 0; i < 4; ++i) {
+        workers.emplace_back([&texture] { texture->paint(); });
+    }
+    EXPECT_EQ(texture->width(), 16) << "its size is there while it is painted";
+    for (std::thread& t : workers) {
+        t.join();
+    }
+    EXPECT_EQ(paints, 1);
+    EXPECT_TRUE(texture->hasPixels());
+}
+
+TEST(Texture, APaintingOfAnotherSizeIsLoggedAndLeftClearAtTheSizePromised) {
+    engine::LogCapture log;
+    const auto texture = Texture::painted(4, 4, [] {
+        RgbaImage image(2, 2);
+        image.set(0, 0, {1.0f, 1.0f, 1.0f, 1.0f});
+        return image;
+    });
+    EXPECT_EQ(texture->image().width, 4);
+    EXPECT_EQ(texture->image().pixels.size(), 4u * 4u * 4u);
+    EXPECT_EQ(texture->image().at(0, 0).a, 0.0f);
+    EXPECT_EQ(log.countContaining("painted 2x2 for a 4x4 texture"), 1);
 }
 
 }  // namespace
