@@ -1,6 +1,7 @@
 // tests/app/HeadlessStartTest.cpp
 // A headless level, with the autopilot finishing it and every sound it holds played, neither
-// synthesises a sound nor paints a floor or a road texture: nothing is heard or drawn there.
+// synthesises a sound nor paints a floor, a road texture or the interface's atlas: nothing is
+// heard or drawn there.
 #include <string>
 
 #include <gtest/gtest.h>
@@ -13,6 +14,9 @@
 #include "engine/render/ProceduralTextures.h"
 #include "engine/render/Texture.h"
 #include "engine/system/Application.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteLibrary.h"
+#include "engine/ui/UiImage.h"
 #include "game/core/MConstants.h"
 #include "game/ui/ClassWideState.h"
 #include "tests/support/TempFolder.h"
@@ -47,6 +51,7 @@ TEST(HeadlessStart, APlayedLevelMakesNoSoundAndPaintsNoTexture) {
     }
     EXPECT_FALSE(engine::ProceduralTextures::parkingBay()->hasPixels());
     EXPECT_FALSE(engine::ProceduralTextures::roadMarking()->hasPixels());
+    EXPECT_FALSE(engine::SpriteLibrary::white()->texture->hasPixels()) << "the icon atlas";
     game::resetClassWideState();
 }
 
