@@ -3,6 +3,8 @@
 
 #include <chrono>
 
+#include "content/FloorKinds.h"
+#include "content/SoundClips.h"
 #include "engine/core/HeadlessRunner.h"
 
 namespace app {
@@ -38,8 +40,11 @@ GameLoop::GameLoop(const GameLoopOptions& options, std::unique_ptr<engine::Windo
     for (engine::EngineSystem* s : m_systems) {
         m_world.addSystem(*s);
     }
-    if (m_window && options.sound) {
-        m_audio.openDevice();
+    if (m_window) {
+        content::FloorKinds::paintAhead();  // off the main thread, before any scene draws one
+    }
+    if (m_window && options.sound && m_audio.openDevice()) {
+        content::SoundClips::makeAhead();  // off the main thread, before any scene plays one
     }
 }
 

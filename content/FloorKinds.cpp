@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <thread>
+#include <vector>
 
 #include "engine/render/Texture.h"
 #include "engine/render/TextureNoise.h"
@@ -135,9 +137,31 @@ std::shared_ptr<engine::Texture> FloorKinds::texture(FloorKind kind) {
         cache;
     auto& slot = cache[static_cast<std::size_t>(kind)];
     if (!slot) {
-        slot = engine::Texture::create(paint(kind, kSize, 0x5EED0000u + static_cast<int>(kind)));
+        slot = engine::Texture::painted(kSize, kSize, [kind] {
+            return paint(kind, kSize, 0x5EED0000u + static_cast<int>(kind));
+        });
     }
     return slot;
+}
+
+void FloorKinds::paintAhead() {
+    static std::jthread worker;  // joined when the program ends
+    if (worker.joinable()) {
+        return;
+    }
+    // The menu's floors first: the menu is the first scene after the splash that draws one.
+    constexpr std::array<FloorKind, static_cast<std::size_t>(FloorKind::COUNT)> kOrder = {
+        FloorKind::TILES, FloorKind::CONCRETE, FloorKind::ASPHALT,    FloorKind::GRASS,
+        FloorKind::SAND,  FloorKind::GRAVEL,   FloorKind::COBBLESTONE};
+    std::vector<std::shared_ptr<engine::Texture>> floors;
+    for (const FloorKind kind : kOrder) {
+        floors.push_back(texture(kind));
+    }
+    worker = std::jthread([floors = std::move(floors)] {
+        for (const std::shared_ptr<engine::Texture>& floor : floors) {
+            floor->paint();
+        }
+    });
 }
 
 std::string_view FloorKinds::name(FloorKind kind) {

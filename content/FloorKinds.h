@@ -22,9 +22,12 @@ class FloorKinds {
 public:
     static constexpr int kSize = 256;  ///< px along each side of a floor texture
 
-    /// The floor texture, painted on first use and shared afterwards.
+    /// The floor texture, shared; painted the first time it is drawn (never in a headless run).
     static std::shared_ptr<engine::Texture> texture(FloorKind kind);
     static engine::RgbaImage paint(FloorKind kind, int size, std::uint64_t seed);
+    /// Starts painting every shared floor on a worker thread, so no frame that first draws one
+    /// paints it. Once per run; later calls do nothing. Main thread.
+    static void paintAhead();
     /// "Asphalt", "Tiles", ...: the names level files give the floor kinds.
     static std::string_view name(FloorKind kind);
 };

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -30,6 +31,18 @@ namespace {
 
 using namespace engine::synth;
 
+// Each sound's length, known before it is made: a clip promised ahead has exactly this many frames.
+constexpr double kEngineLoopSeconds = 2.0;  // a whole number of cycles of every part of it
+constexpr double kTyreSkidSeconds = 1.5;    // the whistle and the swell complete whole cycles in it
+constexpr double kCrashSeconds = 1.4;
+constexpr double kHitSeconds = 0.35;
+constexpr double kCoinSeconds = 0.7;
+constexpr double kClickSeconds = 0.06;
+constexpr double kJingleSeconds = 2.0;
+constexpr double kMusicBeat = 60.0 / 90.0;  // s
+constexpr int kMusicBeats = 16;
+constexpr double kMusicSeconds = kMusicBeat * kMusicBeats;  // 512 000 frames: 10.67 s
+
 // [SECTION] Driving: engine loop, tyre skid
 
 // A four-stroke's firing tone: harmonics of 55 Hz shaped by two body resonances, half orders for
@@ -37,7 +50,7 @@ using namespace engine::synth;
 // 1 puts idle (pitch 0.5) near 27 Hz and the redline (2.5) near 140 Hz, with the harmonics up
 // to 2 kHz carrying the sound on small speakers.
 Buffer engineLoop() {
-    constexpr double kLength = 2.0;   // s: a whole number of cycles of every part below
+    constexpr double kLength = kEngineLoopSeconds;
     constexpr double kFiring = 55.0;  // Hz
     const std::size_t n = framesFor(kLength);
     Noise noise(0xE9E1);
@@ -98,7 +111,7 @@ Buffer engineLoop() {
 // Rubber squeal: noise through two narrow resonances of the tread, a breath of broadband hiss,
 // and a faint wavering whistle, all swelling gently as the tyre grips and slips.
 Buffer tyreSkid() {
-    constexpr double kLength = 1.5;  // s; the whistle and the swell complete whole cycles in it
+    constexpr double kLength = kTyreSkidSeconds;
     const std::size_t n = framesFor(kLength);
     Noise noise(0x5C1D);
     const Buffer white = noise.fill(n);
@@ -137,7 +150,7 @@ Buffer tyreSkid() {
 // A car hitting something hard: a low thump falling in pitch, a burst of crunch, a few bits of
 // debris rattling after it and a faint metallic ring.
 Buffer crash() {
-    const std::size_t n = framesFor(1.4);
+    const std::size_t n = framesFor(kCrashSeconds);
     Noise noise(0xC2A5);
     Buffer out(n, 0.0f);
 
@@ -177,7 +190,7 @@ Buffer crash() {
 // A short wooden-sounding knock: a damped body tone dropping slightly in pitch, a second mode
 // above it and a tap of noise at the moment of contact.
 Buffer hit() {
-    const std::size_t n = framesFor(0.35);
+    const std::size_t n = framesFor(kHitSeconds);
     Noise noise(0x4177);
     Buffer tap = noise.fill(n);
     filterOnce(tap, LowPass(1800.0));
@@ -230,13 +243,13 @@ private:
 
 // Two notes a fourth apart (B5 then E6), the first damped as the second rings out.
 Buffer coin() {
-    Buffer out(framesFor(0.7), 0.0f);
+    Buffer out(framesFor(kCoinSeconds), 0.0f);
     constexpr double kSecond = 0.075;  // s until the upper note
-    addNote(out, 0.0, 0.7, false, [low = Chime(midiToHz(83), 0.08)](double t) mutable {
+    addNote(out, 0.0, kCoinSeconds, false, [low = Chime(midiToHz(83), 0.08)](double t) mutable {
         const double damp = t < kSecond ? 1.0 : std::exp(-(t - kSecond) / 0.015);
         return low(t) * damp;
     });
-    addNote(out, kSecond, 0.7, false,
+    addNote(out, kSecond, kCoinSeconds, false,
             [high = Chime(midiToHz(88), 0.3)](double t) mutable { return high(t); });
     fadeOutEnd(out, 0.05);
     normalise(out, SoundClips::kPeak);
@@ -245,7 +258,7 @@ Buffer coin() {
 
 // A soft tick: two damped tones an octave apart with a breath of noise, over in 60 ms.
 Buffer click() {
-    Buffer out(framesFor(0.06), 0.0f);
+    Buffer out(framesFor(kClickSeconds), 0.0f);
     Noise noise(0xC11C);
     LowPass soften(6000.0);
     for (std::size_t i = 0; i < out.size(); ++i) {
@@ -263,7 +276,7 @@ Buffer click() {
 // C5 E5 G5 C6 rising on a warm struck tone, the C major chord swelling softly under the last
 // note, and a short echo to round it off.
 Buffer successJingle() {
-    constexpr double kLength = 2.0;
+    constexpr double kLength = kJingleSeconds;
     Buffer dry(framesFor(kLength), 0.0f);
     const int notes[] = {72, 76, 79, 84};
     for (int k = 0; k < 4; ++k) {
@@ -314,9 +327,8 @@ Buffer successJingle() {
 // round bass walks root and fifth, an electric-piano melody sings over them with an echo
 // bouncing between the ears, and a quiet kick and hi-hat keep time.
 Buffer levelMusic() {
-    constexpr double kBeat = 60.0 / 90.0;  // s
-    constexpr int kBeats = 16;
-    const std::size_t n = framesFor(kBeat * kBeats);  // 512 000 frames: 10.67 s
+    constexpr double kBeat = kMusicBeat;
+    const std::size_t n = framesFor(kMusicSeconds);
     Buffer left(n, 0.0f);
     Buffer right(n, 0.0f);
     Buffer centre(n, 0.0f);
@@ -450,46 +462,74 @@ Buffer levelMusic() {
 
 // [SECTION] Catalogue
 
+namespace {
+
+/// How each sound is made, in the order of `Sound`.
+struct Recipe {
+    std::string_view name;
+    double seconds;
+    int channels;
+    Buffer (*make)();
+};
+
+constexpr std::array<Recipe, SoundClips::kAll.size()> kRecipes = {{
+    {"EngineLoop", kEngineLoopSeconds, 1, engineLoop},
+    {"TyreSkid", kTyreSkidSeconds, 1, tyreSkid},
+    {"Crash", kCrashSeconds, 1, crash},
+    {"Hit", kHitSeconds, 1, hit},
+    {"Coin", kCoinSeconds, 1, coin},
+    {"Click", kClickSeconds, 1, click},
+    {"SuccessJingle", kJingleSeconds, 1, successJingle},
+    {"LevelMusic", kMusicSeconds, 2, levelMusic},
+}};
+
+const Recipe& recipe(Sound sound) {
+    return kRecipes[static_cast<std::size_t>(sound)];
+}
+
+using SharedClips = std::array<std::shared_ptr<const engine::AudioClip>, SoundClips::kAll.size()>;
+
+SharedClips& sharedClips() {
+    static SharedClips clips;
+    return clips;
+}
+
+/// Makes the promised clips on a thread of its own; joined when the program ends.
+std::jthread& aheadWorker() {
+    static std::jthread worker;
+    return worker;
+}
+
+}  // namespace
+
 std::shared_ptr<const engine::AudioClip> SoundClips::render(Sound sound) {
-    Buffer samples;
-    int channels = 1;
-    switch (sound) {
-        case Sound::ENGINE_LOOP:
-            samples = engineLoop();
-            break;
-        case Sound::TYRE_SKID:
-            samples = tyreSkid();
-            break;
-        case Sound::CRASH:
-            samples = crash();
-            break;
-        case Sound::HIT:
-            samples = hit();
-            break;
-        case Sound::COIN:
-            samples = coin();
-            break;
-        case Sound::CLICK:
-            samples = click();
-            break;
-        case Sound::SUCCESS_JINGLE:
-            samples = successJingle();
-            break;
-        case Sound::LEVEL_MUSIC:
-            samples = levelMusic();
-            channels = 2;
-            break;
-    }
-    return engine::AudioClip::create(std::string(name(sound)), channels, std::move(samples));
+    const Recipe& r = recipe(sound);
+    return engine::AudioClip::create(std::string(r.name), r.channels, r.make());
 }
 
 std::shared_ptr<const engine::AudioClip> SoundClips::get(Sound sound) {
-    static std::array<std::shared_ptr<const engine::AudioClip>, kAll.size()> made;
-    std::shared_ptr<const engine::AudioClip>& clip = made[static_cast<std::size_t>(sound)];
+    std::shared_ptr<const engine::AudioClip>& clip = sharedClips()[static_cast<std::size_t>(sound)];
     if (!clip) {
-        clip = render(sound);
+        const Recipe& r = recipe(sound);
+        clip = engine::AudioClip::promise(std::string(r.name), r.channels,
+                                          static_cast<std::int64_t>(framesFor(r.seconds)), r.make);
     }
     return clip;
+}
+
+void SoundClips::makeAhead() {
+    if (aheadWorker().joinable()) {
+        return;
+    }
+    std::vector<std::shared_ptr<const engine::AudioClip>> clips;
+    for (const Sound sound : kAll) {
+        clips.push_back(get(sound));
+    }
+    aheadWorker() = std::jthread([clips = std::move(clips)] {
+        for (const std::shared_ptr<const engine::AudioClip>& clip : clips) {
+            clip->makeSamples();
+        }
+    });
 }
 
 bool SoundClips::loops(Sound sound) {
@@ -497,25 +537,7 @@ bool SoundClips::loops(Sound sound) {
 }
 
 std::string_view SoundClips::name(Sound sound) {
-    switch (sound) {
-        case Sound::ENGINE_LOOP:
-            return "EngineLoop";
-        case Sound::TYRE_SKID:
-            return "TyreSkid";
-        case Sound::CRASH:
-            return "Crash";
-        case Sound::HIT:
-            return "Hit";
-        case Sound::COIN:
-            return "Coin";
-        case Sound::CLICK:
-            return "Click";
-        case Sound::SUCCESS_JINGLE:
-            return "SuccessJingle";
-        case Sound::LEVEL_MUSIC:
-            return "LevelMusic";
-    }
-    return "?";
+    return recipe(sound).name;
 }
 
 }  // namespace content

@@ -1,5 +1,5 @@
 // content/SoundClips.h
-// The game's sounds, made by code on first use (the game ships no sound files): engine loop,
+// The game's sounds, made by code when first needed (the game ships no sound files): engine loop,
 // tyre skid, crash, hit, coin, click, success jingle and the level music. Every sound is the same
 // on every run (its noise is seeded), peaks at -3 dBFS, and the loops join without a click.
 #pragma once
@@ -35,8 +35,12 @@ public:
     /// Synthesises the sound afresh: milliseconds for most, about 0.1 s for the music
     /// (bench/AudioBench.cpp). Any thread.
     static std::shared_ptr<const engine::AudioClip> render(Sound sound);
-    /// The sound made on first use and shared after that. Main thread.
+    /// The sound shared by every source that plays it, promised: its length is known at once and
+    /// its samples are made when first needed (a headless run never makes them). Main thread.
     static std::shared_ptr<const engine::AudioClip> get(Sound sound);
+    /// Starts making every shared sound on a worker thread, so none is made in a frame that
+    /// first plays it. Once per run; later calls do nothing. Main thread.
+    static void makeAhead();
     /// Made to play with loop on: its end runs smoothly into its start.
     static bool loops(Sound sound);
     /// The clip's name: "EngineLoop", "TyreSkid", ...

@@ -152,6 +152,9 @@ void AudioSystem::publishSnapshot() {
             if (m_voiceClips[v]) {
                 m_retired.push_back({std::move(m_voiceClips[v]), 0});
             }
+            if (clip && m_device.isOpen()) {
+                clip->makeSamples();  // here, so the device thread never makes a promised clip
+            }
             m_voiceClips[v] = clip;
         }
         if (!source) {

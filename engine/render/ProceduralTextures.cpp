@@ -56,7 +56,7 @@ RgbaImage ProceduralTextures::paintSoftSpot(int size) {
 std::shared_ptr<Texture> ProceduralTextures::roadMarking() {
     static std::shared_ptr<Texture> texture;
     if (!texture) {
-        texture = Texture::create(paintRoadMarking(32, 128));
+        texture = Texture::painted(32, 128, [] { return paintRoadMarking(32, 128); });
     }
     return texture;
 }
@@ -64,7 +64,7 @@ std::shared_ptr<Texture> ProceduralTextures::roadMarking() {
 std::shared_ptr<Texture> ProceduralTextures::parkingBay() {
     static std::shared_ptr<Texture> texture;
     if (!texture) {
-        texture = Texture::create(paintParkingBay(128, 256, 5));
+        texture = Texture::painted(128, 256, [] { return paintParkingBay(128, 256, 5); });
         texture->wrap = TextureWrap::CLAMP;
     }
     return texture;
@@ -73,7 +73,7 @@ std::shared_ptr<Texture> ProceduralTextures::parkingBay() {
 std::shared_ptr<Texture> ProceduralTextures::softSpot() {
     static std::shared_ptr<Texture> texture;
     if (!texture) {
-        texture = Texture::create(paintSoftSpot(64));
+        texture = Texture::painted(64, 64, [] { return paintSoftSpot(64); });
         texture->wrap = TextureWrap::CLAMP;
     }
     return texture;

@@ -18,13 +18,36 @@ namespace {
 constexpr int kAtlasWidth = 1024;  // px
 constexpr int kPadding = 2;        // px of clear atlas between pictures
 
-// Every painted picture, and a small white block for plain rectangles, in one atlas: widgets
-// drawn one after another then share a texture and the renderer draws them in one go.
-std::vector<std::shared_ptr<const Sprite>> packIntoAtlas(
-    const std::vector<std::shared_ptr<const Sprite>>& painted) {
-    struct Place {
-        int x, y;
+struct Place {
+    int x, y;
+};
+
+// Paints every recipe and the white block into the atlas's pixels at their places.
+void paintInto(std::span<std::uint8_t> pixels, const std::vector<SpriteRecipe>& recipes,
+               const std::vector<Place>& places, Place white, int whiteBlock) {
+    const auto blit = [&](const UiImage& from, Place at) {
+        const auto src = from.pixels();
+        for (int row = 0; row < from.height(); ++row) {
+            std::copy_n(src.begin() + static_cast<std::ptrdiff_t>(row) * from.width() * 4,
+                        from.width() * 4,
+                        pixels.begin() +
+                            (static_cast<std::ptrdiff_t>(at.y + row) * kAtlasWidth + at.x) * 4);
+        }
     };
+    for (std::size_t i = 0; i < recipes.size(); ++i) {
+        SpritePainter painter(recipes[i].width, recipes[i].height);
+        recipes[i].paint(painter);
+        blit(*painter.finish(recipes[i].name), places[i]);
+    }
+    SpritePainter block(whiteBlock, whiteBlock);
+    block.fill([](glm::vec2) { return -1.0f; }, glm::vec4(1.0f));
+    blit(*block.finish("White"), white);
+}
+
+// Every painted picture, and a small white block for plain rectangles, in one atlas: widgets
+// drawn one after another then share a texture and the renderer draws them in one go. The places
+// come from the recipes' sizes; the pictures are painted when the atlas's pixels are first needed.
+std::vector<std::shared_ptr<const Sprite>> packIntoAtlas(const std::vector<SpriteRecipe>& recipes) {
     std::vector<Place> places;
     int x = kPadding;
     int y = kPadding;
@@ -40,8 +63,12 @@ std::vector<std::shared_ptr<const Sprite>> packIntoAtlas(
         rowHeight = std::max(rowHeight, h);
         return at;
     };
-    for (const auto& sprite : painted) {
-        places.push_back(place(sprite->texture->width(), sprite->texture->height()));
+    std::vector<glm::vec2> sizes;  // px, as a painter of the recipe's size finishes it
+    for (const SpriteRecipe& recipe : recipes) {
+        const int w = std::max(recipe.width, 1);
+        const int h = std::max(recipe.height, 1);
+        sizes.emplace_back(w, h);
+        places.push_back(place(w, h));
     }
     constexpr int kWhiteBlock = 4;  // px; only its inner 2 x 2 is sampled
     const Place white = place(kWhiteBlock, kWhiteBlock);
@@ -49,30 +76,22 @@ std::vector<std::shared_ptr<const Sprite>> packIntoAtlas(
     while (height < y + rowHeight + kPadding) {
         height *= 2;
     }
-    auto atlas = std::make_shared<UiImage>(kAtlasWidth, height, "Sprites");
-    auto pixels = atlas->editPixels();
-    const auto blit = [&](const UiImage& from, Place at) {
-        const auto src = from.pixels();
-        for (int row = 0; row < from.height(); ++row) {
-            std::copy_n(src.begin() + static_cast<std::ptrdiff_t>(row) * from.width() * 4,
-                        from.width() * 4,
-                        pixels.begin() +
-                            (static_cast<std::ptrdiff_t>(at.y + row) * kAtlasWidth + at.x) * 4);
-        }
-    };
+    auto atlas = UiImage::painted(kAtlasWidth, height, "Sprites",
+                                  [recipes, places, white](std::span<std::uint8_t> pixels) {
+                                      paintInto(pixels, recipes, places, white, kWhiteBlock);
+                                  });
     const glm::vec2 atlasSize(kAtlasWidth, height);
     std::vector<std::shared_ptr<const Sprite>> out;
-    for (std::size_t i = 0; i < painted.size(); ++i) {
-        blit(*painted[i]->texture, places[i]);
-        auto sprite = std::make_shared<Sprite>(*painted[i]);
+    for (std::size_t i = 0; i < recipes.size(); ++i) {
+        auto sprite = std::make_shared<Sprite>();
+        sprite->name = recipes[i].name;
+        sprite->size = sizes[i];
+        sprite->border = recipes[i].border;
         sprite->texture = atlas;
         sprite->uvMin = glm::vec2(places[i].x, places[i].y) / atlasSize;
         sprite->uvMax = (glm::vec2(places[i].x, places[i].y) + sprite->size) / atlasSize;
         out.push_back(std::move(sprite));
     }
-    SpritePainter block(kWhiteBlock, kWhiteBlock);
-    block.fill([](glm::vec2) { return -1.0f; }, glm::vec4(1.0f));
-    blit(*block.finish("White"), white);
     auto whiteSprite = std::make_shared<Sprite>();
     whiteSprite->name = "White";
     whiteSprite->texture = atlas;
@@ -103,14 +122,8 @@ Library& registry() {
 }
 
 void paintAtlas(Library& library) {
-    std::vector<std::shared_ptr<const Sprite>> painted;
-    for (const SpriteRecipe& recipe : library.recipes) {
-        SpritePainter painter(recipe.width, recipe.height);
-        recipe.paint(painter);
-        painted.push_back(Sprite::whole(recipe.name, painter.finish(recipe.name), recipe.border));
-    }
     library.sprites = library.added;
-    for (auto& sprite : packIntoAtlas(painted)) {
+    for (auto& sprite : packIntoAtlas(library.recipes)) {
         library.sprites[sprite->name] = std::move(sprite);
     }
     library.white = library.sprites.at("White");

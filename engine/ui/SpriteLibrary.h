@@ -1,8 +1,9 @@
 // engine/ui/SpriteLibrary.h
 // The interface's pictures by name, registered by whoever owns them. Pictures painted by code are
-// registered as recipes and painted the first time any sprite is asked for, all into one atlas
-// image with "White", the block plain rectangles are drawn with, so neighbouring widgets cost the
-// renderer one draw. Sprites painted elsewhere can be added whole.
+// registered as recipes, laid out the first time any sprite is asked for and painted when the atlas
+// is first drawn (never in a headless run), all into one atlas image with "White", the block plain
+// rectangles are drawn with, so neighbouring widgets cost the renderer one draw. Sprites painted
+// elsewhere can be added whole.
 #pragma once
 
 #include <memory>
@@ -37,9 +38,9 @@ public:
     static bool has(std::string_view name);
     /// Every name, sorted.
     static std::vector<std::string> names();
-    /// Registers pictures to paint into the atlas, in order; nothing is painted until a sprite is
-    /// first asked for. A name registered again keeps its place and takes the new recipe; the
-    /// atlas is painted afresh on the next lookup after a registration that changed it, so
+    /// Registers pictures to paint into the atlas, in order; nothing is painted until the atlas is
+    /// first drawn. A name registered again keeps its place and takes the new recipe; the
+    /// atlas is laid out afresh on the next lookup after a registration that changed it, so
     /// registering the same table again costs nothing. Main thread.
     static void addPainted(std::span<const SpriteRecipe> recipes);
     /// Adds or replaces a sprite painted outside the atlas.

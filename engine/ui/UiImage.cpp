@@ -24,7 +24,34 @@ UiImage::UiImage(int width, int height, std::string name)
       m_id(s_nextId.fetch_add(1)),
       m_pixels(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height) * 4, 0) {}
 
+UiImage::UiImage(int width, int height, std::string name, Painter paint)
+    : m_width(std::max(width, 1)),
+      m_height(std::max(height, 1)),
+      m_name(std::move(name)),
+      m_id(s_nextId.fetch_add(1)),
+      m_paint(std::move(paint)) {}
+
+std::shared_ptr<UiImage> UiImage::painted(int width, int height, std::string name, Painter paint) {
+    return std::shared_ptr<UiImage>(new UiImage(width, height, std::move(name), std::move(paint)));
+}
+
+void UiImage::paintIfDue() const {
+    if (!m_paint) {
+        return;
+    }
+    m_pixels.assign(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height) * 4, 0);
+    const Painter paint = std::move(m_paint);
+    m_paint = nullptr;
+    paint(m_pixels);
+}
+
+std::span<const std::uint8_t> UiImage::pixels() const {
+    paintIfDue();
+    return m_pixels;
+}
+
 std::span<std::uint8_t> UiImage::editPixels() {
+    paintIfDue();
     ++m_version;
     return m_pixels;
 }
@@ -33,6 +60,7 @@ void UiImage::setPixel(int x, int y, const glm::vec4& straight) {
     if (x < 0 || y < 0 || x >= m_width || y >= m_height) {
         return;
     }
+    paintIfDue();
     ++m_version;
     const float a = std::clamp(straight.a, 0.0f, 1.0f);
     std::uint8_t* p = &m_pixels[(static_cast<std::size_t>(y) * m_width + x) * 4];
@@ -46,6 +74,7 @@ glm::vec4 UiImage::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= m_width || y >= m_height) {
         return glm::vec4(0.0f);
     }
+    paintIfDue();
     const std::uint8_t* p = &m_pixels[(static_cast<std::size_t>(y) * m_width + x) * 4];
     return glm::vec4(p[0], p[1], p[2], p[3]) / 255.0f;
 }

@@ -1,9 +1,12 @@
 // engine/ui/UiImage.h
-// A picture the interface draws with: sprites made by code at start-up and the glyph atlas of the
-// text. Kept on the CPU; the renderer uploads it and uploads it again whenever its version moves.
+// A picture the interface draws with: sprites made by code and the glyph atlas of the text. Kept
+// on the CPU; the renderer uploads it and uploads it again whenever its version moves. An image may
+// be painted on first need, when its pixels are first read or written (the renderer's upload), so
+// a run that never draws it (a headless one) never paints it.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -20,6 +23,10 @@ class UiImage {
 public:
     /// A transparent image of `width` x `height` px (at least 1 x 1).
     UiImage(int width, int height, std::string name = {});
+    /// Fills the pixels of an image painted on first need (transparent when it starts).
+    using Painter = std::function<void(std::span<std::uint8_t> pixels)>;
+    /// A `width` x `height` px image whose pixels `paint` fills the first time they are needed.
+    static std::shared_ptr<UiImage> painted(int width, int height, std::string name, Painter paint);
     UiImage(const UiImage&) = delete;
     UiImage& operator=(const UiImage&) = delete;
 
@@ -31,7 +38,10 @@ public:
     /// Changes whenever the pixels change; the renderer re-uploads when it differs from its copy.
     std::uint64_t version() const { return m_version; }
 
-    std::span<const std::uint8_t> pixels() const { return m_pixels; }
+    /// The pixels, painted first if they are still to come.
+    std::span<const std::uint8_t> pixels() const;
+    /// Its pixels exist: made transparent, or painted since somebody needed them.
+    bool hasPixels() const { return !m_paint; }
     /// Writable pixels; counts as a change (the version moves).
     std::span<std::uint8_t> editPixels();
     /// Sets one pixel from a straight-alpha colour (0 to 1 each); counts as a change.
@@ -43,12 +53,16 @@ public:
     static const std::shared_ptr<UiImage>& white();
 
 private:
+    UiImage(int width, int height, std::string name, Painter paint);
+    void paintIfDue() const;
+
     int m_width;
     int m_height;
     std::string m_name;
     std::uint64_t m_id;
     std::uint64_t m_version = 1;
-    std::vector<std::uint8_t> m_pixels;
+    mutable std::vector<std::uint8_t> m_pixels;  // empty until a painted image is first needed
+    mutable Painter m_paint;                     // empty once run
 };
 
 }  // namespace engine

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/Texture.h"
+
 namespace {
 
 using content::FloorKind;
@@ -49,6 +51,32 @@ TEST(FloorKinds, AreRepeatableSeamlessAndTellApart) {
                        std::to_string(mean.b));
     }
     EXPECT_EQ(colours.size(), static_cast<std::size_t>(FloorKind::COUNT));
+}
+
+TEST(FloorKinds, ASharedTextureIsPaintedWhenFirstReadAsThePaintedFloorIs) {
+    for (const FloorKind kind : {FloorKind::ASPHALT, FloorKind::GRASS}) {
+        SCOPED_TRACE(std::string(FloorKinds::name(kind)));
+        const auto texture = FloorKinds::texture(kind);
+        EXPECT_EQ(texture->width(), FloorKinds::kSize);
+        EXPECT_EQ(texture->height(), FloorKinds::kSize);
+        EXPECT_FALSE(texture->hasPixels()) << "nothing painted before it is read";
+        const engine::RgbaImage eager =
+            FloorKinds::paint(kind, FloorKinds::kSize, 0x5EED0000u + static_cast<int>(kind));
+        EXPECT_EQ(texture->image().pixels, eager.pixels);
+        EXPECT_TRUE(texture->hasPixels());
+    }
+}
+
+TEST(FloorKinds, PaintingAheadPaintsEveryFloorAsWhenFirstRead) {
+    FloorKinds::paintAhead();
+    FloorKinds::paintAhead();  // once per run
+    const auto gravel = FloorKinds::texture(FloorKind::GRAVEL);
+    gravel->paint();  // waits for the worker if it is on this one
+    EXPECT_TRUE(gravel->hasPixels());
+    EXPECT_EQ(gravel->image().pixels,
+              FloorKinds::paint(FloorKind::GRAVEL, FloorKinds::kSize,
+                                0x5EED0000u + static_cast<int>(FloorKind::GRAVEL))
+                  .pixels);
 }
 
 }  // namespace

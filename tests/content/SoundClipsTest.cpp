@@ -1,7 +1,7 @@
 // tests/content/SoundClipsTest.cpp
 // The synthesised sounds are clean: finite, peaking at -3 dBFS, centred on zero, the right
 // length, loops joining without a click, one-shots starting and ending in silence, and the
-// same samples on every run.
+// same samples on every run, whether made ahead, on first need or afresh.
 #include "content/SoundClips.h"
 
 #include <algorithm>
@@ -91,6 +91,30 @@ TEST(SoundClips, RenderTheSameSamplesEveryTime) {
         SCOPED_TRACE(first->name());
         EXPECT_TRUE(std::equal(first->samples().begin(), first->samples().end(),
                                second->samples().begin(), second->samples().end()));
+    }
+}
+
+TEST(SoundClips, ASharedSoundIsPromisedAtItsLengthAndMadeAsTheEagerOneBitForBit) {
+    for (const Sound sound : SoundClips::kAll) {
+        const auto shared = SoundClips::get(sound);
+        const auto eager = SoundClips::render(sound);
+        SCOPED_TRACE(eager->name());
+        EXPECT_EQ(shared->frames(), eager->frames()) << "the promised length is the made one";
+        EXPECT_EQ(shared->channels(), eager->channels());
+        shared->makeSamples();
+        ASSERT_TRUE(shared->hasSamples());
+        EXPECT_TRUE(std::equal(shared->samples().begin(), shared->samples().end(),
+                               eager->samples().begin(), eager->samples().end()));
+    }
+}
+
+TEST(SoundClips, MakingAheadFillsEverySharedSoundOffTheMainThread) {
+    SoundClips::makeAhead();
+    SoundClips::makeAhead();  // once per run
+    for (const Sound sound : SoundClips::kAll) {
+        const auto clip = SoundClips::get(sound);
+        clip->makeSamples();  // waits for the worker if it is still on this one
+        EXPECT_TRUE(clip->hasSamples()) << SoundClips::name(sound);
     }
 }
 

@@ -1,8 +1,8 @@
 // tests/engine/ui/SpriteLibraryTest.cpp
-// The sprite library as its owners use it: pictures registered as recipes are painted only when
-// a sprite is first asked for, all into one atlas with the white block, each at its size and
-// with its borders; registering the same table again paints nothing; a changed recipe or a
-// sprite added whole takes its name over; an unknown name warns.
+// The sprite library as its owners use it: pictures registered as recipes are laid out when a
+// sprite is first asked for and painted only when the atlas is first read, all into one atlas with
+// the white block, each at its size and with its borders; registering the same table again paints
+// nothing; a changed recipe or a sprite added whole takes its name over; an unknown name warns.
 #include "engine/ui/SpriteLibrary.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +38,7 @@ void paintBlock(SpritePainter& s) {
         glm::vec4(1.0f));
 }
 
-TEST(SpriteLibrary, PaintsWhatIsRegisteredOnceAndOnlyWhenFirstAskedFor) {
+TEST(SpriteLibrary, PaintsWhatIsRegisteredOnceAndOnlyWhenTheAtlasIsFirstRead) {
     static const engine::SpriteRecipe kRecipes[] = {
         {"TestDot", 32, 32, glm::vec4(0.0f), paintDot},
         {"TestBlock", 48, 16, glm::vec4(4, 3, 4, 3), paintBlock},
@@ -49,6 +49,12 @@ TEST(SpriteLibrary, PaintsWhatIsRegisteredOnceAndOnlyWhenFirstAskedFor) {
     const auto dot = SpriteLibrary::get("TestDot");
     const auto block = SpriteLibrary::get("TestBlock");
     ASSERT_TRUE(dot && block);
+    EXPECT_EQ(s_paintedDots, 0) << "laid out, not painted, until the atlas is first drawn";
+    EXPECT_FALSE(dot->texture->hasPixels());
+    const glm::vec2 centre =
+        (dot->uvMin + dot->uvMax) * 0.5f * glm::vec2(dot->texture->width(), dot->texture->height());
+    EXPECT_EQ(dot->texture->pixel(static_cast<int>(centre.x), static_cast<int>(centre.y)).a, 1.0f)
+        << "the dot is painted at its place";
     EXPECT_EQ(s_paintedDots, 1);
     EXPECT_EQ(dot->size, glm::vec2(32, 32));
     EXPECT_EQ(block->size, glm::vec2(48, 16));
