@@ -37,6 +37,7 @@ GameLoop::GameLoop(const GameLoopOptions& options, std::unique_ptr<engine::Windo
       m_systems{&m_input, &m_ui, &m_physics, &m_render, &m_audio},
       m_realTime(options.realTime && m_window),
       m_lastFrame(steadySeconds()) {
+    m_ui.draws = m_window != nullptr;  // headless, nothing reads the interface's draw list
     for (engine::EngineSystem* s : m_systems) {
         m_world.addSystem(*s);
     }

@@ -300,7 +300,8 @@ int runLevelsVerify(const CommandLine& cl) {
         std::cerr << "carpark: no temporary folder for the verifier's profile\n";
         return kFailed;
     }
-    engine::Application::setPersistentDataPath(folder.path());
+    engine::Application::setPersistentDataPath(folder.path(),
+                                               engine::Application::DataFolderLife::THROWAWAY);
 
     int played = 0;
     int won = 0;

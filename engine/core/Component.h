@@ -114,6 +114,8 @@ private:
     bool m_destroyRequested = false;
     bool m_destroyed = false;
     std::uint8_t m_unusedHooks = 0;
+    std::uint8_t m_listedHooks = 0;  // the world's hook lists this component stands in
+    std::uint64_t m_order = 0;       // creation order among all components, for the hook lists
 };
 
 /// How engine systems (physics, interface) deliver events; game code never calls these.

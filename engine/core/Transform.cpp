@@ -96,6 +96,7 @@ void Transform::markDirty() {
         return;  // its descendants are dirty already
     }
     m_dirty = true;
+    ++m_poseChanges;
     for (Transform* child : m_children) {
         child->markDirty();
     }

@@ -4,6 +4,7 @@
 // about Z, then X, then Y, and read back in [0, 360).
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -50,6 +51,10 @@ public:
     glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
 
     const glm::mat4& localToWorldMatrix() const;
+    /// Grows whenever the world pose may have changed since it was last read (this transform or
+    /// an ancestor moved, or it was reparented). A reader that keeps a copy of the pose notes it
+    /// as it reads the pose, and need not read the pose again while it stays the same.
+    std::uint32_t poseChanges() const { return m_poseChanges; }
     glm::mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
 
     // [SECTION] Movement
@@ -98,7 +103,8 @@ private:
     glm::quat m_localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 m_localScale{1.0f};
     mutable glm::mat4 m_localToWorld{1.0f};
-    mutable bool m_dirty = true;  // invariant: a dirty transform has only dirty descendants
+    mutable bool m_dirty = true;      // invariant: a dirty transform has only dirty descendants
+    std::uint32_t m_poseChanges = 0;  // bumped as the transform turns dirty
 };
 
 /// Euler helpers shared by transforms and level data (degrees, Z then X then Y).

@@ -119,10 +119,8 @@ Component& World::attach(SceneObject& object, std::unique_ptr<Component> compone
     c.m_owner = &object;
     c.m_ownerActive = object.m_activeInHierarchy;
     object.m_components.push_back(std::move(component));
+    c.m_order = m_nextComponentOrder++;
     m_live.push_back(&c);
-    for (auto& list : m_hookLists) {
-        list.push_back(&c);
-    }
     if (configure) {
         configure(c);
     }
@@ -164,6 +162,7 @@ void World::setComponentEnabled(Component& c, bool enabled) {
         return;
     }
     c.m_enabled = enabled;
+    listHooks(c);
     if (c.m_destroyed || c.m_wakePending || !c.m_awoken || !c.m_owner->m_activeInHierarchy) {
         return;
     }
@@ -180,6 +179,7 @@ void World::propagateActivation(SceneObject& object, bool active) {
     object.m_activeInHierarchy = active;
     for (const auto& c : object.m_components) {
         c->m_ownerActive = active;
+        listHooks(*c);
     }
     // By index: hooks may add components to this object as they run.
     for (std::size_t i = 0; i < object.m_components.size(); ++i) {
@@ -224,6 +224,7 @@ void World::runPendingStarts() {
         c->m_startPending = false;
         c->m_started = true;
         c->start();
+        listHooks(*c);
     }
     std::erase_if(m_pendingStarts, [](const Component* c) { return !c->m_startPending; });
 }
@@ -517,23 +518,58 @@ void World::sendApplicationPause(bool paused) {
     }
 }
 
-template <class Call>
-void World::runHook(HookList list, std::uint8_t unusedBit, Call&& call) {
-    std::vector<Component*>& components = m_hookLists[list];
-    const std::size_t count = components.size();  // by index: hooks may add components
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components[i];
-        if (c->m_started && !c->m_destroyed && c->isActiveAndEnabled()) {
-            call(*c);
-            if (c->m_unusedHooks & unusedBit) {
-                m_hookListStale[list] = true;
+void World::listHooks(Component& c) {
+    if (!canRunHooks(c)) {
+        return;
+    }
+    for (int list = 0; list < HOOK_LIST_COUNT; ++list) {
+        const std::uint8_t bit = kHookBits[list];
+        if ((c.m_unusedHooks | c.m_listedHooks) & bit) {
+            continue;
+        }
+        std::vector<Component*>& components = m_hookLists[list];
+        const auto at = std::lower_bound(
+            components.begin(), components.end(), c.m_order,
+            [](const Component* listed, std::uint64_t order) { return listed->m_order < order; });
+        const auto index = static_cast<std::size_t>(at - components.begin());
+        components.insert(at, &c);
+        c.m_listedHooks |= bit;
+        HookPass& pass = m_hookPasses[list];
+        if (pass.running) {
+            // Before the cursor it had its turn already; after it, its turn is still to come.
+            if (index <= pass.cursor) {
+                ++pass.cursor;
             }
+            ++pass.end;
         }
     }
-    if (m_hookListStale[list]) {
-        m_hookListStale[list] = false;
-        std::erase_if(components, [unusedBit](const Component* c) {
-            return (c->m_unusedHooks & unusedBit) != 0;
+}
+
+template <class Call>
+void World::runHook(HookList list, Call&& call) {
+    const std::uint8_t bit = kHookBits[list];
+    std::vector<Component*>& components = m_hookLists[list];
+    HookPass& pass = m_hookPasses[list];
+    pass.running = true;
+    pass.end = components.size();
+    bool leaving = false;
+    for (pass.cursor = 0; pass.cursor < pass.end; ++pass.cursor) {
+        Component* c = components[pass.cursor];
+        if (!canRunHooks(*c)) {
+            leaving = true;
+            continue;
+        }
+        call(*c);
+        leaving = leaving || (c->m_unusedHooks & bit) != 0;
+    }
+    pass.running = false;
+    if (leaving) {
+        std::erase_if(components, [bit](Component* c) {
+            const bool leaves = (c->m_unusedHooks & bit) != 0 || !canRunHooks(*c);
+            if (leaves) {
+                c->m_listedHooks &= static_cast<std::uint8_t>(~bit);
+            }
+            return leaves;
         });
     }
 }
@@ -551,7 +587,7 @@ void World::frame(double realDelta) {
     // 2. Fixed steps. Components created during a pass are not visited until the next one.
     while (m_clock.beginFixedStep()) {
         runPendingStarts();
-        runHook(FIXED_UPDATE, Component::kFixedUpdateHook, [](Component& c) { c.fixedUpdate(); });
+        runHook(FIXED_UPDATE, [](Component& c) { c.fixedUpdate(); });
         for (EngineSystem* system : m_systems) {
             system->physicsStep(static_cast<float>(FrameClock::kFixedStep));
         }
@@ -561,12 +597,12 @@ void World::frame(double realDelta) {
 
     // 3. Update, delayed calls, routines.
     runPendingStarts();
-    runHook(UPDATE, Component::kUpdateHook, [](Component& c) { c.update(); });
+    runHook(UPDATE, [](Component& c) { c.update(); });
     m_scheduler.runDue();
     m_routines.resumeFrameWaits();
 
     // 4. Late update and drawing.
-    runHook(LATE_UPDATE, Component::kLateUpdateHook, [](Component& c) { c.lateUpdate(); });
+    runHook(LATE_UPDATE, [](Component& c) { c.lateUpdate(); });
     for (EngineSystem* system : m_systems) {
         system->beforeRender();
     }

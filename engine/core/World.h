@@ -157,13 +157,28 @@ private:
 
     std::vector<std::unique_ptr<SceneObject>> m_objects;  // creation order
     std::vector<Component*> m_live;  // every component not yet destroyed, creation order
-    // Components that may have a fixedUpdate / update / lateUpdate, creation order. One whose
-    // hook turns out to be the empty default leaves the list after its first call.
+    // Started, active and enabled components that may have a fixedUpdate / update / lateUpdate,
+    // in creation order. One whose hook turns out to be the empty default leaves the list after
+    // its first call; one disabled, deactivated or destroyed leaves it after the next pass, and
+    // comes back when it can run again, so a frame visits only components that may be called.
     enum HookList { FIXED_UPDATE = 0, UPDATE = 1, LATE_UPDATE = 2, HOOK_LIST_COUNT = 3 };
+    static constexpr std::uint8_t kHookBits[HOOK_LIST_COUNT] = {
+        Component::kFixedUpdateHook, Component::kUpdateHook, Component::kLateUpdateHook};
+    // Where a pass over a list stands, so a component listed during the pass keeps its turn.
+    struct HookPass {
+        bool running = false;
+        std::size_t cursor = 0;
+        std::size_t end = 0;
+    };
     std::vector<Component*> m_hookLists[HOOK_LIST_COUNT];
-    bool m_hookListStale[HOOK_LIST_COUNT] = {false, false, false};
+    HookPass m_hookPasses[HOOK_LIST_COUNT];
+    std::uint64_t m_nextComponentOrder = 0;
+    static bool canRunHooks(const Component& c) {
+        return c.m_started && !c.m_destroyed && c.isActiveAndEnabled();
+    }
+    void listHooks(Component& c);
     template <class Call>
-    void runHook(HookList list, std::uint8_t unusedBit, Call&& call);
+    void runHook(HookList list, Call&& call);
     std::vector<Component*> m_pendingStarts;
     std::vector<Component*> m_instantiateBatch;
     int m_instantiateDepth = 0;

@@ -3,6 +3,7 @@
 // collider and body. Included only by engine/physics sources; never by other folders.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -46,9 +47,9 @@ struct ColliderProxy {
     std::vector<btScalar> meshVertices;
     std::vector<int> meshIndices;
     ObjectInfo info;
-    glm::mat4 lastWorld{0.0f};    ///< static ones: the pose last given to the simulation
-    glm::mat4 localToBody{1.0f};  ///< triggers on a body: pose in the body object's frame
-    int childIndex = -1;          ///< index among the body's or the static group's children
+    std::uint32_t lastPoseChanges = 0;  ///< static ones: the transform's count at the last pose
+    glm::mat4 localToBody{1.0f};        ///< triggers on a body: pose in the body object's frame
+    int childIndex = -1;                ///< index among the body's or the static group's children
     int staticGroup = -1;
     const Transform* transform = nullptr;  ///< the collider's, for the per-step move check ///<
                                            ///< layer of the static group it is a child of, or -1

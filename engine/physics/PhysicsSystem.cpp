@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -373,7 +372,7 @@ void buildStatic(PhysicsSystem::Impl& im, ColliderProxy& cp) {
         return;
     }
     cp.info = ObjectInfo{&c, nullptr, c.owner().layer(), c.isTrigger};
-    cp.lastWorld = c.transform().localToWorldMatrix();
+    cp.lastPoseChanges = c.transform().poseChanges();
     cp.body = nullptr;
     cp.bound = true;
     if (!c.isTrigger && s.kind != ColliderShape::Kind::MESH && c.owner().layer() >= 0 &&
@@ -391,7 +390,7 @@ void buildStatic(PhysicsSystem::Impl& im, ColliderProxy& cp) {
         flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     }
     cp.object->setCollisionFlags(flags);
-    cp.lastWorld = c.transform().localToWorldMatrix();
+    cp.lastPoseChanges = c.transform().poseChanges();
     cp.object->setWorldTransform(toBtTransform(colliderWorld(c, s)));
     cp.object->setActivationState(ISLAND_SLEEPING);
     im.world.addCollisionObject(cp.object.get(), btBroadphaseProxy::StaticFilter,
@@ -786,13 +785,12 @@ void PhysicsSystem::physicsStep(float dt) {
         if (cp.body || !cp.bound) {
             continue;
         }
-        const glm::mat4& m = cp.transform->localToWorldMatrix();
-        if (std::memcmp(&m, &cp.lastWorld, sizeof(glm::mat4)) == 0) {
+        if (cp.transform->poseChanges() == cp.lastPoseChanges) {
             continue;
         }
-        cp.lastWorld = m;
         Collider* c = cp.collider;
         const btTransform pose = toBtTransform(colliderWorld(*c, c->shape()));
+        cp.lastPoseChanges = cp.transform->poseChanges();
         if (cp.staticGroup >= 0) {
             auto& g = *im.groups[cp.staticGroup];
             g.compound->updateChildTransform(cp.childIndex, pose, true);

@@ -130,8 +130,9 @@ std::string timeStamp(std::chrono::system_clock::time_point when) {
 
 }  // namespace
 
-FileResult writeFileAtomically(const std::filesystem::path& path,
-                               std::span<const std::byte> bytes) {
+FileResult writeFileAtomically(const std::filesystem::path& path, std::span<const std::byte> bytes,
+                               Durability durability) {
+    const bool flushed = durability == Durability::FLUSHED;
     const std::filesystem::path folder = folderOf(path);
     // mkstemps fills the six X's and keeps the ".tmp" ending.
     std::string temporary = (folder / (path.filename().string() + std::string(kTemporaryMiddle) +
@@ -152,7 +153,7 @@ FileResult writeFileAtomically(const std::filesystem::path& path,
     if (const int error = writeAll(fd.get(), bytes); error != 0) {
         return fail("writing", error);
     }
-    if (::fsync(fd.get()) != 0) {
+    if (flushed && ::fsync(fd.get()) != 0) {
         return fail("flushing", errno);
     }
     if (const int error = fd.close(); error != 0) {
@@ -161,7 +162,9 @@ FileResult writeFileAtomically(const std::filesystem::path& path,
     if (::rename(temporary.c_str(), path.c_str()) != 0) {
         return fail("replacing", errno);
     }
-    syncFolder(folder);
+    if (flushed) {
+        syncFolder(folder);
+    }
     return {true, {}};
 }
 

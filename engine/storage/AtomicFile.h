@@ -31,10 +31,15 @@ struct KeptAside {
     std::string reason;                         ///< empty on success
 };
 
+/// Whether a write waits for the disk. Only files nobody keeps (a throwaway profile) skip it:
+/// the rename is still atomic, but a power cut may lose the newest write.
+enum class Durability { FLUSHED, UNFLUSHED };
+
 /// Replaces `path` with exactly `bytes`, or leaves the old file as it was and removes the
 /// temporary file. The folder must exist. Any thread, but not two writers of one path at once.
 [[nodiscard]] FileResult writeFileAtomically(const std::filesystem::path& path,
-                                             std::span<const std::byte> bytes);
+                                             std::span<const std::byte> bytes,
+                                             Durability durability = Durability::FLUSHED);
 
 /// Removes what writeFileAtomically leaves beside `path` when the process is killed part way:
 /// regular files named exactly "<name>.XXXXXX.tmp" (six letters or digits) last changed before

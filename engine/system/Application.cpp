@@ -23,6 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path s_dataPathOverride;
+bool s_dataPathThrowaway = false;   ///< the override is a folder removed when the command ends
 fs::path s_dataPathFailedToCreate;  ///< logged once, not on every call
 Application::UrlLauncher s_urlLauncher;
 Application::Vibrator s_vibrator;
@@ -122,9 +123,14 @@ fs::path Application::persistentDataPath() {
     return folder;
 }
 
-void Application::setPersistentDataPath(const fs::path& folder) {
+void Application::setPersistentDataPath(const fs::path& folder, DataFolderLife life) {
     std::error_code ignored;
     s_dataPathOverride = folder.empty() ? fs::path() : fs::absolute(folder, ignored);
+    s_dataPathThrowaway = !folder.empty() && life == DataFolderLife::THROWAWAY;
+}
+
+bool Application::persistentDataIsThrowaway() {
+    return s_dataPathThrowaway;
 }
 
 // -- Web and store pages -------------------------------------------------------------------

@@ -22,8 +22,13 @@ public:
     /// its parents if missing; if that fails the error is logged once and the path still
     /// returned, so the callers' own writes fail with the reason.
     [[nodiscard]] static std::filesystem::path persistentDataPath();
-    /// From `--data-dir`; an empty path removes the override.
-    static void setPersistentDataPath(const std::filesystem::path& folder);
+    /// What becomes of the persistent data folder: kept, or removed when the command ends (the
+    /// level verifier's profile), whose saves need not wait for the disk.
+    enum class DataFolderLife { KEPT, THROWAWAY };
+    /// From `--data-dir`; an empty path removes the override (and makes the folder a kept one).
+    static void setPersistentDataPath(const std::filesystem::path& folder,
+                                      DataFolderLife life = DataFolderLife::KEPT);
+    [[nodiscard]] static bool persistentDataIsThrowaway();
 
     // -- Game data (read only) -------------------------------------------------------------
 

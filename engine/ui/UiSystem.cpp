@@ -91,6 +91,9 @@ void UiSystem::processInput() {
 }
 
 void UiSystem::beforeRender() {
+    if (!draws) {
+        return;
+    }
     layout();
     UiDrawBuilder::build(m_layout, m_drawList);
     s_drawing = this;

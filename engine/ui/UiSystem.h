@@ -61,6 +61,11 @@ public:
     /// Read mouse and touches from engine::Input each frame (on by default).
     bool readsInput = true;
 
+    /// Lay out again after the frame's hooks and build the draw list before rendering. Off where
+    /// nothing is drawn (a game without a window): the input step still lays out every frame,
+    /// and so does every automated press.
+    bool draws = true;
+
     /// This frame's draw list, built in beforeRender; the renderer reads it in render.
     const UiDrawList& drawList() const { return m_drawList; }
     /// Lays out now, for the window size in engine::Screen.

@@ -18,6 +18,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/system/Application.h"
 #include "game/core/ProfileCodec.h"
 
 namespace game {
@@ -97,8 +98,10 @@ public:
                               kept.path->string() + " before saving over it");
             aside = std::move(kept.path);
         }
-        engine::FileResult result =
-            engine::writeFileAtomically(path, std::as_bytes(std::span(bytes)));
+        engine::FileResult result = engine::writeFileAtomically(
+            path, std::as_bytes(std::span(bytes)),
+            engine::Application::persistentDataIsThrowaway() ? engine::Durability::UNFLUSHED
+                                                             : engine::Durability::FLUSHED);
         if (!result) {
             engine::Log::error(std::string(owner) + ": could not save " + path.string() + ": " +
                                result.reason);

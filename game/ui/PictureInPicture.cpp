@@ -50,22 +50,35 @@ void PictureInPicture::follow() {
     if (!camera) {
         return;
     }
-    engine::SceneObject* followed = target.get();
-    if (!followed && !followTag.empty()) {
-        followed = engine::SceneObject::findWithTag(followTag);
-    }
-    if (!followed) {
+    engine::SceneObject* car = followed();
+    if (!car) {
         return;  // no car yet: the camera keeps its last view
     }
-    const engine::Transform& car = followed->transform();
-    glm::vec3 heading = car.forward();
+    const engine::Transform& carPose = car->transform();
+    glm::vec3 heading = carPose.forward();
     heading.y = 0.0f;
     // A car standing on its nose has no heading on the ground: look along world forward.
     heading = glm::length(heading) > 1e-3f ? glm::normalize(heading) : glm::vec3(0, 0, 1);
-    const glm::vec3 carPosition = car.position();
+    const glm::vec3 carPosition = carPose.position();
     engine::Transform& view = camera->transform();
     view.setPosition(carPosition - heading * distance + glm::vec3(0.0f, height, 0.0f));
     view.lookAt(carPosition + heading * lookAhead);
+}
+
+engine::SceneObject* PictureInPicture::followed() {
+    if (engine::SceneObject* set = target.get()) {
+        return set;
+    }
+    if (followTag.empty()) {
+        return nullptr;
+    }
+    engine::SceneObject* last = m_tagged.get();
+    if (last && last->activeInHierarchy() && last->compareTag(followTag)) {
+        return last;
+    }
+    engine::SceneObject* found = engine::SceneObject::findWithTag(followTag);
+    m_tagged = found;
+    return found;
 }
 
 void PictureInPicture::fitViewport() {

@@ -26,8 +26,9 @@ public:
     engine::Ref<engine::Camera> camera;
     /// Where the picture goes; unset: this object's own rectangle.
     engine::Ref<engine::RectTransform> viewArea;
-    /// The object followed; unset: the active object tagged `followTag`, looked up each frame
-    /// (the player's car is spawned, and respawned, after the interface is built).
+    /// The object followed; unset: the active object tagged `followTag`, looked up again
+    /// whenever the one found last is gone, inactive or retagged (the player's car is spawned,
+    /// and respawned, after the interface is built).
     engine::Ref<engine::SceneObject> target;
     std::string followTag = "PlayerMain";
     float height = 7.5f;     ///< m above the followed object
@@ -43,7 +44,10 @@ private:
     void onDisable() override;
     void lateUpdate() override;
     void follow();
+    engine::SceneObject* followed();
     void fitViewport();
+
+    engine::Ref<engine::SceneObject> m_tagged;  // the object last found by `followTag`
 };
 
 }  // namespace game

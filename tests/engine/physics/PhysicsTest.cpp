@@ -362,4 +362,21 @@ TEST(StaticColliders, MovedDisabledAndReEnabledOnesAreWhereTheSceneSays) {
     EXPECT_EQ(hitAt(0), posts[0]);
 }
 
+// A floor moved by code, through its parent, after something else has read its pose, still
+// holds a box up where it now is, and nowhere else.
+TEST(StaticColliders, AFloorMovedThroughItsParentHoldsUpWhatFallsOnItWhereItNowIs) {
+    PhysicsScene s;
+    auto& stand = s.scene.addObject("Stand");
+    auto& floor = s.scene.addObject("Floor", &stand);
+    floor.addComponent<engine::BoxCollider>([](engine::BoxCollider& b) { b.size = {4, 1, 4}; });
+    s.scene.runFrames(1);
+    stand.transform().setPosition({20, 0, 0});
+    EXPECT_EQ(floor.transform().position(), glm::vec3(20, 0, 0)) << "read before the step";
+    engine::RigidBody& onMoved = s.box({20, 3, 0});
+    engine::RigidBody& onOld = s.box({0, 3, 0});
+    s.scene.advance(1.5);
+    EXPECT_NEAR(onMoved.transform().position().y, 1.0f, 0.05f) << "resting on the moved floor";
+    EXPECT_LT(onOld.transform().position().y, -2.0f) << "nothing left where the floor was";
+}
+
 }  // namespace

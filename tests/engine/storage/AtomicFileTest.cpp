@@ -65,14 +65,19 @@ std::set<std::string> namesIn(const fs::path& folder) {
 }
 
 TEST(AtomicFile, WriteReplacesTheContentAndLeavesNoTemporaryFile) {
-    TempFolder folder;
-    const fs::path target = folder.path() / "GameState.Gd";
-    for (const std::string_view content : {"first version", "a longer second version", ""}) {
-        SCOPED_TRACE(content);
-        const engine::FileResult result = engine::writeFileAtomically(target, bytesOf(content));
-        ASSERT_TRUE(result.ok) << result.reason;
-        EXPECT_EQ(textOf(target), content);
-        EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{"GameState.Gd"});
+    for (const engine::Durability durability :
+         {engine::Durability::FLUSHED, engine::Durability::UNFLUSHED}) {
+        SCOPED_TRACE(durability == engine::Durability::FLUSHED ? "flushed" : "unflushed");
+        TempFolder folder;
+        const fs::path target = folder.path() / "GameState.Gd";
+        for (const std::string_view content : {"first version", "a longer second version", ""}) {
+            SCOPED_TRACE(content);
+            const engine::FileResult result =
+                engine::writeFileAtomically(target, bytesOf(content), durability);
+            ASSERT_TRUE(result.ok) << result.reason;
+            EXPECT_EQ(textOf(target), content);
+            EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{"GameState.Gd"});
+        }
     }
 }
 

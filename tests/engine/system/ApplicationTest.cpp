@@ -99,6 +99,20 @@ TEST_F(DataPathTest, FollowsTheFlagThenTheVariablesAndCreatesTheFolder) {
     }
 }
 
+// Only the folder set as a throwaway one lets saves skip the disk flush; any later folder, or
+// none, is a kept one again.
+TEST_F(DataPathTest, OnlyAThrowawayFolderIsThrowaway) {
+    using Life = Application::DataFolderLife;
+    EXPECT_FALSE(Application::persistentDataIsThrowaway()) << "the default folder";
+    Application::setPersistentDataPath(m_root.path() / "verify", Life::THROWAWAY);
+    EXPECT_TRUE(Application::persistentDataIsThrowaway());
+    Application::setPersistentDataPath(m_root.path() / "player");
+    EXPECT_FALSE(Application::persistentDataIsThrowaway()) << "a folder set after it";
+    Application::setPersistentDataPath(m_root.path() / "verify", Life::THROWAWAY);
+    Application::setPersistentDataPath({});
+    EXPECT_FALSE(Application::persistentDataIsThrowaway()) << "the override removed";
+}
+
 TEST_F(DataPathTest, AFolderThatCannotBeCreatedIsLoggedOnceAndStillReturned) {
     std::ofstream(m_root.path() / "file") << "in the way";
     const fs::path wanted = m_root.path() / "file" / "carpark";

@@ -50,4 +50,26 @@ TEST(UiDrawList, TheRendererGetsAWellFormedListOfThisFrame) {
     EXPECT_TRUE(engine::currentUiDrawList().empty()) << "no list outlives its interface";
 }
 
+// Where nothing is drawn the interface builds no list, yet its widgets are laid out each frame
+// for input and automation; drawing again brings the list back.
+TEST(UiDrawList, AnInterfaceThatDoesNotDrawBuildsNoListButStillLaysOut) {
+    auto f = std::make_unique<test::UiFixture>();
+    f->ui.draws = false;
+    engine::Image& star = f->image("Star", {20, 20}, {60, 60});
+    star.setSprite("Star");
+    f->scene.runFrames(2);
+    EXPECT_TRUE(f->ui.drawList().empty());
+    EXPECT_TRUE(engine::currentUiDrawList().empty());
+    const auto* rt = star.owner().getComponent<engine::RectTransform>();
+    ASSERT_TRUE(rt->isLaidOut());
+    star.owner().setActive(false);
+    f->scene.runFrames(1);
+    EXPECT_FALSE(rt->isLaidOut()) << "the layout follows the frame without a draw";
+    star.owner().setActive(true);
+    f->ui.draws = true;
+    f->scene.runFrames(1);
+    EXPECT_FALSE(f->ui.drawList().empty());
+    EXPECT_EQ(&engine::currentUiDrawList(), &f->ui.drawList());
+}
+
 }  // namespace

@@ -133,4 +133,38 @@ TEST(PictureInPicture, WithoutACarTheCameraKeepsItsPlace) {
     EXPECT_TRUE(c.camera->enabled());
 }
 
+// The car it follows is found once and kept; a respawned car, or the tag moved to another
+// object, is followed from the next frame.
+TEST(PictureInPicture, FollowsTheCarThatNowCarriesTheTag) {
+    Corner c;
+    c.frame->owner().setActive(true);
+    const auto eyeOver = [&c](glm::vec3 carAt) {
+        c.scene.runFrames(1);
+        const glm::vec3 eye = c.camera->transform().position();
+        return glm::length(glm::vec2(eye.x, eye.z) - glm::vec2(carAt.x, carAt.z)) <
+               c.pip->distance + 1e-3f;
+    };
+    c.car->transform().setPosition({40, 0, 0});
+    EXPECT_TRUE(eyeOver({40, 0, 0})) << "the first car";
+
+    engine::SceneObject& respawned = c.scene.addObject("Car");
+    respawned.setTag("PlayerMain");
+    respawned.transform().setPosition({-40, 0, 0});
+    c.scene.world().destroy(*c.car);
+    c.scene.runFrames(1);
+    EXPECT_TRUE(eyeOver({-40, 0, 0})) << "the respawned car, once the old one is gone";
+
+    engine::SceneObject& other = c.scene.addObject("Other");
+    other.transform().setPosition({0, 0, 60});
+    respawned.setTag("Untagged");
+    other.setTag("PlayerMain");
+    EXPECT_TRUE(eyeOver({0, 0, 60})) << "the tag moved to another object";
+
+    engine::SceneObject& spare = c.scene.addObject("Spare");
+    spare.setTag("PlayerMain");
+    spare.transform().setPosition({0, 0, -60});
+    other.setActive(false);
+    EXPECT_TRUE(eyeOver({0, 0, -60})) << "the one followed deactivated";
+}
+
 }  // namespace
