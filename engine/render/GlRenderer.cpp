@@ -455,6 +455,7 @@ struct GlRenderer::State {
     std::shared_ptr<Texture> softSpot;
     float maxAnisotropy = 1.0f;
     int frames = 0;
+    std::string driverName;
 
     ShadowQuality shadowQuality;
     GLuint shadowFbo = 0, shadowTexture = 0;
@@ -505,9 +506,9 @@ GlRenderer::GlRenderer() : m_state(std::make_unique<State>()) {
     s.softSpot = ProceduralTextures::softSpot();
     // Mesa's software rasteriser filters anisotropically at a tenfold cost per frame: there the
     // floors make do with trilinear filtering.
-    const std::string renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    const bool software = renderer.find("llvmpipe") != std::string::npos ||
-                          renderer.find("softpipe") != std::string::npos;
+    s.driverName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const bool software = s.driverName.find("llvmpipe") != std::string::npos ||
+                          s.driverName.find("softpipe") != std::string::npos;
     if (!software && epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic")) {
         glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &s.maxAnisotropy);
         s.maxAnisotropy = std::min(s.maxAnisotropy, 8.0f);
@@ -540,6 +541,10 @@ GlRenderer::~GlRenderer() {
     for (Program* p : {&s.lit, &s.shadow, &s.sky, &s.particle, &s.ui}) {
         p->destroy();
     }
+}
+
+const std::string& GlRenderer::driverName() const {
+    return m_state->driverName;
 }
 
 void GlRenderer::setShadowQuality(const ShadowQuality& quality) {

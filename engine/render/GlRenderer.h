@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/render/RenderStats.h"
 #include "engine/render/RgbaImage.h"
@@ -31,6 +32,8 @@ public:
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
 
+    /// GL_RENDERER of the context.
+    const std::string& driverName() const;
     void setShadowQuality(const ShadowQuality& quality);
     /// Uploads new and changed meshes and textures of the world's enabled renderers.
     void prepare(const World& world, RenderStats& stats);

@@ -30,6 +30,11 @@ RenderSystem::~RenderSystem() {
     }
 }
 
+const std::string& RenderSystem::driverName() const {
+    static const std::string kNone;
+    return m_renderer ? m_renderer->driverName() : kNone;
+}
+
 void RenderSystem::beforeRender() {
     if (!m_renderer) {
         return;
