@@ -17,6 +17,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/FrameTimer.h"
 #include "game/core/MConstants.h"
+#include "game/core/PlayerPreferences.h"
 #include "game/level/VehicleSpawner.h"
 #include "platform/vehicle/VehicleController.h"
 #include "scenes/showcase/MaterialsScene.h"
@@ -86,6 +87,7 @@ int runScreenshot(const CommandLine& cl) {
         std::cerr << "carpark: screenshot needs a window: " << error << "\n";
         return kFailed;
     }
+    game::PlayerPreferences::applyQuality();  // as the game would draw: the same preset rule
 
     engine::World& world = loop->world();
     scenes::registerShowcaseScene(world.scenes());
