@@ -64,6 +64,7 @@ std::optional<RgbaImage> RenderSystem::capture(int superSize) {
     const UiDrawList& ui = currentUiDrawList();
     RgbaImage image =
         m_renderer->drawToImage(m_world, Screen::width() * k, Screen::height() * k, &ui, stats);
+    m_stats = stats;
     if (image.empty()) {
         return std::nullopt;
     }

@@ -34,7 +34,7 @@ public:
     bool isHeadless() const { return m_renderer == nullptr; }
     /// The driver's name for the renderer (GL_RENDERER); empty headless.
     const std::string& driverName() const;
-    /// Of the last frame drawn (zeros headless).
+    /// Of the last frame drawn, in the window or by capture() (zeros headless).
     const RenderStats& lastFrameStats() const { return m_stats; }
     /// Whether render() shows the picture in the window (off for tests that only capture).
     void setPresenting(bool present) { m_presenting = present; }
