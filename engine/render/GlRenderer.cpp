@@ -1409,18 +1409,30 @@ void GlRenderer::drawToWindow(const World& world, int width, int height, const F
                               const UiDrawList* ui, RenderStats& stats) {
     State& s = *m_state;
     s.clearAll(0, width, height);
-    if (s.quality.samples == 0 || area.width <= 0 || area.height <= 0) {
+    const bool offscreen = s.quality.samples > 0 || s.quality.sceneScale < 1.0f;
+    if (!offscreen || area.width <= 0 || area.height <= 0) {
         drawFrame(world, area, ui, stats);
         return;
     }
-    s.ensureSceneTarget(area.width, area.height);
-    s.clearAll(s.sceneFbo, area.width, area.height);
-    drawFrame(world, {s.sceneFbo, 0, 0, area.width, area.height}, ui, stats);
+    // The scene offscreen (multisampled, or smaller), resolved or scaled up into the window, the
+    // interface drawn over it at the window's own size.
+    const auto scaled = [&s](int size) {
+        return std::max(1, static_cast<int>(std::lround(size * s.quality.sceneScale)));
+    };
+    const int w = scaled(area.width), h = scaled(area.height);
+    s.ensureSceneTarget(w, h);
+    s.clearAll(s.sceneFbo, w, h);
+    drawFrame(world, {s.sceneFbo, 0, 0, w, h}, nullptr, stats);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, s.sceneFbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, area.width, area.height, area.x, area.y, area.x + area.width,
-                      area.y + area.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, w, h, area.x, area.y, area.x + area.width, area.y + area.height,
+                      GL_COLOR_BUFFER_BIT, w == area.width ? GL_NEAREST : GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (ui) {
+        s.drawUi(*ui, area, stats);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
 }
 
 RgbaImage GlRenderer::drawToImage(const World& world, int width, int height, const UiDrawList* ui,

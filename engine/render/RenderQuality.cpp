@@ -10,6 +10,7 @@ namespace {
 
 // What a software rasteriser can afford at 60 frames a second at 1280x720.
 constexpr int kSoftwareShadowResolution = 1024;
+constexpr float kSoftwareSceneScale = 0.75f;
 constexpr float kSoftwareShadowDistance = 40.0f;
 constexpr int kMultisamples = 4;
 constexpr int kLowestMultisampledLevel = 2;
@@ -33,6 +34,7 @@ RenderQuality renderQualityFor(int level, bool software) {
         return q;
     }
     q.cheapLight = true;
+    q.sceneScale = kSoftwareSceneScale;
     if (q.shadows.enabled) {
         q.shadows.resolution = std::min(q.shadows.resolution, kSoftwareShadowResolution);
         q.shadows.distance = std::min(q.shadows.distance, kSoftwareShadowDistance);

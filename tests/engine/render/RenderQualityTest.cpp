@@ -35,6 +35,7 @@ TEST(RenderQuality, OnAGpuEveryPresetIsDrawnInFullMultisampledFromMedium) {
         EXPECT_EQ(q.shadows, engine::shadowQualityForLevel(level));
         EXPECT_EQ(q.samples, level >= 2 ? 4 : 0);
         EXPECT_FALSE(q.cheapLight);
+        EXPECT_EQ(q.sceneScale, 1.0f);
     }
 }
 
@@ -46,6 +47,7 @@ TEST(RenderQuality, ASoftwareRasteriserKeepsThePresetsShadowsButDrawsThemCheaply
             << "the player's choice of shadows holds";
         EXPECT_EQ(q.samples, 0);
         EXPECT_TRUE(q.cheapLight);
+        EXPECT_EQ(q.sceneScale, 0.75f) << "fewer pixels shaded, the interface still sharp";
         if (q.shadows.enabled) {
             EXPECT_LE(q.shadows.resolution, 1024);
             EXPECT_LE(q.shadows.distance, 40.0f);
