@@ -212,6 +212,9 @@ ParseResult parseCommandLine(int argc, const char* const* argv) {
     screenshot->add_flag("--autopilot", cl.autopilot,
                          "In a level scene, let the autopilot drive until the capture");
     screenshot->add_option("--frames", typed.frames, "Frames to run before the capture");
+    screenshot->add_flag("--stats", cl.stats,
+                         "Also print the median frame time, main-thread time, draw calls and "
+                         "triangles of the frames run");
 
     CLI::App* profile = app.add_subcommand("profile", "Show or import the player profile");
     profile->require_subcommand(1);

@@ -45,6 +45,7 @@ struct CommandLine {
     int width = 1280;
     int height = 720;
     int frames = 30;
+    bool stats = false;  ///< also print the frame's cost (times, draw calls, triangles)
 
     // levels verify
     std::optional<std::string> modeFilter;

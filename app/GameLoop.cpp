@@ -57,6 +57,7 @@ GameLoop::~GameLoop() {
 }
 
 double GameLoop::frame() {
+    m_timer.begin();
     double delta = engine::HeadlessRunner::kDefaultFrameDelta;
     if (m_window) {
         m_window->pumpEvents();
@@ -67,6 +68,7 @@ double GameLoop::frame() {
         m_lastFrame = now;
     }
     m_world.frame(delta);
+    m_timer.end();
     return delta;
 }
 

@@ -15,6 +15,7 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
+#include "engine/time/FrameTimer.h"
 #include "engine/ui/UiSystem.h"
 
 namespace app {
@@ -43,7 +44,8 @@ public:
     engine::Window* window() const { return m_window.get(); }
     bool headless() const { return !m_window; }
 
-    /// Runs one frame (after the window's events); returns its delta, s of real time.
+    /// Runs one frame (after the window's events), timed into engine::FrameTimer::last();
+    /// returns its delta, s of real time.
     double frame();
 
 private:
@@ -59,6 +61,7 @@ private:
     std::vector<engine::EngineSystem*> m_systems;  ///< in the world, in frame order
     bool m_realTime;
     double m_lastFrame = 0.0;  ///< s on the steady clock
+    engine::FrameTimer m_timer;
 };
 
 }  // namespace app

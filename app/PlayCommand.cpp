@@ -135,6 +135,7 @@ LevelRun playLevel(const LevelRunOptions& options) {
     if (!loop) {
         return {std::nullopt, "play needs a window (or --headless): " + error};
     }
+    game::PlayerPreferences::applyQuality();  // again: the window's driver sets the default
     engine::World& world = loop->world();
     registerGameScenes(world.scenes());
 

@@ -1,8 +1,10 @@
 // app/ScreenshotCommand.cpp
 #include "app/ScreenshotCommand.h"
 
+#include <algorithm>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -10,9 +12,12 @@
 #include "app/GameScenes.h"
 #include "app/PlayCommand.h"
 #include "engine/core/World.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/time/FrameTimer.h"
 #include "game/core/MConstants.h"
+#include "game/core/PlayerPreferences.h"
 #include "game/level/VehicleSpawner.h"
 #include "platform/vehicle/VehicleController.h"
 #include "scenes/showcase/MaterialsScene.h"
@@ -23,6 +28,45 @@ namespace app {
 namespace {
 
 constexpr int kFailed = 1;
+// Frames left out of the figures: the first ones upload meshes and textures and build shaders.
+constexpr std::size_t kWarmUpFrames = 20;
+
+double medianMs(std::vector<double> seconds) {
+    if (seconds.empty()) {
+        return 0.0;
+    }
+    const auto middle = seconds.begin() + static_cast<std::ptrdiff_t>(seconds.size() / 2);
+    std::nth_element(seconds.begin(), middle, seconds.end());
+    return *middle * 1000.0;
+}
+
+/// The cost of the frames run, for --stats: medians over the frames after the warm-up, and the
+/// last frame's draw calls and triangles.
+class FrameFigures final {
+public:
+    void add(const engine::FrameTimes& times) {
+        if (++m_seen > kWarmUpFrames) {
+            m_frame.push_back(times.frameSeconds);
+            m_mainThread.push_back(times.mainThreadSeconds);
+        }
+    }
+    nlohmann::ordered_json json() const {
+        const engine::RenderSystem* render = engine::RenderSystem::instance();
+        const engine::RenderStats stats = render ? render->lastFrameStats() : engine::RenderStats{};
+        return {{"renderer", render ? render->driverName() : std::string()},
+                {"measuredFrames", m_frame.size()},
+                {"frameMs", medianMs(m_frame)},
+                {"mainThreadMs", medianMs(m_mainThread)},
+                {"drawCalls", stats.drawCalls},
+                {"shadowDrawCalls", stats.shadowDrawCalls},
+                {"triangles", stats.triangles}};
+    }
+
+private:
+    std::size_t m_seen = 0;
+    std::vector<double> m_frame;
+    std::vector<double> m_mainThread;
+};
 
 }  // namespace
 
@@ -43,6 +87,7 @@ int runScreenshot(const CommandLine& cl) {
         std::cerr << "carpark: screenshot needs a window: " << error << "\n";
         return kFailed;
     }
+    game::PlayerPreferences::applyQuality();  // as the game would draw: the same preset rule
 
     engine::World& world = loop->world();
     scenes::registerShowcaseScene(world.scenes());
@@ -69,8 +114,10 @@ int runScreenshot(const CommandLine& cl) {
 
     // One frame more than asked: the first only switches to the scene.
     bool driving = false;
+    FrameFigures figures;
     for (int i = 0; i <= cl.frames; ++i) {
         loop->frame();
+        figures.add(engine::FrameTimer::last());
         if (cl.autopilot && !driving) {
             if (const game::VehicleSpawner* spawner = game::VehicleSpawner::instance;
                 spawner && spawner->playerCar) {
@@ -83,11 +130,14 @@ int runScreenshot(const CommandLine& cl) {
         std::cerr << "carpark: could not write " << cl.out << "\n";
         return kFailed;
     }
-    const nlohmann::ordered_json result{{"scene", cl.scene},
-                                        {"out", cl.out},
-                                        {"width", cl.width},
-                                        {"height", cl.height},
-                                        {"frames", cl.frames}};
+    nlohmann::ordered_json result{{"scene", cl.scene},
+                                  {"out", cl.out},
+                                  {"width", cl.width},
+                                  {"height", cl.height},
+                                  {"frames", cl.frames}};
+    if (cl.stats) {
+        result["stats"] = figures.json();
+    }
     std::cout << result.dump() << "\n";
     return 0;
 }

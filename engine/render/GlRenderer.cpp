@@ -14,7 +14,9 @@
 #include <cstddef>
 #include <initializer_list>
 #include <string>
+#include <tuple>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <epoxy/gl.h>
@@ -32,6 +34,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ProceduralTextures.h"
+#include "engine/render/RenderQuality.h"
 #include "engine/render/RenderRegistry.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Texture.h"
@@ -49,35 +52,39 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aTangent;
 layout(location = 3) in vec4 aColor;
 layout(location = 4) in vec2 aUv;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
+layout(location = 5) in mat4 aModel;         // per instance
+layout(location = 9) in mat3 aNormalMatrix;  // per instance
+layout(location = 12) in vec4 aMaterialColor;  // per instance: the material's colour
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
 uniform vec4 uUvTransform;   // scale xy, offset zw
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
+out vec4 vMaterialColor;
 out vec2 vUv;
 out vec4 vShadow;
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec4 world = aModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
+    vNormal = aNormalMatrix * aNormal;
     vColor = aColor;
+    vMaterialColor = aMaterialColor;
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
     vShadow = uLightViewProjection * world;
     gl_Position = uViewProjection * world;
 }
 )";
 
-// Colours come in sRGB and are lit in linear light; the result goes back to sRGB.
-constexpr const char* kLitFragment = R"(#version 330 core
+// Colours come in sRGB and are lit in linear light; the result goes back to sRGB. Compiled with
+// CHEAP_LIGHT defined on a software rasteriser: no rim reflection.
+constexpr const char* kLitFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
+in vec4 vMaterialColor;
 in vec2 vUv;
 in vec4 vShadow;
-uniform vec4 uColor;
 uniform sampler2D uTexture;
 uniform int uHasTexture;
 uniform int uVertexColors;
@@ -131,7 +138,7 @@ float shadowVisibility(vec3 n, vec3 toLight) {
 }
 
 void main() {
-    vec4 base = vec4(toLinear(uColor.rgb), uColor.a);
+    vec4 base = vec4(toLinear(vMaterialColor.rgb), vMaterialColor.a);
     if (uVertexColors == 1) {
         base *= vec4(toLinear(vColor.rgb), vColor.a);
     }
@@ -155,10 +162,12 @@ void main() {
         vec3 halfway = normalize(toLight + view);
         float shininess = mix(8.0, 160.0, uSmoothness);
         float highlight = pow(max(dot(n, halfway), 0.0), shininess) * uSpecular * diffuse;
-        // A little sky reflection at grazing angles keeps glossy paint from looking flat.
-        float rim = pow(1.0 - max(dot(n, view), 0.0), 4.0) * uSmoothness * 0.25;
         color = base.rgb * (ambient + uLightColor * diffuse * visible) +
-                uLightColor * highlight * visible + uAmbientSky * rim;
+                uLightColor * highlight * visible;
+#ifndef CHEAP_LIGHT
+        // A little sky reflection at grazing angles keeps glossy paint from looking flat.
+        color += uAmbientSky * pow(1.0 - max(dot(n, view), 0.0), 4.0) * uSmoothness * 0.25;
+#endif
     }
     if (uEmission == 1) {
         color += uEmissionColor;
@@ -175,9 +184,9 @@ void main() {
 
 constexpr const char* kShadowVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
-uniform mat4 uModel;
+layout(location = 5) in mat4 aModel;  // per instance
 uniform mat4 uLightViewProjection;
-void main() { gl_Position = uLightViewProjection * uModel * vec4(aPosition, 1.0); }
+void main() { gl_Position = uLightViewProjection * aModel * vec4(aPosition, 1.0); }
 )";
 
 constexpr const char* kShadowFragment = R"(#version 330 core
@@ -314,6 +323,7 @@ class Program {
 public:
     void create(const char* vertex, const char* fragment, const char* name) {
         m_id = link(vertex, fragment, name);
+        m_locations.clear();
     }
     void destroy() {
         if (m_id) {
@@ -354,7 +364,31 @@ struct GpuMesh {
     std::uint64_t version = 0;
     GLuint vao = 0, vbo = 0, ebo = 0;
     GLsizei indexCount = 0;
+    /// A hash of the uploaded data: meshes built alike (every cone of a lot) have the same one
+    /// and are drawn together, instanced through the first one's buffers.
+    std::uint64_t contentKey = 0;
 };
+
+// Where one instance of a mesh is drawn and in what colour: alike objects differing only in
+// colour (cars in their paints) are drawn together.
+struct Instance {
+    glm::mat4 model;
+    glm::mat3 normalMatrix;
+    glm::vec4 color;
+};
+constexpr GLuint kInstanceModelLocation = 5;   // 4 columns
+constexpr GLuint kInstanceNormalLocation = 9;  // 3 columns
+constexpr GLuint kInstanceColorLocation = 12;
+constexpr GLuint kInstanceLocations = 8;
+
+std::uint64_t hashBytes(const void* data, std::size_t size, std::uint64_t hash) {
+    // FNV-1a, 64 bits.
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i) {
+        hash = (hash ^ bytes[i]) * 1099511628211ull;
+    }
+    return hash;
+}
 
 struct GpuTexture {
     std::weak_ptr<const void> source;
@@ -368,14 +402,53 @@ struct ParticleVertex {
     glm::vec4 color;
 };
 
-// One renderer's draw for a camera, with what sorting needs.
+// One renderer's draw for a camera, with what sorting and batching need.
 struct DrawItem {
-    const MeshRenderer* renderer;
     const Material* material;
     const GpuMesh* mesh;
     glm::mat4 model;
     float distance;
+    bool receiveShadows;
+    bool mirrored;  ///< a mirroring scale turns the winding inside out
 };
+
+// What a material's draw depends on but its colour (drawn per instance), in an order that is the
+// same from run to run (material addresses are not): equal for materials that look alike, so
+// their objects batch together.
+auto lookKey(const Material& m) {
+    return std::make_tuple(static_cast<int>(m.renderMode), m.doubleSided, m.lit, m.vertexColors,
+                           m.texture ? m.texture->id() : 0, m.emissionEnabled(), m.emissionColor.r,
+                           m.emissionColor.g, m.emissionColor.b, m.smoothness, m.specular,
+                           m.textureScale.x, m.textureScale.y, m.textureOffset.x, m.textureOffset.y,
+                           m.alphaCutoff);
+}
+
+bool sameLook(const Material& a, const Material& b) {
+    return &a == &b || lookKey(a) == lookKey(b);
+}
+
+bool sameMesh(const GpuMesh& a, const GpuMesh& b) {
+    return &a == &b || (a.contentKey == b.contentKey && a.indexCount == b.indexCount);
+}
+
+// Opaque draws by look, then mesh, then near first; ties keep the registry's order.
+bool drawsBefore(const DrawItem& a, const DrawItem& b) {
+    if (!sameLook(*a.material, *b.material)) {
+        return lookKey(*a.material) < lookKey(*b.material);
+    }
+    if (a.mesh->contentKey != b.mesh->contentKey) {
+        return a.mesh->contentKey < b.mesh->contentKey;
+    }
+    if (a.receiveShadows != b.receiveShadows || a.mirrored != b.mirrored) {
+        return std::tie(a.receiveShadows, a.mirrored) < std::tie(b.receiveShadows, b.mirrored);
+    }
+    return a.distance < b.distance;  // colours mixed: one draw whatever their order
+}
+
+bool batchesWith(const DrawItem& a, const DrawItem& b) {
+    return sameLook(*a.material, *b.material) && sameMesh(*a.mesh, *b.mesh) &&
+           a.receiveShadows == b.receiveShadows && a.mirrored == b.mirrored;
+}
 
 struct Plane {
     glm::vec3 n;
@@ -455,14 +528,21 @@ struct GlRenderer::State {
     std::shared_ptr<Texture> softSpot;
     float maxAnisotropy = 1.0f;
     int frames = 0;
+    std::string driverName;
 
-    ShadowQuality shadowQuality;
+    RenderQuality quality;
+    bool software = false;
+    // The scene's multisampled target when drawing to the window; its size and sample count.
+    GLuint sceneFbo = 0, sceneColor = 0, sceneDepth = 0;
+    int sceneWidth = 0, sceneHeight = 0, sceneSamples = 0;
     GLuint shadowFbo = 0, shadowTexture = 0;
     int shadowSize = 0;
     bool shadowsThisFrame = false;
     glm::mat4 lightViewProjection{1.0f};
 
     std::vector<DrawItem> opaque, transparent;
+    std::vector<Instance> instances;  // of the pass being drawn
+    GLuint instanceVbo = 0;
     std::vector<ParticleVertex> particleVertices;
 
     GLuint textureFor(const std::shared_ptr<Texture>& texture, RenderStats& stats);
@@ -471,27 +551,36 @@ struct GlRenderer::State {
     void uploadMesh(GpuMesh& gpu, const Mesh& mesh);
     void collectGarbage();
 
+    void createLitProgram();
+    void clearAll(unsigned framebuffer, int width, int height);
+    void ensureSceneTarget(int width, int height);
     void ensureShadowMap();
     void drawShadowMap(const World& world, const Camera& camera, float aspect, const Light& light,
                        RenderStats& stats);
     void drawCamera(const World& world, const Camera& camera, const FrameTarget& target,
                     const Light* light, RenderStats& stats);
     void setMaterial(const Material& material, RenderStats& stats);
-    void drawItem(const DrawItem& item, RenderStats& stats);
+    void uploadInstances();
+    void pointInstances(std::size_t first);
+    void drawItems(const std::vector<DrawItem>& items, RenderStats& stats);
     void drawParticles(const World& world, const Camera& camera, const glm::mat4& viewProjection,
                        RenderStats& stats);
     void drawUi(const UiDrawList& list, const FrameTarget& target, RenderStats& stats);
     void setFog(Program& program);
 };
 
-GlRenderer::GlRenderer() : m_state(std::make_unique<State>()) {
+GlRenderer::GlRenderer(int qualityLevel) : m_state(std::make_unique<State>()) {
     State& s = *m_state;
-    s.lit.create(kLitVertex, kLitFragment, "lit");
+    s.driverName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    s.software = isSoftwareRenderer(s.driverName);
+    s.quality = renderQualityFor(qualityLevel, s.software);
+    s.createLitProgram();
     s.shadow.create(kShadowVertex, kShadowFragment, "shadow");
     s.sky.create(kSkyVertex, kSkyFragment, "sky");
     s.particle.create(kParticleVertex, kParticleFragment, "particle");
     s.ui.create(kUiVertex, kUiFragment, "interface");
     glGenVertexArrays(1, &s.emptyVao);
+    glGenBuffers(1, &s.instanceVbo);
     createStreamedVertexArray(s.particleVao, s.particleVbo, s.particleEbo, sizeof(ParticleVertex),
                               {{3, offsetof(ParticleVertex, position)},
                                {2, offsetof(ParticleVertex, uv)},
@@ -505,10 +594,7 @@ GlRenderer::GlRenderer() : m_state(std::make_unique<State>()) {
     s.softSpot = ProceduralTextures::softSpot();
     // Mesa's software rasteriser filters anisotropically at a tenfold cost per frame: there the
     // floors make do with trilinear filtering.
-    const std::string renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    const bool software = renderer.find("llvmpipe") != std::string::npos ||
-                          renderer.find("softpipe") != std::string::npos;
-    if (!software && epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic")) {
+    if (!s.software && epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic")) {
         glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &s.maxAnisotropy);
         s.maxAnisotropy = std::min(s.maxAnisotropy, 8.0f);
     }
@@ -530,7 +616,13 @@ GlRenderer::~GlRenderer() {
         glDeleteFramebuffers(1, &s.shadowFbo);
         glDeleteTextures(1, &s.shadowTexture);
     }
+    if (s.sceneFbo) {
+        glDeleteFramebuffers(1, &s.sceneFbo);
+        glDeleteRenderbuffers(1, &s.sceneColor);
+        glDeleteRenderbuffers(1, &s.sceneDepth);
+    }
     glDeleteVertexArrays(1, &s.emptyVao);
+    glDeleteBuffers(1, &s.instanceVbo);
     glDeleteVertexArrays(1, &s.particleVao);
     glDeleteBuffers(1, &s.particleVbo);
     glDeleteBuffers(1, &s.particleEbo);
@@ -542,8 +634,29 @@ GlRenderer::~GlRenderer() {
     }
 }
 
-void GlRenderer::setShadowQuality(const ShadowQuality& quality) {
-    m_state->shadowQuality = quality;
+const std::string& GlRenderer::driverName() const {
+    return m_state->driverName;
+}
+
+bool GlRenderer::isSoftware() const {
+    return m_state->software;
+}
+
+void GlRenderer::setQualityLevel(int level) {
+    State& s = *m_state;
+    const RenderQuality quality = renderQualityFor(level, s.software);
+    const bool relink = quality.cheapLight != s.quality.cheapLight;
+    s.quality = quality;
+    if (relink) {
+        s.lit.destroy();
+        s.createLitProgram();
+    }
+}
+
+void GlRenderer::State::createLitProgram() {
+    const std::string fragment = std::string("#version 330 core\n") +
+                                 (quality.cheapLight ? "#define CHEAP_LIGHT\n" : "") + kLitFragment;
+    lit.create(kLitVertex, fragment.c_str(), "lit");
 }
 
 GLuint GlRenderer::State::textureFor(const std::shared_ptr<Texture>& texture, RenderStats& stats) {
@@ -644,10 +757,15 @@ void GlRenderer::State::uploadMesh(GpuMesh& gpu, const Mesh& mesh) {
         attribute(2, 4, offsetof(GpuVertex, tangent));
         attribute(3, 4, offsetof(GpuVertex, color));
         attribute(4, 2, offsetof(GpuVertex, uv));
+        for (GLuint i = 0; i < kInstanceLocations; ++i) {
+            glEnableVertexAttribArray(kInstanceModelLocation + i);
+            glVertexAttribDivisor(kInstanceModelLocation + i, 1);
+        }
+        pointInstances(0);
     } else {
         glBindVertexArray(gpu.vao);
-        glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
     }
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(GpuVertex)),
                  data.data(), GL_STATIC_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
@@ -656,6 +774,10 @@ void GlRenderer::State::uploadMesh(GpuMesh& gpu, const Mesh& mesh) {
     glBindVertexArray(0);
     gpu.indexCount = static_cast<GLsizei>(mesh.triangles.size());
     gpu.version = mesh.version();
+    gpu.contentKey =
+        hashBytes(data.data(), data.size() * sizeof(GpuVertex), 14695981039346656037ull);
+    gpu.contentKey = hashBytes(mesh.triangles.data(), mesh.triangles.size() * sizeof(std::uint32_t),
+                               gpu.contentKey);
 }
 
 const GpuMesh* GlRenderer::State::meshFor(const std::shared_ptr<Mesh>& mesh, RenderStats& stats) {
@@ -719,14 +841,14 @@ void GlRenderer::prepare(const World& world, RenderStats& stats) {
 // [SECTION] Shadow map
 
 void GlRenderer::State::ensureShadowMap() {
-    if (shadowFbo && shadowSize == shadowQuality.resolution) {
+    if (shadowFbo && shadowSize == quality.shadows.resolution) {
         return;
     }
     if (!shadowFbo) {
         glGenFramebuffers(1, &shadowFbo);
         glGenTextures(1, &shadowTexture);
     }
-    shadowSize = shadowQuality.resolution;
+    shadowSize = quality.shadows.resolution;
     glBindTexture(GL_TEXTURE_2D, shadowTexture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize, shadowSize, 0,
                  GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
@@ -751,7 +873,7 @@ void GlRenderer::State::drawShadowMap(const World& world, const Camera& camera, 
     const glm::vec3 up = std::abs(dir.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
     const glm::mat4 lightView = glm::lookAt(glm::vec3(0.0f), dir, up);
     const float nearD = camera.nearClipPlane;
-    const float farD = std::min(shadowQuality.distance, camera.farClipPlane);
+    const float farD = std::min(quality.shadows.distance, camera.farClipPlane);
     const glm::mat4 cameraToWorld = glm::inverse(camera.viewMatrix());
     glm::vec3 lo(1e30f), hi(-1e30f);
     for (float d : {nearD, farD}) {
@@ -789,6 +911,7 @@ void GlRenderer::State::drawShadowMap(const World& world, const Camera& camera, 
     glUniformMatrix4fv(shadow["uLightViewProjection"], 1, GL_FALSE,
                        glm::value_ptr(lightViewProjection));
     const std::array<Plane, 6> planes = frustumPlanes(lightViewProjection);
+    std::vector<std::pair<const GpuMesh*, glm::mat4>> casters;
     for (MeshRenderer* r : RenderRegistry::renderers()) {
         if (!belongsTo(*r, world) || !r->isActiveAndEnabled() || !r->mesh || !r->castShadows) {
             continue;
@@ -805,15 +928,31 @@ void GlRenderer::State::drawShadowMap(const World& world, const Camera& camera, 
         const glm::mat4& model = r->transform().localToWorldMatrix();
         const Bounds& b = r->mesh->bounds();
         const glm::vec3 centre = glm::vec3(model * glm::vec4(b.center(), 1.0f));
-        if (!sphereVisible(planes, centre, glm::length(b.extents()) * maxScale(model))) {
-            continue;
+        if (sphereVisible(planes, centre, glm::length(b.extents()) * maxScale(model))) {
+            casters.emplace_back(gpu, model);
         }
-        glUniformMatrix4fv(shadow["uModel"], 1, GL_FALSE, glm::value_ptr(model));
-        glBindVertexArray(gpu->vao);
-        glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+    }
+    // Alike meshes together, each run one instanced draw.
+    std::stable_sort(casters.begin(), casters.end(), [](const auto& a, const auto& b) {
+        return a.first->contentKey < b.first->contentKey;
+    });
+    instances.clear();
+    for (const auto& [gpu, model] : casters) {
+        instances.push_back({model, glm::mat3(1.0f), glm::vec4(1.0f)});
+    }
+    uploadInstances();
+    for (std::size_t first = 0, end = 0; first < casters.size(); first = end) {
+        const GpuMesh& mesh = *casters[first].first;
+        for (end = first + 1; end < casters.size() && sameMesh(mesh, *casters[end].first);) {
+            ++end;
+        }
+        glBindVertexArray(mesh.vao);
+        pointInstances(first);
+        const auto count = static_cast<GLsizei>(end - first);
+        glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, count);
         ++stats.drawCalls;
         ++stats.shadowDrawCalls;
-        stats.triangles += gpu->indexCount / 3;
+        stats.triangles += mesh.indexCount / 3 * count;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     shadowsThisFrame = true;
@@ -830,7 +969,6 @@ void GlRenderer::State::setFog(Program& program) {
 }
 
 void GlRenderer::State::setMaterial(const Material& m, RenderStats& stats) {
-    glUniform4fv(lit["uColor"], 1, glm::value_ptr(m.color));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, textureFor(m.texture, stats));
     glUniform1i(lit["uHasTexture"], m.texture ? 1 : 0);
@@ -869,17 +1007,58 @@ void GlRenderer::State::setMaterial(const Material& m, RenderStats& stats) {
     }
 }
 
-void GlRenderer::State::drawItem(const DrawItem& item, RenderStats& stats) {
-    glUniformMatrix4fv(lit["uModel"], 1, GL_FALSE, glm::value_ptr(item.model));
-    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
-    glUniformMatrix3fv(lit["uNormalMatrix"], 1, GL_FALSE, glm::value_ptr(normalMatrix));
-    glUniform1i(lit["uShadows"], shadowsThisFrame && item.renderer->receiveShadows ? 1 : 0);
-    // A mirroring scale turns the winding inside out.
-    glFrontFace(glm::determinant(glm::mat3(item.model)) < 0.0f ? GL_CCW : GL_CW);
-    glBindVertexArray(item.mesh->vao);
-    glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
-    ++stats.drawCalls;
-    stats.triangles += item.mesh->indexCount / 3;
+void GlRenderer::State::uploadInstances() {
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Instance)),
+                 instances.data(), GL_STREAM_DRAW);
+}
+
+// Points the bound vertex array's instance attributes at instance `first` of the buffer.
+void GlRenderer::State::pointInstances(std::size_t first) {
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+    const std::size_t base = first * sizeof(Instance);
+    for (GLuint i = 0; i < 4; ++i) {
+        glVertexAttribPointer(
+            kInstanceModelLocation + i, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+            reinterpret_cast<void*>(base + offsetof(Instance, model) + i * sizeof(glm::vec4)));
+    }
+    for (GLuint i = 0; i < 3; ++i) {
+        glVertexAttribPointer(kInstanceNormalLocation + i, 3, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                              reinterpret_cast<void*>(base + offsetof(Instance, normalMatrix) +
+                                                      i * sizeof(glm::vec3)));
+    }
+    glVertexAttribPointer(kInstanceColorLocation, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                          reinterpret_cast<void*>(base + offsetof(Instance, color)));
+}
+
+// Runs of alike items (look, mesh, shadows received, winding) go out as one instanced draw each.
+void GlRenderer::State::drawItems(const std::vector<DrawItem>& items, RenderStats& stats) {
+    instances.clear();
+    for (const DrawItem& item : items) {
+        instances.push_back({item.model, glm::transpose(glm::inverse(glm::mat3(item.model))),
+                             item.material->color});
+    }
+    uploadInstances();
+    const Material* current = nullptr;
+    for (std::size_t first = 0, end = 0; first < items.size(); first = end) {
+        const DrawItem& item = items[first];
+        for (end = first + 1; end < items.size() && batchesWith(item, items[end]);) {
+            ++end;
+        }
+        if (!current || !sameLook(*current, *item.material)) {
+            setMaterial(*item.material, stats);
+            current = item.material;
+        }
+        glUniform1i(lit["uShadows"], shadowsThisFrame && item.receiveShadows ? 1 : 0);
+        glFrontFace(item.mirrored ? GL_CCW : GL_CW);
+        glBindVertexArray(item.mesh->vao);
+        pointInstances(first);
+        const auto count = static_cast<GLsizei>(end - first);
+        glDrawElementsInstanced(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
+                                count);
+        ++stats.drawCalls;
+        stats.triangles += item.mesh->indexCount / 3 * count;
+    }
 }
 
 void GlRenderer::State::drawCamera(const World& world, const Camera& camera,
@@ -969,14 +1148,14 @@ void GlRenderer::State::drawCamera(const World& world, const Camera& camera,
         const Material* material = mr->sharedMaterial().get();
         const bool blended = material->renderMode == RenderMode::TRANSPARENT ||
                              material->renderMode == RenderMode::ADDITIVE;
-        (blended ? transparent : opaque).push_back({mr, material, gpu, model, distance});
+        (blended ? transparent : opaque)
+            .push_back({material, gpu, model, distance, mr->receiveShadows,
+                        glm::determinant(glm::mat3(model)) < 0.0f});
     }
-    // Opaque grouped by material, near first within one; blended far to near.
-    std::sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
-        return a.material != b.material ? a.material < b.material : a.distance < b.distance;
-    });
-    std::sort(transparent.begin(), transparent.end(),
-              [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
+    // Opaque grouped by look and mesh, near first within one; blended far to near.
+    std::stable_sort(opaque.begin(), opaque.end(), drawsBefore);
+    std::stable_sort(transparent.begin(), transparent.end(),
+                     [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -998,27 +1177,13 @@ void GlRenderer::State::drawCamera(const World& world, const Camera& camera,
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowsThisFrame ? shadowTexture : 0);
     glUniform1f(lit["uShadowTexel"], shadowSize > 0 ? 1.0f / static_cast<float>(shadowSize) : 0.0f);
-    glUniform1i(lit["uShadowRadius"], shadowQuality.filterRadius);
+    glUniform1i(lit["uShadowRadius"], quality.shadows.filterRadius);
     glUniform1f(lit["uShadowStrength"], light ? light->shadowStrength : 0.0f);
     glUniform1f(lit["uShadowBias"], light ? light->shadowBias : 0.0f);
     setFog(lit);
 
-    const Material* current = nullptr;
-    for (const DrawItem& item : opaque) {
-        if (item.material != current) {
-            setMaterial(*item.material, stats);
-            current = item.material;
-        }
-        drawItem(item, stats);
-    }
-    current = nullptr;
-    for (const DrawItem& item : transparent) {
-        if (item.material != current) {
-            setMaterial(*item.material, stats);
-            current = item.material;
-        }
-        drawItem(item, stats);
-    }
+    drawItems(opaque, stats);
+    drawItems(transparent, stats);
     glFrontFace(GL_CW);
     drawParticles(world, camera, viewProjection, stats);
     glDepthMask(GL_TRUE);
@@ -1175,7 +1340,7 @@ void GlRenderer::drawFrame(const World& world, const FrameTarget& target, const 
     }
     // One shadow map a frame, fitted to the first camera that covers the whole screen.
     s.shadowsThisFrame = false;
-    if (light && light->shadows != LightShadows::NONE && s.shadowQuality.enabled) {
+    if (light && light->shadows != LightShadows::NONE && s.quality.shadows.enabled) {
         const Camera* main = nullptr;
         for (const Camera* c : cameras) {
             if (c->rect.width >= 0.99f && c->rect.height >= 0.99f) {
@@ -1205,7 +1370,7 @@ void GlRenderer::drawFrame(const World& world, const FrameTarget& target, const 
     glBindVertexArray(0);
 }
 
-void GlRenderer::clearAll(unsigned framebuffer, int width, int height) {
+void GlRenderer::State::clearAll(unsigned framebuffer, int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, width, height);
@@ -1215,6 +1380,60 @@ void GlRenderer::clearAll(unsigned framebuffer, int width, int height) {
 }
 
 // [SECTION] Offscreen pictures
+
+void GlRenderer::State::ensureSceneTarget(int width, int height) {
+    GLint maxSamples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    const int samples = std::min(quality.samples, maxSamples);
+    if (sceneFbo && sceneWidth == width && sceneHeight == height && sceneSamples == samples) {
+        return;
+    }
+    if (!sceneFbo) {
+        glGenFramebuffers(1, &sceneFbo);
+        glGenRenderbuffers(1, &sceneColor);
+        glGenRenderbuffers(1, &sceneDepth);
+    }
+    sceneWidth = width;
+    sceneHeight = height;
+    sceneSamples = samples;
+    glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
+    glBindRenderbuffer(GL_RENDERBUFFER, sceneColor);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, sceneColor);
+    glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepth);
+}
+
+void GlRenderer::drawToWindow(const World& world, int width, int height, const FrameTarget& area,
+                              const UiDrawList* ui, RenderStats& stats) {
+    State& s = *m_state;
+    s.clearAll(0, width, height);
+    const bool offscreen = s.quality.samples > 0 || s.quality.sceneScale < 1.0f;
+    if (!offscreen || area.width <= 0 || area.height <= 0) {
+        drawFrame(world, area, ui, stats);
+        return;
+    }
+    // The scene offscreen (multisampled, or smaller), resolved or scaled up into the window, the
+    // interface drawn over it at the window's own size.
+    const auto scaled = [&s](int size) {
+        return std::max(1, static_cast<int>(std::lround(size * s.quality.sceneScale)));
+    };
+    const int w = scaled(area.width), h = scaled(area.height);
+    s.ensureSceneTarget(w, h);
+    s.clearAll(s.sceneFbo, w, h);
+    drawFrame(world, {s.sceneFbo, 0, 0, w, h}, nullptr, stats);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, s.sceneFbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, w, h, area.x, area.y, area.x + area.width, area.y + area.height,
+                      GL_COLOR_BUFFER_BIT, w == area.width ? GL_NEAREST : GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (ui) {
+        s.drawUi(*ui, area, stats);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
+}
 
 RgbaImage GlRenderer::drawToImage(const World& world, int width, int height, const UiDrawList* ui,
                                   RenderStats& stats) {
@@ -1226,10 +1445,12 @@ RgbaImage GlRenderer::drawToImage(const World& world, int width, int height, con
                    std::to_string(maxSize) + ")");
         return {};
     }
+    State& s = *m_state;
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-    const GLsizei samples = std::min(4, maxSamples);
-    // Multisampled target to draw in, plain one to resolve into and read from.
+    const GLsizei samples = std::min(s.quality.samples, maxSamples);
+    // Multisampled (as the quality asks) target to draw in, plain one to resolve into and read
+    // from.
     GLuint fbo[2] = {0, 0}, rb[3] = {0, 0, 0};
     glGenFramebuffers(2, fbo);
     glGenRenderbuffers(3, rb);
@@ -1245,7 +1466,7 @@ RgbaImage GlRenderer::drawToImage(const World& world, int width, int height, con
     glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, rb[2]);
 
-    clearAll(fbo[0], width, height);
+    s.clearAll(fbo[0], width, height);
     drawFrame(world, {fbo[0], 0, 0, width, height}, ui, stats);
 
     glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo[0]);

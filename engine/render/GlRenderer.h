@@ -5,10 +5,10 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/render/RenderStats.h"
 #include "engine/render/RgbaImage.h"
-#include "engine/render/ShadowQuality.h"
 
 namespace engine {
 
@@ -26,22 +26,30 @@ struct FrameTarget {
 
 class GlRenderer {
 public:
-    GlRenderer();
+    /// At a quality preset (engine::Quality's levels), drawn as the driver can afford.
+    explicit GlRenderer(int qualityLevel);
     ~GlRenderer();
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
 
-    void setShadowQuality(const ShadowQuality& quality);
+    /// GL_RENDERER of the context.
+    const std::string& driverName() const;
+    /// Whether the driver is a software rasteriser.
+    bool isSoftware() const;
+    void setQualityLevel(int level);
     /// Uploads new and changed meshes and textures of the world's enabled renderers.
     void prepare(const World& world, RenderStats& stats);
     /// Draws every enabled camera of the world in depth order, then the interface on top.
     void drawFrame(const World& world, const FrameTarget& target, const UiDrawList* ui,
                    RenderStats& stats);
+    /// Draws a frame into the window of `width` x `height` px, in its `area`, with the bars
+    /// around it cleared: through an offscreen target when the quality multisamples the scene or
+    /// draws it smaller (scaled up smoothly, the interface then drawn at full size over it).
+    void drawToWindow(const World& world, int width, int height, const FrameTarget& area,
+                      const UiDrawList* ui, RenderStats& stats);
     /// Draws a frame into an offscreen picture of `width` x `height` px and reads it back.
     RgbaImage drawToImage(const World& world, int width, int height, const UiDrawList* ui,
                           RenderStats& stats);
-    /// Clears a whole framebuffer (the bars around a portrait view area).
-    void clearAll(unsigned framebuffer, int width, int height);
 
 private:
     struct State;

@@ -2,7 +2,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include "engine/render/GlRenderer.h"
-#include "engine/render/ShadowQuality.h"
+#include "engine/render/RenderQuality.h"
 #include "engine/render/Window.h"
 #include "engine/system/Quality.h"
 #include "engine/system/Screen.h"
@@ -15,10 +15,10 @@ RenderSystem::RenderSystem(World& world, Window* window) : m_world(world), m_win
     if (!m_window) {
         return;
     }
-    m_renderer = std::make_unique<GlRenderer>();
-    m_renderer->setShadowQuality(shadowQualityForLevel(Quality::level()));
-    m_qualityListener = Quality::onChanged(
-        [this](int level) { m_renderer->setShadowQuality(shadowQualityForLevel(level)); });
+    m_renderer = std::make_unique<GlRenderer>(Quality::level());
+    Quality::setDefaultLevel(defaultQualityLevel(m_renderer->isSoftware()));
+    m_qualityListener =
+        Quality::onChanged([this](int level) { m_renderer->setQualityLevel(level); });
 }
 
 RenderSystem::~RenderSystem() {
@@ -28,6 +28,11 @@ RenderSystem::~RenderSystem() {
     if (s_instance == this) {
         s_instance = nullptr;
     }
+}
+
+const std::string& RenderSystem::driverName() const {
+    static const std::string kNone;
+    return m_renderer ? m_renderer->driverName() : kNone;
 }
 
 void RenderSystem::beforeRender() {
@@ -43,9 +48,9 @@ void RenderSystem::render() {
         return;
     }
     const PixelRect area = m_window->viewArea();
-    m_renderer->clearAll(0, m_window->width(), m_window->height());
     const UiDrawList& ui = currentUiDrawList();
-    m_renderer->drawFrame(m_world, {0, area.x, area.y, area.width, area.height}, &ui, m_stats);
+    m_renderer->drawToWindow(m_world, m_window->width(), m_window->height(),
+                             {0, area.x, area.y, area.width, area.height}, &ui, m_stats);
     m_window->swapBuffers();
 }
 
@@ -59,6 +64,7 @@ std::optional<RgbaImage> RenderSystem::capture(int superSize) {
     const UiDrawList& ui = currentUiDrawList();
     RgbaImage image =
         m_renderer->drawToImage(m_world, Screen::width() * k, Screen::height() * k, &ui, stats);
+    m_stats = stats;
     if (image.empty()) {
         return std::nullopt;
     }

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/core/EngineSystem.h"
 #include "engine/render/RenderStats.h"
@@ -31,7 +32,9 @@ public:
     static RenderSystem* instance() { return s_instance; }
 
     bool isHeadless() const { return m_renderer == nullptr; }
-    /// Of the last frame drawn (zeros headless).
+    /// The driver's name for the renderer (GL_RENDERER); empty headless.
+    const std::string& driverName() const;
+    /// Of the last frame drawn, in the window or by capture() (zeros headless).
     const RenderStats& lastFrameStats() const { return m_stats; }
     /// Whether render() shows the picture in the window (off for tests that only capture).
     void setPresenting(bool present) { m_presenting = present; }

@@ -1,6 +1,7 @@
 // engine/render/Window.h
-// The game window: an SDL window with an OpenGL 3.3 core context, vsync and 4x multisampling
-// where the driver offers them, resizable. Its event pump feeds input and quits on close; in
+// The game window: an SDL window with an OpenGL 3.3 core context and vsync where the driver
+// offers it, resizable; its own picture is not multisampled (the renderer multisamples offscreen
+// as the quality asks). Its event pump feeds input and quits on close; in
 // portrait orientation the picture is a 9:16 view area centred in the window, and Screen's size
 // is that area's. It fills its display while Screen asks for full screen; F11 and Alt+Enter
 // switch that request from any screen of the game.
@@ -18,7 +19,6 @@ struct WindowOptions {
     bool visible = true;
     bool resizable = true;
     bool vsync = true;
-    int samples = 4;  ///< multisampling; 0 for none
     /// Shrinks (and on a portrait display turns) the size to fit the display it opens on.
     bool fitDisplay = false;
 };

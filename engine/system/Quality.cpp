@@ -13,6 +13,7 @@ namespace engine {
 namespace {
 
 int s_level = Quality::kDefault;
+int s_defaultLevel = Quality::kDefault;
 
 ListenerList<int>& listeners() {
     static ListenerList<int> list;
@@ -23,6 +24,14 @@ ListenerList<int>& listeners() {
 
 int Quality::level() {
     return s_level;
+}
+
+int Quality::defaultLevel() {
+    return s_defaultLevel;
+}
+
+void Quality::setDefaultLevel(int level) {
+    s_defaultLevel = std::clamp(level, kLowest, kHighest);
 }
 
 void Quality::setLevel(int level) {

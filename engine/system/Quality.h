@@ -17,6 +17,11 @@ public:
     static constexpr int kDefault = 3;
 
     [[nodiscard]] static int level();
+    /// The preset this machine starts with until the player picks one: kDefault until the
+    /// renderer sets it from its driver.
+    [[nodiscard]] static int defaultLevel();
+    /// Clamped to kLowest..kHighest.
+    static void setDefaultLevel(int level);
     /// Clamps to kLowest..kHighest, logging a warning when it had to. Listeners hear of a change
     /// only, not of setting the level it already has.
     static void setLevel(int level);

@@ -1,14 +1,10 @@
 // game/camera/OrientationHandler.cpp
 #include "game/camera/OrientationHandler.h"
 
-#include <optional>
-
 #include "engine/core/SceneObject.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/system/Quality.h"
 #include "engine/system/Screen.h"
 #include "engine/time/Time.h"
-#include "game/core/PlayerDataController.h"
 #include "game/core/PlayerPreferences.h"
 
 namespace game {
@@ -16,9 +12,6 @@ namespace game {
 namespace {
 
 constexpr float kLoadDelay = 1.0f;  // s of scaled time, with the time scale just set to 1
-constexpr int kGameQuality = 4;
-constexpr int kHighQuality = 5;
-constexpr int kLowQuality = 1;
 
 void setShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
     if (object) {
@@ -30,18 +23,14 @@ void setShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
 
 void OrientationHandler::start() {
     engine::Time::setTimeScale(1.0f);
-    // A preset the player chose holds everywhere; until one is chosen, each side has its own.
-    const std::optional<int> chosen = PlayerPreferences::storedQualityLevel();
+    // One preset on both sides: the player's, else the machine's default.
+    PlayerPreferences::applyQuality();
     if (isGoToGame) {
         engine::Screen::setOrientation(engine::ScreenOrientation::PORTRAIT);
         setShown(landscape, false);
-        engine::Quality::setLevel(chosen.value_or(kGameQuality));
         // The portrait banner would be asked of the ad facade here.
         setShown(portrait, true);
     } else {
-        const auto* controller = PlayerDataController::Instance;
-        const bool high = controller && controller->playerData.isHighQuality;
-        engine::Quality::setLevel(chosen.value_or(high ? kHighQuality : kLowQuality));
         setShown(portrait, false);
         engine::Screen::setOrientation(engine::ScreenOrientation::LANDSCAPE_LEFT);
         // The banner would be placed at position 0 by the ad facade here.

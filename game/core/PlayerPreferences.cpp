@@ -91,7 +91,7 @@ std::optional<int> PlayerPreferences::storedQualityLevel() {
     if (!store().hasKey(kQualityKey)) {
         return std::nullopt;
     }
-    const int stored = store().getInt(kQualityKey, kLowQualityLevel);
+    const int stored = store().getInt(kQualityKey, engine::Quality::defaultLevel());
     const int used = std::clamp(stored, engine::Quality::kLowest, engine::Quality::kHighest);
     if (used != stored) {
         warnStored(kQualityKey, std::to_string(stored), std::to_string(used));
@@ -102,7 +102,8 @@ std::optional<int> PlayerPreferences::storedQualityLevel() {
 int PlayerPreferences::qualityLevel() {
     const auto* owner = PlayerDataController::Instance;
     const bool high = owner && owner->playerData.isHighQuality;
-    return storedQualityLevel().value_or(high ? kHighQualityLevel : kLowQualityLevel);
+    return storedQualityLevel().value_or(high ? kHighQualityLevel
+                                              : engine::Quality::defaultLevel());
 }
 
 void PlayerPreferences::setQualityLevel(int level) {

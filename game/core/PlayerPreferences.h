@@ -18,7 +18,7 @@ public:
     static constexpr std::string_view kFullScreenKey = "FullScreen";
     static constexpr std::string_view kQualityKey = "QualityLevel";
     static constexpr int kHighQualityLevel = 4;  ///< the profile's isHighQuality means this
-    static constexpr int kLowQualityLevel = 1;   ///< and isHighQuality off this
+    static constexpr int kLowQualityLevel = 1;   ///< the low side of the old on/off switch
 
     /// The store's key of a volume: "MasterVolume", "MusicVolume", "EffectsVolume".
     [[nodiscard]] static std::string_view volumeKey(Volume which);
@@ -36,7 +36,9 @@ public:
 
     /// The quality preset the player chose (engine::Quality's levels), if any.
     [[nodiscard]] static std::optional<int> storedQualityLevel();
-    /// The chosen preset; without one, the profile's isHighQuality as preset 4 or 1.
+    /// The chosen preset; without one, preset 4 if the profile's isHighQuality is on, else the
+    /// machine's default (engine::Quality::defaultLevel(), set from the renderer's driver). The
+    /// menu, the levels, `play` and `screenshot` all use this one rule.
     [[nodiscard]] static int qualityLevel();
     /// Applies and stores the preset (clamped to the engine's levels); the profile's
     /// isHighQuality follows (preset 4 and up) and is saved.

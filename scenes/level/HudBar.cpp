@@ -157,7 +157,16 @@ void buildFpsText(HudBarParts& parts) {
            .bold = true,
            .horizontal = engine::HorizontalAlign::LEFT,
            .shadow = true});
-    fps.owner().addComponent<game::FpsCounter>();
+    RectTransform& detail =
+        placed("Detail", fps.owner(), {0.0f, 0.0f}, {0.0f, -4.0f}, {360.0f, 52.0f});
+    detail.pivot = {0.0f, 1.0f};
+    write(detail, "",
+          {.size = 20.0f,
+           .color = vec4(0.6f, 1.0f, 0.6f, 1.0f),
+           .horizontal = engine::HorizontalAlign::LEFT,
+           .shadow = true});
+    fps.owner().addComponent<game::FpsCounter>(
+        [&detail](game::FpsCounter& c) { c.detail = detail.owner().getComponent<engine::Text>(); });
     fps.owner().setActive(false);
     parts.fpsText = &fps.owner();
 }

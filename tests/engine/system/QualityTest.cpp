@@ -3,6 +3,7 @@
 #include "engine/system/Quality.h"
 
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -77,6 +78,20 @@ TEST_F(QualityTest, AListenerMayRemoveItselfOrAnotherWhileBeingNotified) {
     Quality::setLevel(1);
     Quality::removeOnChanged(third);
     EXPECT_EQ(heard, (std::vector<char>{'a', 'c', 'c'}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(QualityDefault, TheMachinesDefaultIsClampedAndLeavesTheLevelAlone) {
+    engine::Quality::setLevel(engine::Quality::kDefault);
+    for (const auto& [requested, expected] : {std::pair{2, 2}, {-3, 0}, {8, 5}}) {
+        engine::Quality::setDefaultLevel(requested);
+        EXPECT_EQ(engine::Quality::defaultLevel(), expected) << requested;
+    }
+    EXPECT_EQ(engine::Quality::level(), engine::Quality::kDefault) << "only the default moved";
+    engine::Quality::setDefaultLevel(engine::Quality::kDefault);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "game/camera/GarageIgnoreCamera.h"
 #include "game/camera/OrientationHandler.h"
 #include "game/core/PlayerDataController.h"
+#include "game/core/PlayerPreferences.h"
 #include "game/core/ProfileObjects.h"
 #include "game/ui/ClassWideState.h"
 #include "tests/support/TempFolder.h"
@@ -171,7 +172,7 @@ TEST_F(OrientationSwitch, ToTheGameItTurnsToPortraitAndLoadsTheGameSceneASecondL
     const Pictures p = addHandler();
     scene.runFrames(1);
     EXPECT_EQ(engine::Screen::orientation(), engine::ScreenOrientation::PORTRAIT);
-    EXPECT_EQ(engine::Quality::level(), 4);
+    EXPECT_EQ(engine::Quality::level(), engine::Quality::defaultLevel()) << "none chosen";
     EXPECT_TRUE(p.portrait->activeSelf());
     EXPECT_FALSE(p.landscape->activeSelf());
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
@@ -190,7 +191,8 @@ TEST_F(OrientationSwitch, BackToTheMenuItTurnsToLandscapeAndLoadsTheMenu) {
         const Pictures p = addHandler();
         scene.runFrames(1);
         EXPECT_EQ(engine::Screen::orientation(), engine::ScreenOrientation::LANDSCAPE_LEFT);
-        EXPECT_EQ(engine::Quality::level(), highQuality ? 5 : 1);
+        EXPECT_EQ(engine::Quality::level(), highQuality ? game::PlayerPreferences::kHighQualityLevel
+                                                        : engine::Quality::defaultLevel());
         EXPECT_FALSE(p.portrait->activeSelf());
         EXPECT_TRUE(p.landscape->activeSelf());
         scene.advance(1.1);

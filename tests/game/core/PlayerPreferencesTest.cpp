@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/system/Application.h"
+#include "engine/system/Quality.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -55,8 +56,9 @@ TEST_F(StoredPreferences, AnImpossibleVolumeIsNamedAndTheNearestOneUsed) {
 
 TEST_F(StoredPreferences, AQualityOutsideTheEnginesPresetsIsNamedAndClamped) {
     EXPECT_FALSE(PlayerPreferences::storedQualityLevel()) << "none chosen yet";
-    EXPECT_EQ(PlayerPreferences::qualityLevel(), PlayerPreferences::kLowQualityLevel)
-        << "no profile: its flag reads off";
+    engine::Quality::setDefaultLevel(2);  // as a software rasteriser sets it
+    EXPECT_EQ(PlayerPreferences::qualityLevel(), 2) << "no profile: the machine's default";
+    engine::Quality::setDefaultLevel(engine::Quality::kDefault);
     engine::KeyValueStore::shared().setInt("QualityLevel", 9);
     engine::LogCapture log;
     EXPECT_EQ(PlayerPreferences::qualityLevel(), 5);

@@ -53,6 +53,22 @@ TEST(FpsCounter, AHiddenLabelStartsAFreshReadingWhenShownAgain) {
     EXPECT_EQ(text.text, "30 FPS");
 }
 
+TEST(FpsCounter, TheDetailLabelShowsTheFramesTimeAndTheRenderersCounts) {
+    test::TestScene scene(1.0 / 50.0);
+    auto& object = scene.addObject("Fps");
+    auto& detail = scene.addObject("Detail").addComponent<engine::Text>();
+    object.addComponent<game::FpsCounter>([&detail](game::FpsCounter& c) { c.detail = detail; });
+    scene.advance(0.6);
+    // No window here: no draw calls, and no frame loop timing the main thread.
+    EXPECT_EQ(detail.text, "20.0 ms, main 0.0 ms\n0 draws, 0.0k tris");
+}
+
+TEST(FpsCounter, DetailRoundsToTenthsAndCountsTrianglesInThousands) {
+    EXPECT_EQ(game::frameDetailLabel(16.66, 3.14, 118, 41234),
+              "16.7 ms, main 3.1 ms\n118 draws, 41.2k tris");
+    EXPECT_EQ(game::frameDetailLabel(0.0, 0.0, 0, 0), "0.0 ms, main 0.0 ms\n0 draws, 0.0k tris");
+}
+
 TEST(FpsCounter, LabelRoundsToWholeFrames) {
     EXPECT_EQ(game::fpsLabel(59.6f), "60 FPS");
     EXPECT_EQ(game::fpsLabel(0.0f), "0 FPS");

@@ -525,7 +525,7 @@ TEST_F(MainMenu, TheSoundSwitchIsAppliedAndSaved) {
     data.isHighQuality = false;
     menu.ToggleSound(true);
     EXPECT_EQ(engine::AudioListener::volume(), 1.0f);
-    EXPECT_EQ(engine::Quality::level(), 1);
+    EXPECT_EQ(engine::Quality::level(), engine::Quality::defaultLevel());
     EXPECT_FALSE(savedProfile().isSoundOn);  // applying a state does not save it
 }
 

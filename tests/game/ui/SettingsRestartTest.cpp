@@ -136,7 +136,8 @@ TEST_F(EverySetting, IsAppliedAtOnceKeptAcrossARestartAndAppliedAtTheNextStart) 
          [](const Popup& p) { EXPECT_TRUE(p.fullScreen->isOn()); }},
         {"a quality preset, after its notice; the profile's flag follows",
          [this](Popup& p) {
-             p.manager->StepQuality(3);  // from Low, a new profile's
+             // From the machine's default, a new profile's (High without a renderer).
+             p.manager->StepQuality(4 - engine::Quality::defaultLevel());
              scene.advance(1.1);
          },
          [this] {

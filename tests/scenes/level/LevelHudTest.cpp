@@ -16,6 +16,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
+#include "engine/system/Quality.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -330,8 +331,10 @@ TEST_F(LevelHudBuild, TheSettingsRowsAnswerTheKeysAndOnlyEscapeClosesThePopup) {
     ASSERT_TRUE(focused) << focused.reason;
     tap(engine::Key::ENTER);
     EXPECT_TRUE(popup->activeSelf()) << "Enter pressed the focused row, not the close button";
-    EXPECT_EQ(find("Popups/SettingMenu/Panel/Quality/Value")->getComponent<engine::Text>()->text,
-              "Medium");
+    EXPECT_EQ(
+        find("Popups/SettingMenu/Panel/Quality/Value")->getComponent<engine::Text>()->text,
+        engine::Quality::names()[static_cast<std::size_t>(engine::Quality::defaultLevel() + 1)])
+        << "one step up from a new profile's preset, the machine's default";
     tap(engine::Key::ESCAPE);
     EXPECT_FALSE(popup->activeSelf());
     scene.world().removeSystem(ui);

@@ -1,6 +1,7 @@
 // tests/engine/render/gl/RenderPixelTest.cpp
 // Draws small scenes in a real OpenGL context (under Xvfb on a machine without a display) and
 // checks the colours at known pixels.
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -263,6 +264,54 @@ TEST_F(RenderPixel, SunlitFloorIsDarkerInTheShadowOfABox) {
         return flat.at(static_cast<int>(p.x), kHeight - 1 - static_cast<int>(p.y));
     };
     EXPECT_NEAR(atFlat(shaded).r, atFlat(lit).r, 0.05f);
+}
+
+TEST_F(RenderPixel, AlikeObjectsAreOneDrawEachInItsOwnColour) {
+    // Separate meshes of the same shape and materials that differ in colour only: one draw.
+    addCamera({0, 0, 0});
+    const glm::vec3 colours[] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 0}};
+    for (int i = 0; i < 4; ++i) {
+        engine::MeshRenderer& box = addBox(unlit(glm::vec4(colours[i], 1.0f)), 6.0f);
+        box.transform().setLocalPosition({-2.4f + 1.6f * static_cast<float>(i), 0.0f, 6.0f});
+    }
+    const engine::RgbaImage image = frame();
+    EXPECT_EQ(m_render->lastFrameStats().drawCalls, 1);
+    EXPECT_EQ(m_render->lastFrameStats().triangles, 4 * 12);
+    for (int i = 0; i < 4; ++i) {
+        // The boxes' centres, 1.6 m apart at 6 m, land about 21 px apart either side of the middle.
+        const int x = kWidth / 2 + static_cast<int>(std::lround((-1.5 + i) * 20.6));
+        EXPECT_TRUE(near(image.at(x, kHeight / 2), colours[i])) << "box " << i;
+    }
+}
+
+TEST_F(RenderPixel, CoplanarObjectsDrawInTheSameOrderWhicheverMaterialWasMadeFirst) {
+    // The draw order must not follow where the materials happen to live in memory, or a thin
+    // line where two surfaces meet flickers from run to run.
+    struct Case {
+        const char* why;
+        float secondSmoothness;  // the same as the first's: one look, drawn in the scene's order
+    };
+    for (const Case& c : {Case{"alike but for the colour", 0.3f}, Case{"different looks", 0.9f}}) {
+        SCOPED_TRACE(c.why);
+        glm::vec4 centre[2];
+        for (int order = 0; order < 2; ++order) {
+            fresh();
+            addCamera({0, 0, 0});
+            std::shared_ptr<engine::Material> red, green;
+            if (order == 0) {
+                red = unlit({1, 0, 0, 1});
+                green = unlit({0, 1, 0, 1});
+            } else {
+                green = unlit({0, 1, 0, 1});
+                red = unlit({1, 0, 0, 1});
+            }
+            green->smoothness = c.secondSmoothness;
+            addBox(red);
+            addBox(green);
+            centre[order] = frame().at(kWidth / 2, kHeight / 2);
+        }
+        EXPECT_EQ(centre[0], centre[1]);
+    }
 }
 
 TEST_F(RenderPixel, CaptureWithAMultiplierIsThatManyTimesLarger) {
