@@ -62,7 +62,7 @@ MissionParts buildMissionPanel(SceneObject& canvas, const Clicks& clicks,
         placed("Controls", root, {0.5f, 0.0f}, {0.0f, 40.0f}, {1180.0f, 56.0f});
     fill(controls, vec4(0.0f, 0.0f, 0.0f, 0.38f), "Panel", 2.0f).raycastTarget = false;
     label("Keys", controls.owner(),
-          "W S drive    A D steer    Space handbrake    E Q gears    Esc pause",
+          "W S drive, reverse   A D steer   Space handbrake   E Q gears   R restart   Esc pause",
           {.size = 28.0f, .color = vec4(1.0f, 1.0f, 1.0f, 0.85f)});
     controls.owner().setActive(false);  // shown as the run starts
     parts.controls = &controls.owner();
