@@ -16,7 +16,6 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/Window.h"
 #include "engine/system/Quality.h"
 #include "engine/system/Screen.h"
 #include "game/core/MConstants.h"
@@ -27,6 +26,7 @@
 #include "scenes/level/LevelData.h"
 #include "scenes/level/LevelSceneBuilder.h"
 #include "tests/game/ui/LevelScreenFixture.h"
+#include "tests/support/SuiteWindow.h"
 
 namespace {
 
@@ -62,27 +62,17 @@ const char* const kFinishLevel = R"({
 
 class FinishView : public test::LevelScreenFixture {
 protected:
-    static void SetUpTestSuite() {
-        engine::WindowOptions options;
-        options.width = kWidth;
-        options.height = kHeight;
-        options.visible = false;
-        options.vsync = false;
-        s_window = engine::Window::open(options, &s_error).release();
-    }
-    static void TearDownTestSuite() {
-        delete s_window;
-        s_window = nullptr;
-    }
+    static void SetUpTestSuite() { s_window.open(kWidth, kHeight); }
+    static void TearDownTestSuite() { s_window.close(); }
 
     void SetUp() override {
-        ASSERT_NE(s_window, nullptr)
-            << "no OpenGL window: " << s_error << " (these tests run under xvfb-run)";
+        ASSERT_NE(s_window.get(), nullptr)
+            << "no OpenGL window: " << s_window.error() << " (these tests run under xvfb-run)";
         content::registerIcons();
         engine::Screen::setOrientation(engine::ScreenOrientation::LANDSCAPE_LEFT);
         engine::Quality::setLevel(engine::Quality::kDefault);
         engine::RenderSettings::reset();
-        m_render = std::make_unique<engine::RenderSystem>(scene.world(), s_window);
+        m_render = std::make_unique<engine::RenderSystem>(scene.world(), s_window.get());
         m_render->setPresenting(false);
         scene.world().addSystem(*m_render);
     }
@@ -99,8 +89,7 @@ protected:
         return image ? *image : engine::RgbaImage(kWidth, kHeight);
     }
 
-    static inline engine::Window* s_window = nullptr;
-    static inline std::string s_error;
+    static inline test::SuiteWindow s_window;
     engine::PhysicsSystem m_physics{scene.world()};
     std::unique_ptr<engine::RenderSystem> m_render;
 };

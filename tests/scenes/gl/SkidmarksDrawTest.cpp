@@ -13,10 +13,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/Window.h"
 #include "engine/system/Quality.h"
 #include "engine/system/Screen.h"
 #include "game/vehicle/Skidmarks.h"
+#include "tests/support/SuiteWindow.h"
 #include "tests/support/TestScene.h"
 
 namespace {
@@ -25,26 +25,16 @@ constexpr int kWidth = 160, kHeight = 120;
 
 class SkidmarksDraw : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        engine::WindowOptions options;
-        options.width = kWidth;
-        options.height = kHeight;
-        options.visible = false;
-        options.vsync = false;
-        s_window = engine::Window::open(options, &s_error).release();
-    }
-    static void TearDownTestSuite() {
-        delete s_window;
-        s_window = nullptr;
-    }
+    static void SetUpTestSuite() { s_window.open(kWidth, kHeight); }
+    static void TearDownTestSuite() { s_window.close(); }
     void SetUp() override {
-        ASSERT_NE(s_window, nullptr)
-            << "no OpenGL window: " << s_error << " (these tests run under xvfb-run)";
+        ASSERT_NE(s_window.get(), nullptr)
+            << "no OpenGL window: " << s_window.error() << " (these tests run under xvfb-run)";
         engine::Screen::setOrientation(engine::ScreenOrientation::LANDSCAPE_LEFT);
         engine::Quality::setLevel(engine::Quality::kDefault);
         engine::RenderSettings::reset();
         engine::RenderSettings::current().fog = false;
-        m_render = std::make_unique<engine::RenderSystem>(m_scene.world(), s_window);
+        m_render = std::make_unique<engine::RenderSystem>(m_scene.world(), s_window.get());
         m_render->setPresenting(true);  // each frame drawn, so its stats count the draw calls
         m_scene.world().addSystem(*m_render);
         // Looking straight down from 6 m over a white background standing in for the ground.
@@ -72,8 +62,7 @@ protected:
         return m_render->lastFrameStats();
     }
 
-    static inline engine::Window* s_window = nullptr;
-    static inline std::string s_error;
+    static inline test::SuiteWindow s_window;
     test::TestScene m_scene;
     std::unique_ptr<engine::RenderSystem> m_render;
     engine::MeshRenderer* m_renderer = nullptr;

@@ -18,9 +18,9 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ScreenCapture.h"
-#include "engine/render/Window.h"
 #include "engine/system/Quality.h"
 #include "engine/system/Screen.h"
+#include "tests/support/SuiteWindow.h"
 #include "tests/support/TestScene.h"
 
 namespace {
@@ -40,26 +40,12 @@ constexpr float kTolerance = 0.06f;  // per channel, 0..1: multisampling and rou
 
 class RenderPixel : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        std::string error;
-        engine::WindowOptions options;
-        options.width = kWidth;
-        options.height = kHeight;
-        options.visible = false;
-        options.vsync = false;
-        s_window = engine::Window::open(options, &error).release();
-        if (!s_window) {
-            s_error = error;
-        }
-    }
-    static void TearDownTestSuite() {
-        delete s_window;
-        s_window = nullptr;
-    }
+    static void SetUpTestSuite() { s_window.open(kWidth, kHeight); }
+    static void TearDownTestSuite() { s_window.close(); }
 
     void SetUp() override {
-        ASSERT_NE(s_window, nullptr)
-            << "no OpenGL window: " << s_error << " (these tests run under xvfb-run; install xvfb)";
+        ASSERT_NE(s_window.get(), nullptr) << "no OpenGL window: " << s_window.error()
+                                           << " (these tests run under xvfb-run; install xvfb)";
         engine::Screen::setOrientation(engine::ScreenOrientation::LANDSCAPE_LEFT);
         engine::Quality::setLevel(engine::Quality::kDefault);
         engine::RenderSettings::reset();
@@ -73,7 +59,7 @@ protected:
         m_render.reset();
         m_scene.reset();
         m_scene.emplace();
-        m_render = std::make_unique<engine::RenderSystem>(m_scene->world(), s_window);
+        m_render = std::make_unique<engine::RenderSystem>(m_scene->world(), s_window.get());
         m_render->setPresenting(false);
         m_scene->world().addSystem(*m_render);
     }
@@ -110,8 +96,7 @@ protected:
         return image ? *image : engine::RgbaImage(kWidth, kHeight);
     }
 
-    static inline engine::Window* s_window = nullptr;
-    static inline std::string s_error;
+    static inline test::SuiteWindow s_window;
     std::optional<test::TestScene> m_scene;
     std::unique_ptr<engine::RenderSystem> m_render;
 };
