@@ -69,7 +69,7 @@ void Image::populate(UiMeshBuilder& mesh, float /*canvasScale*/) {
             break;
         }
         case Type::SLICED:
-            populateSliced(mesh, picture, min, max, drawn);
+            populateSliced(mesh, picture, min, max, min, max, drawn);
             break;
         case Type::FILLED:
             populateFilled(mesh, picture, min, max, drawn);
@@ -78,10 +78,11 @@ void Image::populate(UiMeshBuilder& mesh, float /*canvasScale*/) {
 }
 
 void Image::populateSliced(UiMeshBuilder& mesh, const Sprite& picture, glm::vec2 min, glm::vec2 max,
-                           const glm::vec4& drawn) const {
+                           glm::vec2 shownMin, glm::vec2 shownMax, const glm::vec4& drawn) const {
     const UvFrame f = uvFrame(picture);
     if (picture.border == glm::vec4(0.0f)) {
-        mesh.quad(picture.texture, min, max, f.atMin, f.atMax, drawn);
+        mesh.quad(picture.texture, shownMin, shownMax, uvAt(f, min, max, shownMin),
+                  uvAt(f, min, max, shownMax), drawn);
         return;
     }
     // Borders in canvas units (left, bottom, right, top), shrunk together when the rectangle is
@@ -104,8 +105,16 @@ void Image::populateSliced(UiMeshBuilder& mesh, const Sprite& picture, glm::vec2
                                      f.atMax.y - du.y * share.w, f.atMax.y};
     for (int j = 0; j < 3; ++j) {
         for (int i = 0; i < 3; ++i) {
-            mesh.quad(picture.texture, {xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, {us[i], vs[j]},
-                      {us[i + 1], vs[j + 1]}, drawn);
+            const glm::vec2 cellMin(xs[i], ys[j]);
+            const glm::vec2 cellMax(xs[i + 1], ys[j + 1]);
+            const glm::vec2 lo = glm::max(cellMin, shownMin);
+            const glm::vec2 hi = glm::min(cellMax, shownMax);
+            if (lo.x >= hi.x || lo.y >= hi.y) {
+                continue;
+            }
+            const UvFrame cell{{us[i], vs[j]}, {us[i + 1], vs[j + 1]}};
+            mesh.quad(picture.texture, lo, hi, uvAt(cell, cellMin, cellMax, lo),
+                      uvAt(cell, cellMin, cellMax, hi), drawn);
         }
     }
 }
@@ -136,7 +145,7 @@ void Image::populateFilled(UiMeshBuilder& mesh, const Sprite& picture, glm::vec2
                 hi.y = min.y + h;
             }
         }
-        mesh.quad(texture, lo, hi, uvAt(f, min, max, lo), uvAt(f, min, max, hi), drawn);
+        populateSliced(mesh, picture, min, max, lo, hi, drawn);
         return;
     }
     // A pie from the centre: the sweep starts at the origin's edge and walks the rectangle's

@@ -24,7 +24,8 @@ public:
     float fillAmount = 1.0f;      ///< 0 to 1 of the picture shown, FILLED only
     bool fillClockwise = true;    ///< RADIAL_360 only
     bool preserveAspect = false;  ///< SIMPLE and FILLED: fit the sprite's shape inside the rect
-    /// SLICED: sprite px per canvas unit of the borders; 2 draws corners half as large.
+    /// SLICED and linear FILLED: sprite px per canvas unit of the borders; 2 draws corners half
+    /// as large.
     float pixelsPerUnitMultiplier = 1.0f;
 
     /// Sets the sprite by its name in the SpriteLibrary (warns and clears it if unknown).
@@ -32,8 +33,11 @@ public:
 
 private:
     void populate(UiMeshBuilder& mesh, float canvasScale) override;
+    /// The nine-slice grid of [min, max], only the part inside [shownMin, shownMax]: a panel
+    /// passes its whole rectangle, a linear fill the share it shows, so a bar with round ends
+    /// keeps them at every length instead of stretching them.
     void populateSliced(UiMeshBuilder& mesh, const Sprite& picture, glm::vec2 min, glm::vec2 max,
-                        const glm::vec4& drawn) const;
+                        glm::vec2 shownMin, glm::vec2 shownMax, const glm::vec4& drawn) const;
     void populateFilled(UiMeshBuilder& mesh, const Sprite& picture, glm::vec2 min, glm::vec2 max,
                         const glm::vec4& drawn) const;
 };

@@ -112,6 +112,30 @@ TEST(Image, AFillShowsThePictureUnsquashed) {
     EXPECT_FLOAT_EQ(rightU, halfway) << "half the bar shows half the picture, not all of it";
 }
 
+TEST(Image, ALinearFillKeepsTheRoundEndOfASlicedPictureAtItsSize) {
+    // "Bar" has 16 px ends on a 64 px picture; the bar spans window x 100-300.
+    for (float amount : {0.1f, 0.5f, 1.0f}) {
+        test::UiFixture f;
+        Image& bar = f.image("Loading", {100, 100}, {200, 100});
+        bar.setSprite("Bar");
+        bar.type = Image::Type::FILLED;
+        bar.fillAmount = amount;
+        f.scene.runFrames(1);
+        const float endU =
+            bar.sprite->uvMin.x + (bar.sprite->uvMax.x - bar.sprite->uvMin.x) * 0.25f;
+        float endX = -1.0f;
+        float rightX = 0.0f;
+        for (const engine::UiVertex& v : f.ui.drawList().vertices) {
+            if (std::abs(v.uv.x - endU) < 1e-5f) {
+                endX = v.position.x;
+            }
+            rightX = std::max(rightX, v.position.x);
+        }
+        EXPECT_FLOAT_EQ(endX, 116.0f) << amount << ": the left end is drawn 16 units wide";
+        EXPECT_FLOAT_EQ(rightX, 100.0f + 200.0f * amount) << amount;
+    }
+}
+
 TEST(Image, ARadialFillSweepsItsShareClockwiseFromTheTop) {
     for (float amount : {0.0f, 0.125f, 0.25f, 0.5f, 0.75f, 1.0f}) {
         SCOPED_TRACE(amount);
