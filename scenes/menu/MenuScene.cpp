@@ -74,9 +74,9 @@ std::vector<std::string> vehicleNames() {
 }
 
 std::vector<platform::StoreProduct> storeProducts() {
-    return {{menu::kCoins10000Product, "10,000 gold", "1.99"},
-            {menu::kCoins20000Product, "20,000 gold", "2.99"},
-            {menu::kRemoveAdsProduct, "No ads", "0.99"}};
+    return {{menu::kCoins10000Product, "10,000 gold", "$1.99"},
+            {menu::kCoins20000Product, "20,000 gold", "$2.99"},
+            {menu::kRemoveAdsProduct, "No ads", "$0.99"}};
 }
 
 // [SECTION] Building it all, step by step
