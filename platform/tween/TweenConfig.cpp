@@ -18,11 +18,37 @@ using engine::jsonreader::Json;
 using engine::jsonreader::kindOf;
 using engine::jsonreader::member;
 using engine::jsonreader::number;
+using engine::jsonreader::numberIn;
 using engine::jsonreader::numberText;
 using engine::jsonreader::onlyKeys;
 using engine::jsonreader::optionalMember;
+using engine::jsonreader::positiveUpTo;
 using engine::jsonreader::text;
-using engine::jsonreader::vec3;
+using engine::jsonreader::vec3In;
+
+// What a tween may say: a move within the 10 km a level may span, ten turns of a spin, a scale
+// up to a thousand times, and no leg or wait longer than a day.
+constexpr double kMostMetres = 10000.0;
+constexpr double kMostDegrees = 3600.0;
+constexpr double kMostScale = 1000.0;
+constexpr double kMostSeconds = 86400.0;
+
+struct Bound {
+    double most;
+    const char* unit;
+};
+
+Bound boundOf(TweenKind kind) {
+    switch (kind) {
+        case TweenKind::POSITION:
+            return {kMostMetres, "m"};
+        case TweenKind::ROTATION:
+            return {kMostDegrees, "degrees"};
+        case TweenKind::SCALE:
+            break;
+    }
+    return {kMostScale, ""};
+}
 
 TweenConfig read(const Json& json, const std::string& path) {
     onlyKeys(json, path,
@@ -39,20 +65,16 @@ TweenConfig read(const Json& json, const std::string& path) {
             fail(path + "/space", "only a position tween can move in world space");
         }
     }
-    c.from = vec3(member(json, path, "from"), path + "/from", "[x, y, z]");
-    c.to = vec3(member(json, path, "to"), path + "/to", "[x, y, z]");
+    const Bound bound = boundOf(c.kind);
+    c.from = vec3In(member(json, path, "from"), path + "/from", "[x, y, z]", -bound.most,
+                    bound.most, bound.unit);
+    c.to = vec3In(member(json, path, "to"), path + "/to", "[x, y, z]", -bound.most, bound.most,
+                  bound.unit);
 
-    const double duration = number(member(json, path, "duration"), path + "/duration");
-    if (duration <= 0.0) {
-        fail(path + "/duration", "must be more than 0 s, not " + numberText(duration));
-    }
-    c.duration = static_cast<float>(duration);
+    c.duration = static_cast<float>(
+        positiveUpTo(member(json, path, "duration"), path + "/duration", kMostSeconds, "s"));
     if (const Json* v = optionalMember(json, "delay")) {
-        const double delay = number(*v, path + "/delay");
-        if (delay < 0.0) {
-            fail(path + "/delay", "must be 0 s or more, not " + numberText(delay));
-        }
-        c.delay = static_cast<float>(delay);
+        c.delay = static_cast<float>(numberIn(*v, path + "/delay", 0.0, kMostSeconds, "s"));
     }
 
     if (const Json* v = optionalMember(json, "ease")) {
