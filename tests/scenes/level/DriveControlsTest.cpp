@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "game/ui/ClassWideState.h"
+#include "platform/vehicle/MobileDriveInput.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehicleSettings.h"
 #include "scenes/level/LevelHud.h"
@@ -149,6 +150,28 @@ TEST_F(DriveControls, EachLayoutDrivesTheCarWithTheMouseAlone) {
         root->setActive(false);
         car->owner().setActive(false);
     }
+}
+
+TEST_F(DriveControls, TiltLeavesTheCarStraightUntilTheMouseMoves) {
+    Input::moveMouse({1200.0f, 300.0f});  // where the pointer was as the level opened
+    build();
+    platform::VehicleSettings::setMobileController(1);
+    scene.runFrames(3);
+    EXPECT_EQ(car->commands.steer, 0.0f) << "a pointer that never moved tells nothing";
+    Input::moveMouse({1210.0f, 300.0f});
+    scene.runFrames(1);
+    EXPECT_GT(car->commands.steer, 0.7f);
+}
+
+TEST_F(DriveControls, TheGearToggleIsPutToDriveJustAfterTheStart) {
+    build();  // two frames: 1/30 s
+    const platform::MobileDriveInput* toggle = platform::MobileDriveInput::instance;
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_FALSE(toggle->gearToggleOn);
+    scene.advance(0.05);
+    EXPECT_FALSE(toggle->gearToggleOn);
+    scene.advance(0.05);
+    EXPECT_TRUE(toggle->gearToggleOn) << "0.1 s after the first frame";
 }
 
 TEST_F(DriveControls, TheKeyboardSteersBesideEveryLayout) {
