@@ -7,6 +7,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/system/Screen.h"
+#include "game/core/MConstants.h"
 #include "platform/vehicle/MobileDriveInput.h"
 
 namespace game {
@@ -21,12 +22,6 @@ float MouseTilt::tiltFor(float x, float width) {
 }
 
 void MouseTilt::update() {
-    const auto width = static_cast<float>(engine::Screen::width());
-    const std::vector<engine::Touch>& touches = engine::Input::touches();
-    if (!touches.empty()) {
-        write(tiltFor(touches.back().position.x, width));
-        return;
-    }
     // A mouse that never moved tells nothing of where the player is: a window opened with the
     // pointer elsewhere, or a run with no window at all, leaves the car straight.
     const glm::vec2 mouse = engine::Input::mousePosition();
@@ -34,7 +29,19 @@ void MouseTilt::update() {
         m_mouseAtStart = mouse;
     }
     m_mouseMoved = m_mouseMoved || mouse != *m_mouseAtStart;
-    write(m_mouseMoved ? tiltFor(mouse.x, width) : 0.0f);
+    // Before GO the pointer is on its way to the mission panel's button: steering then would start
+    // the run and shut the panel before it is read.
+    if (!MConstants::isGameStarted) {
+        write(0.0f);
+        return;
+    }
+    const auto width = static_cast<float>(engine::Screen::width());
+    const std::vector<engine::Touch>& touches = engine::Input::touches();
+    if (!touches.empty()) {
+        write(tiltFor(touches.back().position.x, width));
+    } else {
+        write(m_mouseMoved ? tiltFor(mouse.x, width) : 0.0f);
+    }
 }
 
 void MouseTilt::onDisable() {

@@ -1,8 +1,8 @@
 // game/ui/MouseTilt.h
-// Tilt steering on a computer with no tilt sensor: the pointer's place across the window steers,
-// the mouse's wherever it is once it has moved over the window, a finger's while it is down (the
-// latest one). The middle of the window is a dead band; from its edges to the window's edges the
-// steering grows to full lock.
+// Tilt steering on a computer with no tilt sensor: once the run is on, the pointer's place across
+// the window steers, the mouse's wherever it is once it has moved over the window, a finger's
+// while it is down (the latest one). The middle of the window is a dead band; from its edges to the
+// window's edges the steering grows to full lock.
 #pragma once
 
 #include <optional>

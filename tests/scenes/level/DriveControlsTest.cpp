@@ -18,6 +18,7 @@
 #include "engine/system/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "game/core/MConstants.h"
 #include "game/ui/ClassWideState.h"
 #include "platform/vehicle/MobileDriveInput.h"
 #include "platform/vehicle/VehicleController.h"
@@ -106,15 +107,17 @@ TEST_F(DriveControls, EachLayoutDrivesTheCarWithTheMouseAlone) {
          [this] { holdMouse("DriveControls/Buttons/Left"); }, -1.0f, 0.0f},
         {0, "buttons: holding gas drives", [this] { holdMouse("DriveControls/Buttons/Gas"); }, 0.0f,
          1.0f},
-        {1, "tilt: the mouse near the right edge steers right",
+        {1, "tilt: after GO, the mouse near the right edge steers right",
          [this] {
+             game::MConstants::isGameStarted = true;
              scene.runFrames(1);
              Input::moveMouse({1200.0f, 300.0f});
              scene.runFrames(1);
          },
          0.7f, 0.0f},
-        {1, "tilt: gas held and dragged left drives and steers at once",
+        {1, "tilt: after GO, gas held and dragged left drives and steers at once",
          [this] {
+             game::MConstants::isGameStarted = true;
              holdMouse("DriveControls/Tilt/Gas", {{-500.0f, 0.0f}});
          },
          -0.5f, 1.0f},
@@ -152,15 +155,24 @@ TEST_F(DriveControls, EachLayoutDrivesTheCarWithTheMouseAlone) {
     }
 }
 
-TEST_F(DriveControls, TiltLeavesTheCarStraightUntilTheMouseMoves) {
+TEST_F(DriveControls, TiltLeavesTheCarStraightBeforeGoAndUntilTheMouseMoves) {
     Input::moveMouse({1200.0f, 300.0f});  // where the pointer was as the level opened
     build();
     platform::VehicleSettings::setMobileController(1);
+    scene.runFrames(2);                   // shown, and the pointer read where it rests
+    Input::moveMouse({1210.0f, 300.0f});  // on its way to the mission panel's GO
+    scene.runFrames(2);
+    EXPECT_EQ(car->commands.steer, 0.0f) << "before GO the pointer does not steer";
+    EXPECT_FALSE(game::MConstants::isGameStarted) << "nor does it start the run";
+    game::MConstants::isGameStarted = true;
+    scene.runFrames(1);
+    EXPECT_GT(car->commands.steer, 0.7f) << "after GO it does";
+
+    build();  // a new level, the pointer resting where it was
+    platform::VehicleSettings::setMobileController(1);
+    game::MConstants::isGameStarted = true;
     scene.runFrames(3);
     EXPECT_EQ(car->commands.steer, 0.0f) << "a pointer that never moved tells nothing";
-    Input::moveMouse({1210.0f, 300.0f});
-    scene.runFrames(1);
-    EXPECT_GT(car->commands.steer, 0.7f);
 }
 
 TEST_F(DriveControls, TheGearToggleIsPutToDriveJustAfterTheStart) {
