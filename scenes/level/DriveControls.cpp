@@ -48,41 +48,57 @@ constexpr vec4 kHeldInk{0.30f, 0.36f, 0.48f, 0.85f};     // lit while a finger h
 
 // [SECTION] Pieces
 
-// A button held to drive: its face and a picture, and a caption where the picture alone does not
-// say what it does; `input` is what holding it sets. The pedals and arrows go without words: the
-// interface batches its pictures, and every caption between them costs the level draw calls.
-RectTransform& driveButton(const std::string& name, SceneObject& parent, vec2 anchor, vec2 position,
-                           vec2 size, const char* sprite, float spriteTurn, vec4 tint,
-                           float platform::MobileDriveInput::*input,
-                           const std::string& caption = "") {
-    RectTransform& rt = placed(name, parent, anchor, position, size);
+// A button held to drive: where it stands, its picture, and a caption where the picture alone
+// does not say what it does. The pedals and arrows go without words: the interface batches its
+// pictures, and every caption between them costs the level draw calls.
+struct HeldButton {
+    vec2 anchor{0.0f};
+    vec2 position{0.0f};
+    vec2 size{0.0f};
+    float Input::*input = nullptr;  ///< what holding it sets
+    const char* sprite = "Pedal";
+    vec4 tint = kWhite;
+    float spriteTurn = 0.0f;  ///< degrees
+    std::string caption{};
+};
+
+RectTransform& driveButton(const std::string& name, SceneObject& parent, const HeldButton& look) {
+    RectTransform& rt = placed(name, parent, look.anchor, look.position, look.size);
     Image& back = fill(rt, kControlInk, "Panel", 1.2f);
     rt.owner().addComponent<engine::DragArea>();
     rt.owner().addComponent<game::DriveButton>([&](game::DriveButton& b) {
-        b.input = input;
+        b.input = look.input;
         b.face = back;
         b.idleColor = kControlInk;
         b.heldColor = kHeldInk;
     });
-    const float captionRoom = caption.empty() ? 0.0f : 50.0f;
-    const float picture = std::min(size.x, size.y - captionRoom) * 0.7f;
-    Image& face =
-        icon("Icon", rt.owner(), sprite, {0.5f, 0.5f}, {0.0f, captionRoom * 0.5f}, picture, tint);
+    const float captionRoom = look.caption.empty() ? 0.0f : 50.0f;
+    const float picture = std::min(look.size.x, look.size.y - captionRoom) * 0.7f;
+    Image& face = icon("Icon", rt.owner(), look.sprite, {0.5f, 0.5f}, {0.0f, captionRoom * 0.5f},
+                       picture, look.tint);
     face.raycastTarget = false;
-    face.owner().transform().setLocalEulerAngles({0.0f, 0.0f, spriteTurn});
-    if (!caption.empty()) {
-        labelAt("Caption", rt.owner(), {0.5f, 0.0f}, {0.0f, 12.0f}, {size.x - 16.0f, 40.0f},
-                caption, {.size = 28.0f, .color = kWhite, .bold = true, .shadow = true});
+    face.owner().transform().setLocalEulerAngles({0.0f, 0.0f, look.spriteTurn});
+    if (!look.caption.empty()) {
+        labelAt("Caption", rt.owner(), {0.5f, 0.0f}, {0.0f, 12.0f}, {look.size.x - 16.0f, 40.0f},
+                look.caption, {.size = 28.0f, .color = kWhite, .bold = true, .shadow = true});
     }
     return rt;
 }
 
 // Gas and brake, the brake on the inside, in the lower right corner.
 void cornerPedals(SceneObject& layout) {
-    driveButton("Gas", layout, kRightCorner, {-kEdge, kBottom}, kGasSize, "Pedal", 0.0f, kGreen,
-                &Input::gasInput);
-    driveButton("Brake", layout, kRightCorner, {-kEdge - kGasSize.x - 20.0f, kBottom}, kBrakeSize,
-                "Pedal", 0.0f, kRed, &Input::brakeInput);
+    driveButton("Gas", layout,
+                {.anchor = kRightCorner,
+                 .position = {-kEdge, kBottom},
+                 .size = kGasSize,
+                 .input = &Input::gasInput,
+                 .tint = kGreen});
+    driveButton("Brake", layout,
+                {.anchor = kRightCorner,
+                 .position = {-kEdge - kGasSize.x - 20.0f, kBottom},
+                 .size = kBrakeSize,
+                 .input = &Input::brakeInput,
+                 .tint = kRed});
 }
 
 SceneObject& layoutRoot(const std::string& name, RectTransform& root) {
@@ -95,14 +111,28 @@ SceneObject& layoutRoot(const std::string& name, RectTransform& root) {
 
 SceneObject& buttonsLayout(RectTransform& root) {
     SceneObject& layout = layoutRoot("Buttons", root);
-    driveButton("Left", layout, kLeftCorner, {kEdge, kBottom}, vec2(kSteerButton), "Arrow", 180.0f,
-                kWhite, &Input::leftInput);
-    driveButton("Right", layout, kLeftCorner, {kEdge + kSteerButton + 20.0f, kBottom},
-                vec2(kSteerButton), "Arrow", 0.0f, kWhite, &Input::rightInput);
+    driveButton("Left", layout,
+                {.anchor = kLeftCorner,
+                 .position = {kEdge, kBottom},
+                 .size = vec2(kSteerButton),
+                 .input = &Input::leftInput,
+                 .sprite = "Arrow",
+                 .spriteTurn = 180.0f});
+    driveButton("Right", layout,
+                {.anchor = kLeftCorner,
+                 .position = {kEdge + kSteerButton + 20.0f, kBottom},
+                 .size = vec2(kSteerButton),
+                 .input = &Input::rightInput,
+                 .sprite = "Arrow"});
     cornerPedals(layout);
-    driveButton("Handbrake", layout, kRightCorner,
-                {-kEdge - kGasSize.x - kBrakeSize.x - 40.0f, kBottom}, {170.0f, 150.0f}, "Lock",
-                0.0f, kGold, &Input::handbrakeInput, "HANDBRAKE");
+    driveButton("Handbrake", layout,
+                {.anchor = kRightCorner,
+                 .position = {-kEdge - kGasSize.x - kBrakeSize.x - 40.0f, kBottom},
+                 .size = {170.0f, 150.0f},
+                 .input = &Input::handbrakeInput,
+                 .sprite = "Lock",
+                 .tint = kGold,
+                 .caption = "HANDBRAKE"});
     return layout;
 }
 
@@ -111,10 +141,18 @@ SceneObject& tiltLayout(RectTransform& root) {
     layout.addComponent<game::MouseTilt>();
     constexpr vec2 kTiltGas{120.0f, 200.0f};
     constexpr vec2 kTiltBrake{120.0f, 160.0f};
-    driveButton("Brake", layout, kBottomMiddle, {-70.0f, kBottom}, kTiltBrake, "Pedal", 0.0f, kRed,
-                &Input::brakeInput);
-    driveButton("Gas", layout, kBottomMiddle, {70.0f, kBottom}, kTiltGas, "Pedal", 0.0f, kGreen,
-                &Input::gasInput);
+    driveButton("Brake", layout,
+                {.anchor = kBottomMiddle,
+                 .position = {-70.0f, kBottom},
+                 .size = kTiltBrake,
+                 .input = &Input::brakeInput,
+                 .tint = kRed});
+    driveButton("Gas", layout,
+                {.anchor = kBottomMiddle,
+                 .position = {70.0f, kBottom},
+                 .size = kTiltGas,
+                 .input = &Input::gasInput,
+                 .tint = kGreen});
     // Where the other layouts steer: the way this one does.
     RectTransform& hint = placed("Hint", layout, kLeftCorner, {kEdge, kBottom}, {400.0f, 130.0f});
     fill(hint, kControlInk, "Panel", 1.2f).raycastTarget = false;
