@@ -181,19 +181,21 @@ float keyAxis(Key negative, Key negativeAlt, Key positive, Key positiveAlt) {
     return plus - minus;
 }
 
-/// A release (or touch end) of something that went down in this same frame.
-bool wentDownThisFrame(const Event& e) {
+/// A release (or touch end) of something that went down in this same frame, or a press of
+/// something that came up in it: applied now, it would undo that change before anyone saw it.
+bool undoesThisFramesChange(const Event& e) {
     const State& s = state();
     const auto code = static_cast<std::size_t>(e.code);
+    const auto reverses = [&](bool now, bool before) { return now != before && e.down == before; };
     switch (e.kind) {
         case Event::Kind::KEY:
-            return !e.down && s.keys.test(code) && !s.previousKeys.test(code);
+            return reverses(s.keys.test(code), s.previousKeys.test(code));
         case Event::Kind::MOUSE_BUTTON:
-            return !e.down && s.mouse.test(code) && !s.previousMouse.test(code);
+            return reverses(s.mouse.test(code), s.previousMouse.test(code));
         case Event::Kind::PAD_BUTTON:
             for (const Pad& p : s.pads) {
                 if (p.id == e.id) {
-                    return !e.down && p.buttons.test(code) && !p.previousButtons.test(code);
+                    return reverses(p.buttons.test(code), p.previousButtons.test(code));
                 }
             }
             return false;
@@ -393,9 +395,10 @@ void Input::beginFrame() {
     s.queue.clear();
     std::vector<Event> later;
     for (const Event& e : events) {
-        // A press and its release in one frame (a quick tap, a slow frame) must still be seen:
-        // the release waits for the next frame.
-        if (!later.empty() || wentDownThisFrame(e)) {
+        // A press and its release in one frame (a quick tap, a slow frame) must still be seen, and
+        // so must a release and the next press (letting go of one button and pressing another):
+        // the second waits for the next frame.
+        if (!later.empty() || undoesThisFramesChange(e)) {
             later.push_back(e);
             continue;
         }

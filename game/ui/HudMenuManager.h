@@ -25,6 +25,7 @@ struct Sprite;
 
 namespace game {
 
+class DashboardGearButton;
 class NearCollider;
 
 class HudMenuManager final : public engine::Component, public HudHooks {
@@ -66,6 +67,8 @@ public:
     engine::Ref<engine::SceneObject> needMoreCoinsPopup;
     engine::Ref<engine::Text> coinsAmount;              ///< optional coin balance
     engine::Ref<engine::SceneObject> customizationBtn;  ///< optional
+    /// The dashboard's drive/reverse button; GearChanger switches it to drive at the start.
+    engine::Ref<DashboardGearButton> dashboardGearButton;
     std::int32_t clickCount = 0;  ///< taps on the hidden frames-per-second switch
 
     // [SECTION] Operations

@@ -9,8 +9,10 @@
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "game/level/Timer.h"
+#include "game/ui/DashboardGearButton.h"
 #include "game/ui/GameOverMenuManager.h"
 #include "game/ui/HudMenuManager.h"
 #include "game/ui/LevelScreenKeys.h"
@@ -19,6 +21,7 @@
 #include "game/ui/ScreenOverLevel.h"
 #include "scenes/common/UiKit.h"
 #include "scenes/level/Celebration.h"
+#include "scenes/level/DriveControls.h"
 #include "scenes/level/HudBar.h"
 #include "scenes/level/LevelEndScreen.h"
 #include "scenes/level/LevelKeys.h"
@@ -71,6 +74,7 @@ LevelSounds buildSounds(SceneObject& sceneRoot, bool withMusic) {
 // Everything the HUD's manager drives, gathered from the screens built.
 struct HudWiring {
     const HudBarParts& bar;
+    const DriveControlsParts& drive;
     const PictureFrameParts& picture;
     const LevelPopupsParts& popups;
     const LevelSettingsParts& settings;
@@ -113,6 +117,7 @@ game::HudMenuManager& addHudManager(SceneObject& canvas, const HudWiring& w) {
         h.goldStore = *w.popups.goldStore.root;
         h.needMoreCoinsPopup = *w.popups.needMoreCoins.root;
         h.coinsAmount = *w.bar.coinsAmount;
+        h.dashboardGearButton = *w.drive.gear;
     });
 }
 
@@ -127,6 +132,9 @@ LevelHud buildLevelHud(SceneObject& sceneRoot, const LevelHudOptions& options) {
     const ui::ComponentSlot<game::HudMenuManager> hud;  // filled last: see addHudManager
 
     const HudBarParts bar = buildHudBar(canvas, clicks, hud, options.withSettings);
+    const DriveControlsParts drive = buildDriveControls(bar.root->owner(), clicks);
+    result.driveControls = *drive.root;
+    result.gearButton = *drive.gearButton;
     const PictureFrameParts picture = buildPictureFrame(bar.root->owner(), sceneRoot);
     result.pictureInPicture = *picture.pictureInPicture;
     if (options.withTimer) {
@@ -165,7 +173,7 @@ LevelHud buildLevelHud(SceneObject& sceneRoot, const LevelHudOptions& options) {
         k.screens = levelKeyTable({loading, end, pause, settings, popups, mission, bar});
     });
     game::HudMenuManager& manager = addHudManager(
-        canvas, {bar, picture, popups, settings, end, pause, loading, fireWorks, sounds});
+        canvas, {bar, drive, picture, popups, settings, end, pause, loading, fireWorks, sounds});
     hud.set(manager);
     result.hud = manager;
     result.resetCarButton = bar.resetCar->getComponent<engine::Button>();

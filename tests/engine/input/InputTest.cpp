@@ -1,5 +1,6 @@
 // tests/engine/input/InputTest.cpp
-// Presses seen for exactly one frame, quick taps never lost, pads, touches and the axes.
+// Presses seen for exactly one frame, quick taps and quick re-presses never lost, pads, touches
+// and the axes.
 #include "engine/input/Input.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +51,29 @@ TEST_F(InputTest, ATapWithinOneFrameIsStillSeenDownThenUp) {
     EXPECT_EQ(engine::Input::touches()[0].phase, engine::Touch::Phase::ENDED);
     scene.runFrames(1);
     EXPECT_EQ(engine::Input::touchCount(), 0);
+}
+
+TEST_F(InputTest, LettingGoAndPressingAgainWithinOneFrameIsSeenUpThenDown) {
+    // Held, then in one slow frame let go and pressed again (the mouse leaving one on-screen
+    // pedal for another): both edges must show, or the first press would seem never to end.
+    engine::Input::pressMouse(engine::MouseButton::LEFT);
+    scene.runFrames(2);
+    engine::Input::releaseMouse(engine::MouseButton::LEFT);
+    engine::Input::pressMouse(engine::MouseButton::LEFT);
+    scene.runFrames(1);
+    EXPECT_TRUE(engine::Input::getMouseButtonUp(engine::MouseButton::LEFT));
+    scene.runFrames(1);
+    EXPECT_TRUE(engine::Input::getMouseButtonDown(engine::MouseButton::LEFT));
+
+    engine::Input::pressKey(engine::Key::UP);
+    scene.runFrames(2);
+    engine::Input::releaseKey(engine::Key::UP);
+    engine::Input::pressKey(engine::Key::UP);
+    scene.runFrames(1);
+    EXPECT_TRUE(engine::Input::getKeyUp(engine::Key::UP));
+    scene.runFrames(1);
+    EXPECT_TRUE(engine::Input::getKeyDown(engine::Key::UP));
+    engine::Input::releaseAll();
 }
 
 TEST_F(InputTest, AxesCombineKeysAndStickWithADeadZone) {

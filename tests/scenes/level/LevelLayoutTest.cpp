@@ -1,9 +1,11 @@
 // tests/scenes/level/LevelLayoutTest.cpp
 // Every in-level screen, in every window size the game supports, laid out without two texts,
 // buttons or pictures on top of each other, a cut text or a widget past the window: the mission
-// panel, the bare HUD, every screen shown on demand over it (pause, loading, ...), the level end
-// after a win and after a loss, and each of the level's popups (whatever they hold).
+// panel, the bare HUD with each on-screen driving layout, every screen shown on demand over it
+// (pause, loading, ...), the level end after a win and after a loss, and each of the level's
+// popups (whatever they hold).
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -13,6 +15,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/UiSystem.h"
+#include "platform/vehicle/VehicleSettings.h"
 #include "scenes/level/LevelHud.h"
 #include "tests/game/ui/LevelScreenFixture.h"
 #include "tests/support/WindowSizes.h"
@@ -54,6 +57,15 @@ protected:
         check("the mission panel");
         part("Mission").setActive(false);
         check("the HUD");
+        // ...each on-screen driving layout the player may choose...
+        for (const auto& [layout, name] : {std::pair{0, "the touch buttons"},
+                                           {1, "the tilt pedals"},
+                                           {2, "the steering wheel"},
+                                           {3, "the joystick"}}) {
+            platform::VehicleSettings::setMobileController(layout);
+            check(std::string("the HUD with ") + name);
+        }
+        platform::VehicleSettings::setMobileController(2);
         // Every screen shown on demand over the HUD, whatever the builders add...
         for (engine::Transform* screen : part("").transform().children()) {
             if (!screen->owner().activeSelf()) {
