@@ -26,6 +26,7 @@ struct Sprite;
 namespace game {
 
 class NearCollider;
+class TutorialManagerSc;
 
 class HudMenuManager final : public engine::Component, public HudHooks {
 public:
@@ -66,6 +67,7 @@ public:
     engine::Ref<engine::SceneObject> needMoreCoinsPopup;
     engine::Ref<engine::Text> coinsAmount;              ///< optional coin balance
     engine::Ref<engine::SceneObject> customizationBtn;  ///< optional
+    engine::Ref<TutorialManagerSc> tutorialManagerSc;   ///< optional: the level's tutorial
     std::int32_t clickCount = 0;  ///< taps on the hidden frames-per-second switch
 
     // [SECTION] Operations
@@ -100,6 +102,7 @@ public:
     void PauseGame();
     void GameSetting();
     void soundChange();
+    /// The customization button: ends the tutorial's CUSTOMIZE step.
     void openCustomization();
     void OnTestFpsEnable();
 
