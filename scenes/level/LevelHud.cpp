@@ -17,6 +17,7 @@
 #include "game/ui/PauseMenuManager.h"
 #include "game/ui/PictureInPicture.h"
 #include "game/ui/ScreenOverLevel.h"
+#include "game/ui/TutorialManagerSc.h"
 #include "scenes/common/UiKit.h"
 #include "scenes/level/Celebration.h"
 #include "scenes/level/HudBar.h"
@@ -28,6 +29,7 @@
 #include "scenes/level/MissionPanel.h"
 #include "scenes/level/PauseScreen.h"
 #include "scenes/level/PictureFrame.h"
+#include "scenes/level/TutorialOverlays.h"
 #include "scenes/level/WarningMarker.h"
 
 namespace scenes {
@@ -136,6 +138,11 @@ LevelHud buildLevelHud(SceneObject& sceneRoot, const LevelHudOptions& options) {
     } else {
         bar.clock->setActive(false);
     }
+    // Last in the HUD but for the top bar, so an overlay's backdrop covers every other part of
+    // it; the top bar, drawn over nothing, goes last so its buttons stay in reach.
+    const TutorialParts tutorial = buildTutorialOverlays(bar.root->owner(), {});
+    result.tutorial = *tutorial.manager;
+    bar.root->transform().find("TopBar")->setAsLastSibling();
 
     SceneObject& popupsRoot = ui::stretched("Popups", canvas).owner();
     const LevelPopupsParts popups = buildLevelPopups(popupsRoot, clicks, hud);
@@ -166,6 +173,7 @@ LevelHud buildLevelHud(SceneObject& sceneRoot, const LevelHudOptions& options) {
     });
     game::HudMenuManager& manager = addHudManager(
         canvas, {bar, picture, popups, settings, end, pause, loading, fireWorks, sounds});
+    manager.tutorialManagerSc = *tutorial.manager;
     hud.set(manager);
     result.hud = manager;
     result.resetCarButton = bar.resetCar->getComponent<engine::Button>();

@@ -19,6 +19,7 @@ class GameOverMenuManager;
 class HudMenuManager;
 class PauseMenuManager;
 class PictureInPicture;
+class TutorialManagerSc;
 }  // namespace game
 
 namespace scenes {
@@ -52,6 +53,8 @@ struct LevelHud {
     /// click, and the level scene adds what a reset does to their onClick.
     engine::Ref<engine::Button> resetCarButton;
     engine::Ref<engine::Button> animResetButton;
+    /// The level's tutorial, with its overlays "Hud/Tutorial<Step>" (hidden but the step's).
+    engine::Ref<game::TutorialManagerSc> tutorial;
 };
 
 /// Builds the whole in-level interface under `sceneRoot` (a plain object of the level scene)

@@ -2,7 +2,8 @@
 // Every in-level screen, in every window size the game supports, laid out without two texts,
 // buttons or pictures on top of each other, a cut text or a widget past the window: the mission
 // panel, the bare HUD, every screen shown on demand over it (pause, loading, ...), the level end
-// after a win and after a loss, and each of the level's popups (whatever they hold).
+// after a win and after a loss, each of the level's popups (whatever they hold), and each
+// tutorial step over the mission panel and over the bare HUD.
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/UiSystem.h"
+#include "game/ui/TutorialManagerSc.h"
 #include "scenes/level/LevelHud.h"
 #include "tests/game/ui/LevelScreenFixture.h"
 #include "tests/support/WindowSizes.h"
@@ -50,10 +52,21 @@ protected:
         check(screen);
         part(path).setActive(false);
     }
+    // Each tutorial step's overlay, with its control lifted, over what shows now.
+    void checkTutorialSteps(const std::string& over) {
+        for (const auto step : {game::TutorialState::DRIVE, game::TutorialState::STEERING,
+                                game::TutorialState::GEAR_SWITCH, game::TutorialState::CUSTOMIZE}) {
+            tutorial->SetSate(step);
+            check("tutorial step " + std::to_string(static_cast<int>(step)) + " over " + over);
+        }
+        tutorial->SetSate(game::TutorialState::NONE);
+    }
     void checkEveryScreen() {
         check("the mission panel");
+        checkTutorialSteps("the mission panel");
         part("Mission").setActive(false);
         check("the HUD");
+        checkTutorialSteps("the HUD");
         // Every screen shown on demand over the HUD, whatever the builders add...
         for (engine::Transform* screen : part("").transform().children()) {
             if (!screen->owner().activeSelf()) {
@@ -76,6 +89,7 @@ protected:
     engine::InputSystem input;
     engine::UiSystem ui;
     SceneObject* root = nullptr;
+    game::TutorialManagerSc* tutorial = nullptr;
     std::vector<std::string> faults;
 };
 
@@ -85,7 +99,7 @@ TEST_F(LevelLayout, EveryScreenFitsEveryWindowSize) {
         engine::Screen::setSize(size.x, size.y);
         root =
             &scene.addObject("Interface " + std::to_string(size.x) + "x" + std::to_string(size.y));
-        scenes::buildLevelHud(*root, {});
+        tutorial = scenes::buildLevelHud(*root, {}).tutorial.get();
         checkEveryScreen();
         root->setActive(false);
     }
