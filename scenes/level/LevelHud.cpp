@@ -115,6 +115,7 @@ game::HudMenuManager& addHudManager(SceneObject& canvas, const HudWiring& w) {
         h.goldStore = *w.popups.goldStore.root;
         h.needMoreCoinsPopup = *w.popups.needMoreCoins.root;
         h.coinsAmount = *w.bar.coinsAmount;
+        h.customizationBtn = w.bar.customizationButton->owner();
     });
 }
 
