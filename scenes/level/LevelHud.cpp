@@ -141,7 +141,9 @@ LevelHud buildLevelHud(SceneObject& sceneRoot, const LevelHudOptions& options) {
     }
     // Last in the HUD but for the top bar, so an overlay's backdrop covers every other part of
     // it; the top bar, drawn over nothing, goes last so its buttons stay in reach.
-    const TutorialParts tutorial = buildTutorialOverlays(bar.root->owner(), {});
+    const TutorialParts tutorial = buildTutorialOverlays(
+        bar.root->owner(),
+        {.customize = bar.customizationButton->getComponent<engine::RectTransform>()});
     result.tutorial = *tutorial.manager;
     bar.root->transform().find("TopBar")->setAsLastSibling();
 
@@ -170,7 +172,7 @@ LevelHud buildLevelHud(SceneObject& sceneRoot, const LevelHudOptions& options) {
     }
 
     canvas.addComponent<game::LevelScreenKeys>([&](game::LevelScreenKeys& k) {
-        k.screens = levelKeyTable({loading, end, pause, settings, popups, mission, bar});
+        k.screens = levelKeyTable({loading, end, pause, settings, popups, mission, bar, tutorial});
     });
     game::HudMenuManager& manager = addHudManager(
         canvas, {bar, picture, popups, settings, end, pause, loading, fireWorks, sounds});

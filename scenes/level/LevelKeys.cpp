@@ -13,6 +13,7 @@
 #include "scenes/level/LevelSettings.h"
 #include "scenes/level/MissionPanel.h"
 #include "scenes/level/PauseScreen.h"
+#include "scenes/level/TutorialOverlays.h"
 
 namespace scenes {
 
@@ -102,6 +103,13 @@ std::vector<game::KeyScreen> levelKeyTable(const LevelKeyScreens& s) {
     screens.push_back({"MissionInfo",
                        *s.mission.info,
                        {{{Key::ENTER}, kPadA, s.mission.start},
+                        {kPause, kPadStart, s.hud.pauseButton},
+                        restart}});
+    // The cockpit lesson lifts a button no key stands for on the HUD: Enter or pad A presses it
+    // while the lesson shows, so a player on keys or pad gets through it too.
+    screens.push_back({"TutorialCustomize",
+                       *s.tutorial.overlays[3],
+                       {{{Key::ENTER}, kPadA, s.hud.customizationButton},
                         {kPause, kPadStart, s.hud.pauseButton},
                         restart}});
     // B draws the brake zones of the level in play, for the developer laying out a route.

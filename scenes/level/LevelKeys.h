@@ -15,6 +15,7 @@ struct LevelPopupsParts;
 struct LevelSettingsParts;
 struct MissionParts;
 struct PauseScreenParts;
+struct TutorialParts;
 
 /// Every screen the keys can reach; `settings.root` is absent in a level without settings.
 struct LevelKeyScreens {
@@ -25,6 +26,7 @@ struct LevelKeyScreens {
     const LevelPopupsParts& popups;
     const MissionParts& mission;
     const HudBarParts& hud;
+    const TutorialParts& tutorial;
 };
 
 /// The screens with their key rows, the first open one taking the keys.

@@ -25,10 +25,23 @@ constexpr vec4 kBackdrop{0.02f, 0.03f, 0.05f, 0.5f};  // the level still shows t
 constexpr float kBackdropReach = 20000.0f;
 // The card hangs just under the top bar (its bottom edge 150 units under the HUD's top), above
 // the mission panel, so the briefing and the lesson read together at every window shape, clear
-// of the controls along the bottom.
+// of the controls along the bottom; in a portrait window it hangs lower, under the buttons that
+// hang from the bar's right end there.
 constexpr vec2 kCardSize{1000.0f, 132.0f};
 constexpr float kBarBottom = 150.0f;
-constexpr float kCardGap = 5.0f;
+constexpr float kLandscapeGap = 5.0f;
+constexpr float kPortraitGap = 240.0f;
+
+// Where the card hangs, `gap` under the top bar, from an overlay over the whole HUD or from one
+// inside the bar.
+Placement underTheBar(bool inTopBar, float gap) {
+    const vec2 anchor{0.5f, inTopBar ? 0.0f : 1.0f};
+    return {.anchorMin = anchor,
+            .anchorMax = anchor,
+            .pivot = {0.5f, 1.0f},
+            .position = {0.0f, -(inTopBar ? gap : kBarBottom + gap)},
+            .size = kCardSize};
+}
 
 // What a step says: its title, its icon, and one hint per device (InputDevice order).
 struct Lesson {
@@ -82,7 +95,7 @@ std::array<Lesson, 4> lessons(Layout layout) {
           "E shifts up, Q shifts down to reverse", "The shoulder buttons shift up and down"}},
         {"TutorialCustomize",
          "Make the cockpit yours",
-         "Settings",
+         "Star",
          kGold,
          {"Tap the cockpit button to fit new parts", "Press Enter to open the cockpit shop",
           "Press A to open the cockpit shop"}},
@@ -94,10 +107,7 @@ std::array<Lesson, 4> lessons(Layout layout) {
 SceneObject& hintCard(SceneObject& overlay, bool inTopBar, const Lesson& lesson,
                       game::InputHintSwitch& hints) {
     RectTransform& card = widget("Hint", overlay);
-    card.anchorMin = card.anchorMax = {0.5f, inTopBar ? 0.0f : 1.0f};
-    card.pivot = {0.5f, 1.0f};
-    card.anchoredPosition = {0.0f, -(inTopBar ? kCardGap : kBarBottom + kCardGap)};
-    card.sizeDelta = kCardSize;
+    responsive(card, underTheBar(inTopBar, kLandscapeGap), underTheBar(inTopBar, kPortraitGap));
     RectTransform& rim = stretched("Rim", card.owner());
     rim.anchoredPosition = {0.0f, -8.0f};
     fill(rim, kPanelLine, "Panel", 0.7f).raycastTarget = false;
