@@ -10,6 +10,7 @@
 #include "game/ui/HudMenuManager.h"
 #include "game/ui/OutOfCashMenu.h"
 #include "game/ui/ScreenOverLevel.h"
+#include "platform/vehicle/VehicleSettings.h"
 
 namespace game {
 
@@ -18,6 +19,8 @@ void resetClassWideState() {
     BuiltLevels::active().clear();
     OrientationHandler::isGoToGame = false;
     HudMenuManager::sensitivity = 1.0f;
+    platform::VehicleSettings::setSteeringSensitivity(1.0f);
+    platform::VehicleSettings::setMobileController(2);  // the steering wheel, the profile default
     OutOfCashMenu::refused(5000, OutOfCashMenu::Currency::GOLD);
     Notices::clear();
     ScreenOverLevel::s_shown = 0;

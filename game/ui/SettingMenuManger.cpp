@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/ui/MenuHelpers.h"
+#include "platform/vehicle/VehicleSettings.h"
 
 namespace game {
 
@@ -167,6 +168,7 @@ void SettingMenuManger::StepControl(int steps) {
     }
     const std::int32_t from = std::clamp(data->SelectedControl, 0, kControlLayouts - 1);
     data->SelectedControl = ((from + steps) % kControlLayouts + kControlLayouts) % kControlLayouts;
+    platform::VehicleSettings::setMobileController(data->SelectedControl);  // a level shows it now
     saveProfile();
     showControlName(data->SelectedControl);
 }

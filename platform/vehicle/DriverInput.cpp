@@ -67,7 +67,8 @@ DriveCommands DriverInput::read(MobileController scheme, const MobileDriveInput*
     }
     c.throttle = std::clamp(c.throttle, 0.0f, 1.0f);
     c.brake = std::clamp(c.brake, 0.0f, 1.0f);
-    c.steer = std::clamp(c.steer, -1.0f, 1.0f);
+    c.steer =
+        steeringResponse(std::clamp(c.steer, -1.0f, 1.0f), VehicleSettings::steeringSensitivity());
     c.handbrake = std::clamp(c.handbrake, 0.0f, 1.0f);
     return c;
 }

@@ -22,7 +22,8 @@ struct DriveCommands {
 
 class DriverInput {
 public:
-    /// Devices and `onScreen` (may be nullptr) combined: of each value, the larger.
+    /// Devices and `onScreen` (may be nullptr) combined: of each value, the larger; the steering
+    /// shaped by the steering sensitivity (steeringResponse).
     static DriveCommands read(MobileController scheme, const MobileDriveInput* onScreen);
 };
 

@@ -11,6 +11,7 @@
 #include "engine/physics/WheelCollider.h"
 #include "engine/time/Time.h"
 #include "platform/vehicle/MobileDriveInput.h"
+#include "platform/vehicle/VehicleSettings.h"
 
 namespace platform {
 
@@ -269,7 +270,8 @@ void VehicleController::fixedUpdate() {
     wheels[3]->sidewaysFriction.stiffness = vehicleData.grip * rearGrip;
 
     // Steering follows the driver at a finite rate and narrows with speed.
-    m_steer = towards(m_steer, steerWish, steerSpeed * dt);
+    const float sensitivity = useDriverInput ? VehicleSettings::steeringSensitivity() : 1.0f;
+    m_steer = towards(m_steer, steerWish, steerSpeed * sensitivity * dt);
     const float angle = m_steer * currentSteerLock();
     wheels[0]->steerAngle = angle;
     wheels[1]->steerAngle = angle;

@@ -40,7 +40,10 @@ public:
     float handbrakeTorque = 0.0f;  ///< N·m per rear wheel
     float antiRoll = 6000.0f;      ///< N per unit of travel difference across an axle
     float shiftTime = 0.25f;       ///< s of scaled time without drive while changing gear
-    float steerSpeed = 4.0f;       ///< 1/s: steering follows the driver this fast (keyboard)
+    /// 1/s: the wheels follow the steering asked for this fast; under the driver's own input,
+    /// times the steering sensitivity, so a calmer setting also turns the keyboard's steering in
+    /// more slowly.
+    float steerSpeed = 4.0f;
 
     // [SECTION] Control
     bool canControl = true;  ///< false: the driver's input is ignored (pedals and steering 0)
@@ -62,6 +65,8 @@ public:
     float speed() const;  ///< km/h along the car's forward
     float engineRpm() const { return m_rpm; }
     int currentGear() const { return m_gear; }  ///< -1 reverse, 0 first, ...
+    /// The gear being changed to, else currentGear(): the direction the car is headed for.
+    int targetGear() const { return m_targetGear; }
     int gearCount() const { return static_cast<int>(vehicleData.gearbox.ratios.size()); }
     bool changingGear() const { return m_shiftLeft > 0.0f; }
     bool engineRunning() const { return m_engineRunning; }

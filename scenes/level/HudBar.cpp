@@ -183,12 +183,11 @@ void buildFpsText(HudBarParts& parts) {
     parts.fpsText = &fps.owner();
 }
 
-// Bottom right, beside the road rather than on it: the gear in use, large, and the speed.
+// Lower right, beside the road rather than on it: the gear in use, large, and the speed.
 void buildGearSpeed(HudBarParts& parts) {
-    RectTransform& panel = widget("GearSpeed", parts.root->owner());
-    // A portrait window's key list under the briefing spans the whole width: stand above it.
-    responsive(panel, Placement::at({1.0f, 0.0f}, {-28.0f, 28.0f}, kGearSpeedSize),
-               Placement::at({1.0f, 0.0f}, {-28.0f, 124.0f}, kGearSpeedSize));
+    // Above the on-screen pedals, which stand above the key list under the briefing.
+    RectTransform& panel =
+        placed("GearSpeed", parts.root->owner(), {1.0f, 0.0f}, {-40.0f, 440.0f}, kGearSpeedSize);
     fill(panel, kInk, "Panel", 1.4f);
     Text& gear = labelAt("Gear", panel.owner(), {0.5f, 0.5f}, {-80.0f, 0.0f}, {70.0f, 90.0f}, "1",
                          {.size = 72.0f, .color = kGold, .bold = true});

@@ -9,8 +9,10 @@
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "game/level/Timer.h"
+#include "game/ui/DashboardGearButton.h"
 #include "game/ui/GameOverMenuManager.h"
 #include "game/ui/HudMenuManager.h"
 #include "game/ui/LevelScreenKeys.h"
@@ -20,6 +22,7 @@
 #include "game/ui/TutorialManagerSc.h"
 #include "scenes/common/UiKit.h"
 #include "scenes/level/Celebration.h"
+#include "scenes/level/DriveControls.h"
 #include "scenes/level/HudBar.h"
 #include "scenes/level/LevelEndScreen.h"
 #include "scenes/level/LevelKeys.h"
@@ -73,6 +76,7 @@ LevelSounds buildSounds(SceneObject& sceneRoot, bool withMusic) {
 // Everything the HUD's manager drives, gathered from the screens built.
 struct HudWiring {
     const HudBarParts& bar;
+    const DriveControlsParts& drive;
     const PictureFrameParts& picture;
     const LevelPopupsParts& popups;
     const LevelSettingsParts& settings;
@@ -116,6 +120,7 @@ game::HudMenuManager& addHudManager(SceneObject& canvas, const HudWiring& w) {
         h.needMoreCoinsPopup = *w.popups.needMoreCoins.root;
         h.coinsAmount = *w.bar.coinsAmount;
         h.customizationBtn = w.bar.customizationButton->owner();
+        h.dashboardGearButton = *w.drive.gear;
     });
 }
 
@@ -130,6 +135,9 @@ LevelHud buildLevelHud(SceneObject& sceneRoot, const LevelHudOptions& options) {
     const ui::ComponentSlot<game::HudMenuManager> hud;  // filled last: see addHudManager
 
     const HudBarParts bar = buildHudBar(canvas, clicks, hud, options.withSettings);
+    const DriveControlsParts drive = buildDriveControls(bar.root->owner(), clicks);
+    result.driveControls = *drive.root;
+    result.gearButton = *drive.gearButton;
     const PictureFrameParts picture = buildPictureFrame(bar.root->owner(), sceneRoot);
     result.pictureInPicture = *picture.pictureInPicture;
     if (options.withTimer) {
@@ -143,7 +151,9 @@ LevelHud buildLevelHud(SceneObject& sceneRoot, const LevelHudOptions& options) {
     // it; the top bar, drawn over nothing, goes last so its buttons stay in reach.
     const TutorialParts tutorial = buildTutorialOverlays(
         bar.root->owner(),
-        {.customize = bar.customizationButton->getComponent<engine::RectTransform>()});
+        {.drive = drive.root,
+         .gear = drive.gearButton,
+         .customize = bar.customizationButton->getComponent<engine::RectTransform>()});
     result.tutorial = *tutorial.manager;
     bar.root->transform().find("TopBar")->setAsLastSibling();
 
@@ -175,7 +185,7 @@ LevelHud buildLevelHud(SceneObject& sceneRoot, const LevelHudOptions& options) {
         k.screens = levelKeyTable({loading, end, pause, settings, popups, mission, bar, tutorial});
     });
     game::HudMenuManager& manager = addHudManager(
-        canvas, {bar, picture, popups, settings, end, pause, loading, fireWorks, sounds});
+        canvas, {bar, drive, picture, popups, settings, end, pause, loading, fireWorks, sounds});
     manager.tutorialManagerSc = *tutorial.manager;
     hud.set(manager);
     result.hud = manager;

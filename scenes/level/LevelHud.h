@@ -11,6 +11,7 @@
 
 namespace engine {
 class Button;
+class RectTransform;
 class SceneObject;
 }  // namespace engine
 
@@ -53,6 +54,11 @@ struct LevelHud {
     /// click, and the level scene adds what a reset does to their onClick.
     engine::Ref<engine::Button> resetCarButton;
     engine::Ref<engine::Button> animResetButton;
+    /// "Hud/DriveControls": the parent of every on-screen driving control of the layout in use.
+    engine::Ref<engine::RectTransform> driveControls;
+    /// "Hud/GearButton": the dashboard's drive/reverse button
+    /// (HudMenuManager::dashboardGearButton).
+    engine::Ref<engine::RectTransform> gearButton;
     /// The level's tutorial, with its overlays "Hud/Tutorial<Step>" (hidden but the step's).
     engine::Ref<game::TutorialManagerSc> tutorial;
 };
@@ -62,7 +68,7 @@ struct LevelHud {
 /// Object paths, for scripts and tests (all below "<sceneRoot>/LevelCanvas"):
 ///   Hud/TopBar/PauseButton, Hud/TopBar/SoundButton, Hud/TopBar/SettingsButton,
 ///   Hud/TopBar/Level/Text, Hud/TopBar/Coins/Amount, Hud/HitPanel/Count, Hud/TopBar/Clock/Time,
-///   Hud/GearSpeed/Gear, Hud/GearSpeed/Speed,
+///   Hud/GearSpeed/Gear, Hud/GearSpeed/Speed, Hud/DriveControls, Hud/GearButton,
 ///   GameOverMenu/GameOverMenu/CompleteUI/Panel/Buttons/Next|Retry|Home,
 ///   GameOverMenu/GameOverMenu/FailUI/Panel/Buttons/Retry|Home|Skip,
 ///   PauseMenu/Panel/Buttons/Resume|Retry|Home, Mission/MissionInfo/Start, Mission/Controls.

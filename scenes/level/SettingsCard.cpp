@@ -6,7 +6,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "game/ui/SensitivityController2.h"
+#include "game/ui/SenstivityController.h"
 #include "game/ui/SettingMenuManger.h"
+#include "platform/vehicle/VehicleSettings.h"
 #include "scenes/common/SettingRows.h"
 
 namespace scenes {
@@ -17,12 +20,14 @@ using Volume = game::PlayerPreferences::Volume;
 namespace {
 
 constexpr float kWidth = 1040.0f;
-constexpr float kHeight = 660.0f;
+constexpr float kHeight = 756.0f;
 constexpr float kColumn = 490.0f;      // width of a row in either column
 constexpr float kColumnX = 255.0f;     // centre of a column from the card's centre
 constexpr float kRowStep = 96.0f;      // from one row's centre to the next
 constexpr float kFirstRowY = -110.0f;  // from the card's top
-constexpr float kStepperY = -402.0f;
+constexpr float kStepperY = -498.0f;
+constexpr float kMostCameraSensitivity = 2.0f;  // turns per px dragged, as a share of the usual
+constexpr float kLeastCameraSensitivity = 0.2f;
 
 struct QualityNotice {
     SceneObject* notice = nullptr;
@@ -56,9 +61,11 @@ struct Controls {
     engine::Toggle* fps = nullptr;
     StepperParts quality;
     StepperParts layout;
+    engine::Slider* steering = nullptr;
+    engine::Slider* camera = nullptr;  ///< absent without the camera row
 };
 
-Controls buildRows(SceneObject& panel, const Clicks& clicks) {
+Controls buildRows(SceneObject& panel, const Clicks& clicks, bool withCamera) {
     Controls c;
     c.volumes[0] = &volumeRow(panel, "MasterVolume", "Master", rowAt(-1, 0), kColumn);
     c.volumes[1] = &volumeRow(panel, "MusicVolume", "Music", rowAt(-1, 1), kColumn);
@@ -66,6 +73,13 @@ Controls buildRows(SceneObject& panel, const Clicks& clicks) {
     c.sound = &switchRow(panel, "Sound", "Sound", rowAt(1, 0), kColumn);
     c.fullScreen = &switchRow(panel, "FullScreen", "Full screen", rowAt(1, 1), kColumn);
     c.fps = &switchRow(panel, "ShowFps", "Show FPS", rowAt(1, 2), kColumn);
+    c.steering = &volumeRow(panel, "SteeringSensitivity", "Steering", rowAt(-1, 3), kColumn);
+    c.steering->minValue = platform::VehicleSettings::kLeastSensitivity;
+    if (withCamera) {
+        c.camera = &volumeRow(panel, "CameraSensitivity", "Camera turn", rowAt(1, 3), kColumn);
+        c.camera->minValue = kLeastCameraSensitivity;
+        c.camera->maxValue = kMostCameraSensitivity;
+    }
     c.quality =
         stepperRow(panel, "Quality", "Graphics quality", {-kColumnX, kStepperY}, kColumn, clicks);
     c.layout = stepperRow(panel, "Controls", "On-screen control layout", {kColumnX, kStepperY},
@@ -107,15 +121,32 @@ void wire(const Controls& c, game::SettingMenuManger& manager) {
     c.layout.next->onClick.add(step(&game::SettingMenuManger::StepControl, 1));
 }
 
+// The sensitivity sliders' components sit on the popup's root, so they read the profile each
+// time the popup opens and save a change as it closes.
+void addSensitivities(SceneObject& root, const Controls& c) {
+    auto& steering = root.addComponent<game::SenstivityController>(
+        [&](game::SenstivityController& s) { s.slider = *c.steering; });
+    c.steering->onValueChanged.add(
+        [ref = engine::Ref<game::SenstivityController>(steering)](float value) {
+            if (ref) {
+                ref->OnValueChanged(value);
+            }
+        });
+    if (c.camera) {
+        root.addComponent<game::SensitivityController2>(
+            [&](game::SensitivityController2& s) { s.slr = *c.camera; });
+    }
+}
+
 }  // namespace
 
 SettingsCardParts buildSettingsCard(SceneObject& root, const Clicks& clicks, const char* closeHint,
-                                    std::function<void()> close) {
+                                    std::function<void()> close, bool withCameraSensitivity) {
     // Lowered by half the ribbon that stands above it, so the whole fits a short window.
     RectTransform& body = card("Panel", root, {0.0f, -45.0f}, {kWidth, kHeight});
     SceneObject& panel = body.owner();
     ribbon(panel, kWidth, "Settings", kBlue, "Settings");
-    const Controls c = buildRows(panel, clicks);
+    const Controls c = buildRows(panel, clicks, withCameraSensitivity);
     Button& done =
         textButton("Close", panel, {0.5f, 0.0f}, {0.0f, 30.0f}, {420.0f, 100.0f},
                    {.color = kGreen, .iconSprite = "Check", .caption = "Done", .hint = closeHint},
@@ -133,6 +164,7 @@ SettingsCardParts buildSettingsCard(SceneObject& root, const Clicks& clicks, con
         s.controlName = *c.layout.value;
     });
     wire(c, manager);
+    addSensitivities(root, c);
     return {&manager, c.sound, &done};
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/DragArea.h"
 #include "game/camera/CarFraming.h"
+#include "game/camera/SCDragHelper.h"
 #include "game/core/PlayerCar.h"
 #include "game/ui/MainMenuManager.h"
 #include "game/ui/VehicleMenuManager.h"
@@ -47,12 +48,9 @@ struct Deals {
 void dragArea(SceneObject& root, const ShowroomParts& showroom) {
     RectTransform& drag = stretched("DragArea", root);
     fill(drag, kClear, nullptr);
-    drag.owner().addComponent<engine::DragArea>().onDrag.add(
-        [orbit = showroom.orbit](const engine::PointerEvent& event) {
-            if (orbit) {
-                orbit->OnDrag(event);
-            }
-        });
+    drag.owner().addComponent<engine::DragArea>();
+    drag.owner().addComponent<game::SCDragHelper>(
+        [&](game::SCDragHelper& h) { h.cameraMenu = showroom.orbit; });
 }
 
 // Where the car on show may stand in the window: under its name and number, between the

@@ -15,7 +15,8 @@ using game::SubMenuNames;
 void addSettingsPopup(PopupList& list) {
     RectTransform& root = screenLayer(popupName(SubMenuNames::SETTING_MENU), list.parent());
     const SettingsCardParts card =
-        buildSettingsCard(root.owner(), list.menu().clicks, "Enter", list.closer());
+        buildSettingsCard(root.owner(), list.menu().clicks, "Enter", list.closer(),
+                          /*withCameraSensitivity=*/true);
     card.manager->toggleSound = *card.sound;
     const engine::Ref<game::SettingMenuManger> settings(*card.manager);
     card.sound->onValueChanged.add([settings](bool) {

@@ -1,10 +1,11 @@
 // tests/scenes/level/LevelLayoutTest.cpp
 // Every in-level screen, in every window size the game supports, laid out without two texts,
 // buttons or pictures on top of each other, a cut text or a widget past the window: the mission
-// panel, the bare HUD, every screen shown on demand over it (pause, loading, ...), the level end
-// after a win and after a loss, each of the level's popups (whatever they hold), and each
-// tutorial step over the mission panel and over the bare HUD.
+// panel, the bare HUD with each on-screen driving layout, every screen shown on demand over it
+// (pause, loading, ...), the level end after a win and after a loss, each of the level's popups
+// (whatever they hold), and each tutorial step over the mission panel and over the bare HUD.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "game/ui/TutorialManagerSc.h"
+#include "platform/vehicle/VehicleSettings.h"
 #include "scenes/level/LevelHud.h"
 #include "tests/game/ui/LevelScreenFixture.h"
 #include "tests/support/WindowSizes.h"
@@ -67,6 +69,15 @@ protected:
         part("Mission").setActive(false);
         check("the HUD");
         checkTutorialSteps("the HUD");
+        // ...each on-screen driving layout the player may choose...
+        for (const auto& [layout, name] : {std::pair{0, "the touch buttons"},
+                                           {1, "the tilt pedals"},
+                                           {2, "the steering wheel"},
+                                           {3, "the joystick"}}) {
+            platform::VehicleSettings::setMobileController(layout);
+            check(std::string("the HUD with ") + name);
+        }
+        platform::VehicleSettings::setMobileController(2);
         // Every screen shown on demand over the HUD, whatever the builders add...
         for (engine::Transform* screen : part("").transform().children()) {
             if (!screen->owner().activeSelf()) {

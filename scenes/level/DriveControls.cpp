@@ -1,0 +1,192 @@
+// scenes/level/DriveControls.cpp
+// The on-screen driving controls, in the lower corners above the key list: steering on the
+// left, pedals on the right, the gear button and the gear and speed display above the pedals.
+// Tilt, steered by the pointer's place across the window, has its pedals side by side in the
+// middle, where pressing them does not steer.
+// [SECTION] Pieces
+// [SECTION] Layouts
+// [SECTION] Gear button
+#include "scenes/level/DriveControls.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/DragArea.h"
+#include "game/ui/ControlLayoutSwitcher.h"
+#include "game/ui/DashboardGearButton.h"
+#include "game/ui/DriveButton.h"
+#include "game/ui/GearChanger.h"
+#include "game/ui/MouseTilt.h"
+#include "game/ui/OnScreenJoystick.h"
+#include "game/ui/UISteeringWheelController.h"
+#include "platform/vehicle/MobileDriveInput.h"
+
+namespace scenes {
+
+namespace {
+
+using namespace scenes::ui;
+using Input = platform::MobileDriveInput;
+
+// Canvas units. The controls stand above the key list shown along the bottom while driving.
+constexpr float kBottom = 120.0f;
+constexpr float kEdge = 40.0f;
+constexpr vec2 kLeftCorner{0.0f, 0.0f};
+constexpr vec2 kRightCorner{1.0f, 0.0f};
+constexpr vec2 kBottomMiddle{0.5f, 0.0f};
+constexpr vec2 kGasSize{180.0f, 280.0f};
+constexpr vec2 kBrakeSize{180.0f, 200.0f};
+constexpr float kSteerButton = 180.0f;
+constexpr float kWheelSize = 400.0f;
+constexpr float kStickSize = 360.0f;
+constexpr float kKnobSize = 150.0f;
+constexpr vec2 kGearButtonSize{130.0f, 104.0f};          // as high as the gear display beside it
+constexpr vec4 kControlInk{0.08f, 0.10f, 0.15f, 0.62f};  // the road shows through a little
+
+// [SECTION] Pieces
+
+// A button held to drive: its face and a picture, and a caption where the picture alone does not
+// say what it does; `input` is what holding it sets. The pedals and arrows go without words: the
+// interface batches its pictures, and every caption between them costs the level draw calls.
+RectTransform& driveButton(const std::string& name, SceneObject& parent, vec2 anchor, vec2 position,
+                           vec2 size, const char* sprite, float spriteTurn, vec4 tint,
+                           float platform::MobileDriveInput::*input,
+                           const std::string& caption = "") {
+    RectTransform& rt = placed(name, parent, anchor, position, size);
+    fill(rt, kControlInk, "Panel", 1.2f);
+    rt.owner().addComponent<engine::DragArea>();
+    rt.owner().addComponent<game::DriveButton>([&](game::DriveButton& b) { b.input = input; });
+    const float captionRoom = caption.empty() ? 0.0f : 50.0f;
+    const float picture = std::min(size.x, size.y - captionRoom) * 0.7f;
+    Image& face =
+        icon("Icon", rt.owner(), sprite, {0.5f, 0.5f}, {0.0f, captionRoom * 0.5f}, picture, tint);
+    face.raycastTarget = false;
+    face.owner().transform().setLocalEulerAngles({0.0f, 0.0f, spriteTurn});
+    if (!caption.empty()) {
+        labelAt("Caption", rt.owner(), {0.5f, 0.0f}, {0.0f, 12.0f}, {size.x - 16.0f, 40.0f},
+                caption, {.size = 28.0f, .color = kWhite, .bold = true, .shadow = true});
+    }
+    return rt;
+}
+
+// Gas and brake, the brake on the inside, in the lower right corner.
+void cornerPedals(SceneObject& layout) {
+    driveButton("Gas", layout, kRightCorner, {-kEdge, kBottom}, kGasSize, "Pedal", 0.0f, kGreen,
+                &Input::gasInput);
+    driveButton("Brake", layout, kRightCorner, {-kEdge - kGasSize.x - 20.0f, kBottom}, kBrakeSize,
+                "Pedal", 0.0f, kRed, &Input::brakeInput);
+}
+
+SceneObject& layoutRoot(const std::string& name, RectTransform& root) {
+    SceneObject& layout = stretched(name, root.owner()).owner();
+    layout.setActive(false);  // the switcher shows the chosen one
+    return layout;
+}
+
+// [SECTION] Layouts
+
+SceneObject& buttonsLayout(RectTransform& root) {
+    SceneObject& layout = layoutRoot("Buttons", root);
+    driveButton("Left", layout, kLeftCorner, {kEdge, kBottom}, vec2(kSteerButton), "Arrow", 180.0f,
+                kWhite, &Input::leftInput);
+    driveButton("Right", layout, kLeftCorner, {kEdge + kSteerButton + 20.0f, kBottom},
+                vec2(kSteerButton), "Arrow", 0.0f, kWhite, &Input::rightInput);
+    cornerPedals(layout);
+    driveButton("Handbrake", layout, kRightCorner,
+                {-kEdge - kGasSize.x - kBrakeSize.x - 40.0f, kBottom}, {170.0f, 150.0f}, "Lock",
+                0.0f, kGold, &Input::handbrakeInput, "HANDBRAKE");
+    return layout;
+}
+
+SceneObject& tiltLayout(RectTransform& root) {
+    SceneObject& layout = layoutRoot("Tilt", root);
+    layout.addComponent<game::MouseTilt>();
+    constexpr vec2 kTiltGas{140.0f, 240.0f};
+    constexpr vec2 kTiltBrake{140.0f, 190.0f};
+    driveButton("Brake", layout, kBottomMiddle, {-80.0f, kBottom}, kTiltBrake, "Pedal", 0.0f, kRed,
+                &Input::brakeInput);
+    driveButton("Gas", layout, kBottomMiddle, {80.0f, kBottom}, kTiltGas, "Pedal", 0.0f, kGreen,
+                &Input::gasInput);
+    RectTransform& hint = placed("Hint", layout, kBottomMiddle,
+                                 {0.0f, kBottom + kTiltGas.y + 16.0f}, {760.0f, 52.0f});
+    fill(hint, kControlInk, "Panel", 2.0f).raycastTarget = false;
+    label("Text", hint.owner(), "Tilt: the mouse's place left or right steers",
+          {.size = 30.0f, .color = kWhite, .shadow = true});
+    return layout;
+}
+
+SceneObject& wheelLayout(RectTransform& root, Input& input) {
+    SceneObject& layout = layoutRoot("Wheel", root);
+    RectTransform& area =
+        placed("SteeringWheel", layout, kLeftCorner, {kEdge, kBottom}, vec2(kWheelSize));
+    fill(area, kControlInk, "Circle");
+    area.owner().addComponent<engine::DragArea>();
+    Image& picture = icon("Wheel", area.owner(), "SteeringWheel", {0.5f, 0.5f}, {0.0f, 0.0f},
+                          kWheelSize * 0.94f);
+    picture.raycastTarget = false;
+    area.owner().addComponent<game::UISteeringWheelController>(
+        [&](game::UISteeringWheelController& w) {
+            w.Wheel = *picture.owner().getComponent<RectTransform>();
+            w.mobileButtons = input;
+        });
+    cornerPedals(layout);
+    return layout;
+}
+
+SceneObject& joystickLayout(RectTransform& root) {
+    SceneObject& layout = layoutRoot("Joystick", root);
+    RectTransform& base = placed("Stick", layout, kLeftCorner, {kEdge, kBottom}, vec2(kStickSize));
+    fill(base, kControlInk, "Circle");
+    Image& rim = icon("Rim", base.owner(), "Ring", {0.5f, 0.5f}, {0.0f, 0.0f}, kStickSize, kMuted);
+    rim.raycastTarget = false;
+    Image& knob = icon("Knob", rim.owner(), "Circle", {0.5f, 0.5f}, {0.0f, 0.0f}, kKnobSize, kBlue);
+    knob.raycastTarget = false;
+    base.owner().addComponent<engine::DragArea>();
+    base.owner().addComponent<game::OnScreenJoystick>(
+        [&](game::OnScreenJoystick& j) { j.knob = *knob.owner().getComponent<RectTransform>(); });
+    cornerPedals(layout);  // the stick drives too; the pedals are there for a second finger
+    return layout;
+}
+
+// [SECTION] Gear button
+
+// Beside the gear and speed display, above the pedals.
+RectTransform& buildGearButton(DriveControlsParts& parts, SceneObject& hudRoot,
+                               const Clicks& clicks) {
+    RectTransform& rt =
+        placed("GearButton", hudRoot, kRightCorner, {-310.0f, 440.0f}, kGearButtonSize);
+    Image& face = fill(rt, kGreen, "Panel", 1.4f);
+    Button& button = rt.owner().addComponent<Button>();
+    Text& direction = labelAt("Direction", rt.owner(), {0.5f, 0.5f}, {0.0f, 0.0f}, {110.0f, 90.0f},
+                              "D", {.size = 64.0f, .color = kWhite, .bold = true, .shadow = true});
+    parts.gear =
+        &rt.owner().addComponent<game::DashboardGearButton>([&](game::DashboardGearButton& g) {
+            g.directionText = direction;
+            g.face = face;
+        });
+    clicks.wire(button, callOn(engine::Ref<game::DashboardGearButton>(parts.gear),
+                               &game::DashboardGearButton::toggle));
+    rt.owner().addComponent<game::GearChanger>();
+    return rt;
+}
+
+}  // namespace
+
+DriveControlsParts buildDriveControls(SceneObject& hudRoot, const Clicks& clicks) {
+    DriveControlsParts parts;
+    parts.root = &stretched("DriveControls", hudRoot);
+    // The values every control below writes and the player's car reads.
+    Input& input = parts.root->owner().addComponent<Input>();
+    RectTransform& root = *parts.root;
+    parts.root->owner().addComponent<game::ControlLayoutSwitcher>(
+        [&](game::ControlLayoutSwitcher& s) {
+            s.layouts = {buttonsLayout(root), tiltLayout(root), wheelLayout(root, input),
+                         joystickLayout(root)};
+        });
+    parts.gearButton = &buildGearButton(parts, hudRoot, clicks);
+    return parts;
+}
+
+}  // namespace scenes
