@@ -69,13 +69,16 @@ struct LevelHud {
 ///   Hud/TopBar/PauseButton, Hud/TopBar/SoundButton, Hud/TopBar/SettingsButton,
 ///   Hud/TopBar/Level/Text, Hud/TopBar/Coins/Amount, Hud/HitPanel/Count, Hud/TopBar/Clock/Time,
 ///   Hud/GearSpeed/Gear, Hud/GearSpeed/Speed, Hud/DriveControls, Hud/GearButton,
+///   Hud/TutorialDrive|TutorialSteering|TutorialGearSwitch, Hud/TopBar/TutorialCustomize (each
+///   with Hint/Device0|1|2: the touch or mouse, keyboard and pad hints),
 ///   GameOverMenu/GameOverMenu/CompleteUI/Panel/Buttons/Next|Retry|Home,
 ///   GameOverMenu/GameOverMenu/FailUI/Panel/Buttons/Retry|Home|Skip,
 ///   PauseMenu/Panel/Buttons/Resume|Retry|Home, Mission/MissionInfo/Start, Mission/Controls.
 /// Keys: Escape, P or the pad's Start pause and resume; on the level-end screen Enter (pad A)
 /// presses Next after a win and Retry after a loss, R (pad X) retries, H or Backspace (pad B)
 /// goes home; on the pause screen Enter (pad A, pad B) resumes, R restarts, H goes home; Enter
-/// (pad A) closes the mission panel, which also goes by itself after a few seconds.
+/// (pad A) closes the mission panel, which also goes by itself after a few seconds; while the
+/// cockpit lesson shows, Enter (pad A) presses the customization button it lifts.
 LevelHud buildLevelHud(engine::SceneObject& sceneRoot, const LevelHudOptions& options = {});
 
 }  // namespace scenes
