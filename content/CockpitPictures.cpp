@@ -4,8 +4,9 @@
 // [SECTION] Hanging ornaments (96 x 192 px, hung from the top edge)
 // [SECTION] Dashboard ornaments (128 x 128 px, standing on the bottom edge)
 // [SECTION] Gear sticks (96 x 192 px) and their shift plates (96 x 64 px)
-// [SECTION] Dashboards (480 x 180 px)
+// [SECTION] Dashboards (500 x 110 px)
 // [SECTION] Stickers (128 x 128 px)
+// [SECTION] The screen's tabs and slots
 // [SECTION] The table
 #include "content/CockpitPictures.h"
 
@@ -671,7 +672,7 @@ void paintPlateAt(SpritePainter& s) {
     paintShiftPlate(s, kGears[I]);
 }
 
-// [SECTION] Dashboards (480 x 180 px)
+// [SECTION] Dashboards (500 x 110 px)
 
 enum class Finish { PLAIN, CARBON, WOOD, STITCHED };
 
@@ -697,93 +698,86 @@ const std::array<DashLook, kCockpitItems> kDashboards = {{
      rgb(0.70f, 1.0f, 0.55f), Finish::PLAIN},
 }};
 
-// Dashboards are drawn on a 512 x 192 grid and painted at 480 x 180 px, two to a row of the
-// atlas.
-constexpr int kDashboardWidth = 480;   // px
-constexpr int kDashboardHeight = 180;  // px
-constexpr float kDashGrid = 512.0f / static_cast<float>(kDashboardWidth);
+// Two to a row of the atlas; as wide as a landscape window is for the height of a cockpit.
+constexpr int kDashboardWidth = 500;   // px
+constexpr int kDashboardHeight = 110;  // px
 
-struct DashPen {
-    SpritePainter& s;
-    void fill(const SpritePainter::Shape& shape, vec4 color) const {
-        s.fill([&](vec2 p) { return shape(p * kDashGrid) / kDashGrid; }, color);
-    }
-};
-
-// The panel: wide and low with rounded ends, the cluster's hood rising over the driver's side.
+// The panel: long and low with rounded ends, the cluster's hood rising over the driver's side.
 float dashShape(vec2 p) {
-    const float panel = sdf::roundBox(p, {256, 64}, {252, 60}, 28);
-    const float hood = sdf::roundBox(p, {154, 112}, {94, 46}, 36);
+    const float panel = sdf::roundBox(p, {250, 40}, {246, 37}, 18);
+    const float hood = sdf::roundBox(p, {150, 78}, {78, 29}, 22);
     return sdf::unite(panel, hood);
 }
 
 float finishPattern(Finish finish, vec2 p) {
     switch (finish) {
         case Finish::CARBON: {
-            const int cx = static_cast<int>(std::floor(p.x / 8.0f));
-            const int cy = static_cast<int>(std::floor(p.y / 8.0f));
+            const int cx = static_cast<int>(std::floor(p.x / 5.0f));
+            const int cy = static_cast<int>(std::floor(p.y / 5.0f));
             return ((cx + cy) % 2 == 0) ? -1.0f : 1.0f;
         }
         case Finish::WOOD:
-            return std::abs(std::sin(p.y * 0.35f + std::sin(p.x * 0.03f) * 3.0f)) - 0.25f;
+            return std::abs(std::sin(p.y * 0.5f + std::sin(p.x * 0.03f) * 3.0f)) - 0.25f;
         case Finish::STITCHED:
-            return sdf::intersect(std::abs(p.y - 100.0f) - 1.2f,
-                                  std::abs(std::fmod(p.x, 12.0f) - 6.0f) - 3.0f);
+            return sdf::intersect(std::abs(p.y - 62.0f) - 1.0f,
+                                  std::abs(std::fmod(p.x, 10.0f) - 5.0f) - 2.5f);
         case Finish::PLAIN:
             break;
     }
     return 1.0f;
 }
 
-void paintGauge(const DashPen& s, const DashLook& d, vec2 centre, float needleDeg) {
-    s.fill([=](vec2 p) { return sdf::circle(p, centre, 34); }, kBlack);
-    s.fill([=](vec2 p) { return sdf::arc(p, centre, 27, 2.0f, -45, 270); }, d.dial);
+void paintGauge(SpritePainter& s, const DashLook& d, vec2 centre, float needleDeg) {
+    s.fill([=](vec2 p) { return sdf::circle(p, centre, 22); }, kBlack);
+    s.fill([=](vec2 p) { return sdf::arc(p, centre, 17, 1.5f, -45, 270); }, d.dial);
     s.fill(
         [=](vec2 p) {
             const vec2 dir(std::cos(needleDeg / kDegrees), std::sin(needleDeg / kDegrees));
-            return sdf::segment(p, centre, centre + 24.0f * dir, 2.0f);
+            return sdf::segment(p, centre, centre + 15.0f * dir, 1.4f);
         },
         rgb(0.95f, 0.25f, 0.15f));
-    s.fill([=](vec2 p) { return sdf::circle(p, centre, 5); }, kCharcoal);
+    s.fill([=](vec2 p) { return sdf::circle(p, centre, 3.5f); }, kCharcoal);
 }
 
-void paintDashboard(const DashPen& s, const DashLook& d) {
+void paintVents(SpritePainter& s) {
+    const auto vents = [](vec2 p, float inset) {
+        return sdf::unite(sdf::roundBox(p, {300, 50}, vec2{18, 10} - inset, 4),
+                          sdf::roundBox(p, {344, 50}, vec2{18, 10} - inset, 4));
+    };
+    s.fill([=](vec2 p) { return vents(p, 0.0f); }, kBlack);
+    s.fill(
+        [=](vec2 p) {
+            float slats = 1e9f;
+            for (float y : {46.0f, 50.0f, 54.0f}) {
+                slats = sdf::unite(slats, sdf::segment(p, {280, y}, {364, y}, 0.8f));
+            }
+            return sdf::intersect(slats, vents(p, 2.0f));
+        },
+        kCharcoal);
+}
+
+void paintDashboard(SpritePainter& s, const DashLook& d) {
     s.fill([](vec2 p) { return dashShape(p); }, d.face);
     s.fill([&](vec2 p) { return sdf::intersect(dashShape(p) + 2.0f, finishPattern(d.finish, p)); },
            vec4(vec3(d.top), 0.35f));
-    s.fill([](vec2 p) { return sdf::intersect(dashShape(p), 110.0f - p.y); }, d.top);
-    s.fill([](vec2 p) { return sdf::roundBox(p, {154, 110}, {82, 36}, 30); }, kBlack);
-    paintGauge(s, d, {118, 110}, 150);
-    paintGauge(s, d, {190, 110}, 60);
+    s.fill([](vec2 p) { return sdf::intersect(dashShape(p), 66.0f - p.y); }, d.top);
+    s.fill([](vec2 p) { return sdf::roundBox(p, {150, 76}, {68, 24}, 20); }, kBlack);
+    paintGauge(s, d, {118, 76}, 150);
+    paintGauge(s, d, {182, 76}, 60);
     // Centre vents, a strip of trim, the glovebox's seam on the passenger side.
+    paintVents(s);
+    s.fill([](vec2 p) { return sdf::roundBox(p, {300, 28}, {190, 2.5f}, 1.5f); }, d.trim);
     s.fill(
         [](vec2 p) {
-            return sdf::unite(sdf::roundBox(p, {306, 84}, {22, 14}, 5),
-                              sdf::roundBox(p, {356, 84}, {22, 14}, 5));
-        },
-        kBlack);
-    s.fill(
-        [](vec2 p) {
-            float slats = 1e9f;
-            for (float y : {78.0f, 84.0f, 90.0f}) {
-                slats = sdf::unite(slats, sdf::segment(p, {288, y}, {374, y}, 1.0f));
-            }
-            return sdf::intersect(slats, sdf::unite(sdf::roundBox(p, {306, 84}, {20, 12}, 4),
-                                                    sdf::roundBox(p, {356, 84}, {20, 12}, 4)));
-        },
-        kCharcoal);
-    s.fill([](vec2 p) { return sdf::roundBox(p, {300, 52}, {196, 4}, 2); }, d.trim);
-    s.fill(
-        [](vec2 p) {
-            return std::abs(sdf::roundBox(p, {430, 78}, {58, 20}, 8)) - 1.2f;
+            return std::abs(sdf::roundBox(p, {432, 46}, {46, 14}, 6)) - 0.9f;
         },
         vec4(0.0f, 0.0f, 0.0f, 0.45f));
-    s.fill([](vec2 p) { return sdf::roundBox(p, {430, 70}, {12, 3}, 2); }, d.trim);
+    s.fill([](vec2 p) { return sdf::roundBox(p, {432, 40}, {9, 2.2f}, 1.5f); }, d.trim);
 }
 
 template <int I>
 void paintDashboardAt(SpritePainter& s) {
-    paintDashboard(DashPen{s}, kDashboards[I]);
+    paintDashboard(s, kDashboards[I]);
 }
 
 // [SECTION] Stickers (128 x 128 px)
@@ -905,6 +899,43 @@ void paintTarget(SpritePainter& s) {
     s.fill([](vec2 p) { return sdf::circle(p, {64, 64}, 9); }, kPaper);
 }
 
+// [SECTION] The screen's tabs and slots
+
+const vec4 kFace = rgb(0.20f, 0.23f, 0.31f);
+const vec4 kRim = rgb(0.32f, 0.37f, 0.48f);
+const vec4 kLit = rgb(1.0f, 0.78f, 0.20f);
+
+void paintTab(SpritePainter& s) {  // 128 x 128 px
+    s.fill([](vec2 p) { return sdf::circle(p, {64, 64}, 60); }, kRim);
+    s.fill([](vec2 p) { return sdf::circle(p, {64, 64}, 55); }, kFace);
+}
+
+void paintTabLit(SpritePainter& s) {
+    s.fill([](vec2 p) { return sdf::circle(p, {64, 64}, 60); }, kLit);
+    s.fill([](vec2 p) { return sdf::circle(p, {64, 64}, 52); }, rgb(0.22f, 0.52f, 0.88f));
+}
+
+void paintSlot(SpritePainter& s) {  // 160 x 160 px
+    s.fill([](vec2 p) { return sdf::roundBox(p, {80, 80}, {76, 76}, 22); }, kRim);
+    s.fill([](vec2 p) { return sdf::roundBox(p, {80, 82}, {72, 72}, 19); }, kFace);
+}
+
+void paintSlotLit(SpritePainter& s) {
+    s.fill([](vec2 p) { return sdf::roundBox(p, {80, 80}, {76, 76}, 22); }, kLit);
+    s.fill(
+        [](vec2 p) {
+            return sdf::roundBox(p, {80, 80}, {68, 68}, 17);
+        },
+        rgb(0.26f, 0.30f, 0.40f));
+}
+
+const engine::SpriteRecipe kFrames[] = {
+    {kCockpitTab, 128, 128, vec4(0.0f), paintTab},
+    {kCockpitTabLit, 128, 128, vec4(0.0f), paintTabLit},
+    {kCockpitSlot, 160, 160, vec4(0.0f), paintSlot},
+    {kCockpitSlotLit, 160, 160, vec4(0.0f), paintSlotLit},
+};
+
 // [SECTION] The table
 
 constexpr const char* kPartNames[] = {"Steering",  "Hanging", "DashItem", "Gear",
@@ -991,6 +1022,7 @@ void registerCockpitPictures() {
         return out;
     }();
     engine::SpriteLibrary::addPainted(recipes, "Cockpit");
+    engine::SpriteLibrary::addPainted(kFrames, "Cockpit");
 }
 
 }  // namespace content

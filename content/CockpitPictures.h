@@ -25,6 +25,12 @@ inline constexpr int kCockpitItems = 8;
 /// The sprite name of item `item` (0 to kCockpitItems - 1) of `part`: "Steering3", "Reverse0".
 std::string cockpitPicture(CockpitPart part, int item);
 
+/// The faces of the customization screen's tabs and item slots, plain and lit, in the same atlas.
+inline constexpr const char* kCockpitTab = "CockpitTab";
+inline constexpr const char* kCockpitTabLit = "CockpitTabLit";
+inline constexpr const char* kCockpitSlot = "CockpitSlot";
+inline constexpr const char* kCockpitSlotLit = "CockpitSlotLit";
+
 /// Registers every cockpit picture with engine::SpriteLibrary; registerIcons() calls it.
 void registerCockpitPictures();
 

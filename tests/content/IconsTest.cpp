@@ -17,6 +17,12 @@
 namespace {
 
 bool isCockpitPicture(const std::string& name) {
+    for (const char* frame : {content::kCockpitTab, content::kCockpitTabLit, content::kCockpitSlot,
+                              content::kCockpitSlotLit}) {
+        if (name == frame) {
+            return true;
+        }
+    }
     for (int part = 0; part <= static_cast<int>(content::CockpitPart::REVERSE); ++part) {
         for (int item = 0; item < content::kCockpitItems; ++item) {
             if (name == content::cockpitPicture(static_cast<content::CockpitPart>(part), item)) {
