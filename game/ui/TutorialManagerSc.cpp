@@ -34,37 +34,28 @@ void TutorialManagerSc::start() {
 }
 
 void TutorialManagerSc::update() {
+    const bool steeringEnds = currentTutorialState == TutorialState::DRIVE ||
+                              currentTutorialState == TutorialState::STEERING;
+    const bool gearEnds = currentTutorialState == TutorialState::GEAR_SWITCH;
     const platform::VehicleController* car = platform::PlayerVehicles::active();
-    if (!car) {
+    if (!car || !(steeringEnds || gearEnds)) {
         return;
     }
-    switch (currentTutorialState) {
-        case TutorialState::DRIVE:
-        case TutorialState::STEERING:
-            // Whatever steers: keys, the pad's stick, any on-screen scheme, the autopilot.
-            if (car->commands.steer != 0.0f) {
-                SetSate(TutorialState::NONE);
-            }
-            break;
-        case TutorialState::GEAR_SWITCH:
-            if (gearChanged()) {
-                SetSate(TutorialState::NONE);
-            }
-            break;
-        default:
-            break;
+    // Whatever steers ends the driving lessons: keys, the pad's stick, any on-screen scheme, the
+    // autopilot.
+    if ((steeringEnds && car->commands.steer != 0.0f) || (gearEnds && gearChanged(*car))) {
+        SetSate(TutorialState::NONE);
     }
 }
 
 // The dashboard's gear button, E and Q, the pad's shoulders, the box shifting up by itself and
 // reverse engaged at a standstill all change the car's gear; the change counts from its start.
-bool TutorialManagerSc::gearChanged() {
-    const platform::VehicleController* car = platform::PlayerVehicles::active();
+bool TutorialManagerSc::gearChanged(const platform::VehicleController& car) {
     if (!m_gearNoted) {
         m_gearNoted = true;
-        m_gearSeen = car->currentGear();
+        m_gearSeen = car.currentGear();
     }
-    return car->changingGear() || car->currentGear() != m_gearSeen;
+    return car.changingGear() || car.currentGear() != m_gearSeen;
 }
 
 void TutorialManagerSc::SetSate(TutorialState tutorialState) {

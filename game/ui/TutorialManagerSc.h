@@ -14,6 +14,10 @@ namespace engine {
 class RectTransform;
 }  // namespace engine
 
+namespace platform {
+class VehicleController;
+}  // namespace platform
+
 namespace game {
 
 class TutorialManagerSc final : public engine::Component {
@@ -39,7 +43,7 @@ private:
     /// Ends the step a player on keyboard or pad cannot reach with a touch: DRIVE and STEERING
     /// on the car's first steering, GEAR_SWITCH on its first change of gear.
     void update() override;
-    bool gearChanged();
+    bool gearChanged(const platform::VehicleController& car);
     engine::RectTransform* liftedControl(TutorialState step) const;
     void giveBackLiftedControl();
 
