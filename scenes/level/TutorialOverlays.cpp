@@ -55,7 +55,7 @@ struct Lesson {
 std::string steerByPointer(Layout layout) {
     switch (layout) {
         case Layout::TOUCH_BUTTONS:
-            return "Hold the left and right buttons to steer";
+            return "Hold the left and right arrows to steer";
         case Layout::TILT:
             return "Move the mouse left and right to steer";
         case Layout::JOYSTICK:
@@ -67,10 +67,17 @@ std::string steerByPointer(Layout layout) {
 }
 
 std::string driveByPointer(Layout layout) {
-    if (layout == Layout::JOYSTICK) {
-        return "Push the stick up to drive, then sideways to steer";
+    switch (layout) {
+        case Layout::TOUCH_BUTTONS:
+            return "Hold the green pedal to drive, then the arrows steer";
+        case Layout::TILT:
+            return "Hold the green pedal to drive, then move the mouse";
+        case Layout::JOYSTICK:
+            return "Push the stick up to drive, then sideways to steer";
+        case Layout::STEERING_WHEEL:
+            break;
     }
-    return "Hold the gas pedal to drive, then steer to go on";
+    return "Hold the green pedal to drive, then turn the wheel";
 }
 
 std::array<Lesson, 4> lessons(Layout layout) {

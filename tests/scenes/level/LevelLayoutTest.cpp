@@ -118,4 +118,34 @@ TEST_F(LevelLayout, EveryScreenFitsEveryWindowSize) {
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << test::listed(faults);
 }
 
+// The hints of the device not in use are hidden above, and the touch hints follow the layout the
+// HUD was built for: each of them, on every layout, on the narrowest canvas (a portrait window).
+TEST_F(LevelLayout, EveryTutorialHintOfEveryDeviceAndLayoutFitsItsCard) {
+    addProfile();
+    engine::Screen::setSize(720, 1280);
+    const char* const kOverlays[] = {"Hud/TutorialDrive", "Hud/TutorialSteering",
+                                     "Hud/TutorialGearSwitch", "Hud/TopBar/TutorialCustomize"};
+    for (int layout = 0; layout < 4; ++layout) {
+        platform::VehicleSettings::setMobileController(layout);
+        root = &scene.addObject("Interface with layout " + std::to_string(layout));
+        tutorial = scenes::buildLevelHud(*root, {}).tutorial.get();
+        part("Mission").setActive(false);
+        for (int step = 1; step <= 4; ++step) {
+            tutorial->SetSate(static_cast<game::TutorialState>(step));
+            for (int device = 0; device < 3; ++device) {
+                for (int hint = 0; hint < 3; ++hint) {
+                    part(std::string(kOverlays[step - 1]) + "/Hint/Device" + std::to_string(hint))
+                        .setActive(hint == device);
+                }
+                check("tutorial step " + std::to_string(step) + ", device " +
+                      std::to_string(device) + ", layout " + std::to_string(layout));
+            }
+        }
+        root->setActive(false);
+    }
+    platform::VehicleSettings::setMobileController(2);
+    EXPECT_TRUE(scene.log().contains("Timer: no level in play; the clock shows 00 : 00"));
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << test::listed(faults);
+}
+
 }  // namespace
