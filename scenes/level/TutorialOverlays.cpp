@@ -111,8 +111,8 @@ std::array<Lesson, 4> lessons(Layout layout) {
 
 // The hint card: a rimmed panel, the lesson's icon in its colour, the title and one hint line
 // per device, of which the hint switch shows one.
-SceneObject& hintCard(SceneObject& overlay, bool inTopBar, const Lesson& lesson,
-                      game::InputHintSwitch& hints) {
+void hintCard(SceneObject& overlay, bool inTopBar, const Lesson& lesson,
+              game::InputHintSwitch& hints) {
     RectTransform& card = widget("Hint", overlay);
     responsive(card, underTheBar(inTopBar, kLandscapeGap), underTheBar(inTopBar, kPortraitGap));
     RectTransform& rim = stretched("Rim", card.owner());
@@ -137,7 +137,6 @@ SceneObject& hintCard(SceneObject& overlay, bool inTopBar, const Lesson& lesson,
                              {148.0f, 14.0f}, {830.0f, 52.0f}, lesson.hints[device], line);
         hints.hints[device].push_back(hint.owner());
     }
-    return card.owner();
 }
 
 }  // namespace
