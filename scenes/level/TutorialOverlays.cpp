@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -17,6 +18,7 @@ using namespace scenes::ui;
 
 namespace {
 
+using game::InputDevice;
 using Layout = platform::MobileController;
 
 constexpr vec4 kBackdrop{0.02f, 0.03f, 0.05f, 0.5f};  // the level still shows through
@@ -43,13 +45,16 @@ Placement underTheBar(bool inTopBar, float gap) {
             .size = kCardSize};
 }
 
-// What a step says: its title, its icon, and one hint per device (InputDevice order).
+// What a step says: its title, its icon, and one hint per device. The touch or mouse hint
+// speaks of the on-screen layout in use, which the player may change in the level's settings.
 struct Lesson {
     const char* name;
     const char* title;
     const char* iconSprite;
     vec4 accent;
-    std::array<std::string, 3> hints;  // touch or mouse, keyboard, pad
+    std::string (*pointer)(Layout);
+    const char* keyboard;
+    const char* pad;
 };
 
 std::string steerByPointer(Layout layout) {
@@ -80,34 +85,25 @@ std::string driveByPointer(Layout layout) {
     return "Hold the green pedal to drive, then turn the wheel";
 }
 
-std::array<Lesson, 4> lessons(Layout layout) {
-    return {{
-        {"TutorialDrive",
-         "Drive off",
-         "Pedal",
-         kGreen,
-         {driveByPointer(layout), "W or Up drives, then A D or the arrows steer",
-          "The right trigger drives, then the left stick steers"}},
-        {"TutorialSteering",
-         "Steer the car",
-         "SteeringWheel",
-         kBlue,
-         {steerByPointer(layout), "Press A and D, or Left and Right, to steer",
-          "Tilt the left stick to steer"}},
-        {"TutorialGearSwitch",
-         "Change gear",
-         "Gear",
-         kPurple,
-         {"Tap the gear button to switch drive and reverse",
-          "E shifts up, Q shifts down to reverse", "The shoulder buttons shift up and down"}},
-        {"TutorialCustomize",
-         "Make the cockpit yours",
-         "Star",
-         kGold,
-         {"Tap the cockpit button to fit new parts", "Press Enter to open the cockpit shop",
-          "Press A to open the cockpit shop"}},
-    }};
+std::string gearByPointer(Layout) {
+    return "Tap the gear button to switch drive and reverse";
 }
+
+std::string customizeByPointer(Layout) {
+    return "Tap the cockpit button to fit new parts";
+}
+
+const std::array<Lesson, 4> kLessons{{
+    {"TutorialDrive", "Drive off", "Pedal", kGreen, driveByPointer,
+     "W or Up drives, then A D or the arrows steer",
+     "The right trigger drives, then the left stick steers"},
+    {"TutorialSteering", "Steer the car", "SteeringWheel", kBlue, steerByPointer,
+     "Press A and D, or Left and Right, to steer", "Tilt the left stick to steer"},
+    {"TutorialGearSwitch", "Change gear", "Gear", kPurple, gearByPointer,
+     "E shifts up, Q shifts down to reverse", "The shoulder buttons shift up and down"},
+    {"TutorialCustomize", "Make the cockpit yours", "Star", kGold, customizeByPointer,
+     "Press Enter to open the cockpit shop", "Press A to open the cockpit shop"},
+}};
 
 // The hint card: a rimmed panel, the lesson's icon in its colour, the title and one hint line
 // per device, of which the hint switch shows one.
@@ -132,11 +128,18 @@ void hintCard(SceneObject& overlay, bool inTopBar, const Lesson& lesson,
     TextLook line = left;
     line.size = 30.0f;
     line.color = kMuted;
-    for (std::size_t device = 0; device < lesson.hints.size(); ++device) {
-        Text& hint = labelAt("Device" + std::to_string(device), card.owner(), {0.0f, 0.0f},
-                             {148.0f, 14.0f}, {830.0f, 52.0f}, lesson.hints[device], line);
-        hints.hints[device].push_back(hint.owner());
-    }
+    const auto hintLine = [&](InputDevice device, std::string text) -> Text& {
+        Text& hint = labelAt("Device" + std::to_string(static_cast<int>(device)), card.owner(),
+                             {0.0f, 0.0f}, {148.0f, 14.0f}, {830.0f, 52.0f}, std::move(text), line);
+        hints.hints[static_cast<std::size_t>(device)].push_back(hint.owner());
+        return hint;
+    };
+    const auto pointerHint = [pointer = lesson.pointer] {
+        return pointer(platform::VehicleSettings::mobileController());
+    };
+    bind(hintLine(InputDevice::POINTER, pointerHint()), pointerHint);
+    hintLine(InputDevice::KEYBOARD, lesson.keyboard);
+    hintLine(InputDevice::PAD, lesson.pad);
 }
 
 }  // namespace
@@ -144,7 +147,7 @@ void hintCard(SceneObject& overlay, bool inTopBar, const Lesson& lesson,
 TutorialParts buildTutorialOverlays(SceneObject& hud, const TutorialControls& controls) {
     TutorialParts parts;
     auto& hints = hud.addComponent<game::InputHintSwitch>();
-    const std::array<Lesson, 4> all = lessons(platform::VehicleSettings::mobileController());
+    const std::array<Lesson, 4>& all = kLessons;
     const std::array<RectTransform*, 4> lifted{controls.drive, controls.drive, controls.gear,
                                                controls.customize};
     for (std::size_t step = 0; step < all.size(); ++step) {

@@ -29,8 +29,8 @@ struct TutorialParts {
 };
 
 /// Builds the overlays under `hud`, over every widget already in it, hidden; the tutorial shows
-/// the level's step before the first frame. Call once the controls exist. The pointer hints
-/// speak of the on-screen layout chosen now (VehicleSettings::mobileController).
+/// the level's step before the first frame. Call once the controls exist. The touch or mouse
+/// hints follow the on-screen layout in use (VehicleSettings::mobileController).
 TutorialParts buildTutorialOverlays(engine::SceneObject& hud, const TutorialControls& controls);
 
 }  // namespace scenes

@@ -29,6 +29,7 @@
 #include "game/ui/HudMenuManager.h"
 #include "game/ui/ReadyToGO.h"
 #include "game/ui/TutorialManagerSc.h"
+#include "platform/vehicle/VehicleSettings.h"
 #include "tests/game/ui/LevelScreenFixture.h"
 
 namespace {
@@ -312,6 +313,32 @@ TEST_F(LevelHudBuild, TheCockpitLessonEndsOnItsButtonOrItsKeysAndGivesTheButtonB
         root->setActive(false);
     }
     scene.world().removeSystem(input);
+}
+
+TEST_F(LevelHudBuild, TheTouchHintOfALessonNamesTheOnScreenLayoutInUseEvenAfterAChange) {
+    engine::InputSystem input;
+    scene.world().addSystem(input);
+    addProfile();
+    platform::VehicleSettings::setMobileController(2);
+    const scenes::LevelHud hud = build();
+    hud.tutorial->SetSate(game::TutorialState::STEERING);
+    engine::Input::pressMouse(engine::MouseButton::LEFT);  // the player is on the mouse
+    scene.runFrames(1);
+    engine::Input::releaseMouse(engine::MouseButton::LEFT);
+    const struct {
+        int layout;
+        const char* names;  // the control the hint must speak of
+    } cases[] = {{0, "arrows"}, {1, "mouse"}, {3, "stick"}, {2, "wheel"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.layout);
+        platform::VehicleSettings::setMobileController(c.layout);  // as the settings change it
+        scene.runFrames(1);
+        const auto* hint = find("Hud/TutorialSteering/Hint/Device0")->getComponent<engine::Text>();
+        EXPECT_TRUE(hint->owner().activeSelf());
+        EXPECT_NE(hint->text.find(c.names), std::string::npos) << hint->text;
+    }
+    scene.world().removeSystem(input);
+    engine::Input::reset();
 }
 
 // [SECTION] What the level-end screen says
