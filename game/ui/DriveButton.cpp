@@ -2,6 +2,7 @@
 #include "game/ui/DriveButton.h"
 
 #include "engine/ui/DragArea.h"
+#include "engine/ui/Image.h"
 
 namespace game {
 
@@ -19,6 +20,9 @@ void DriveButton::onDisable() {
 }
 
 void DriveButton::write(float value) const {
+    if (engine::Image* image = face.get()) {
+        image->color = value > 0.0f ? heldColor : idleColor;
+    }
     if (platform::MobileDriveInput* target = platform::MobileDriveInput::instance;
         target && input) {
         target->*input = value;

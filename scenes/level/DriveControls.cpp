@@ -2,7 +2,7 @@
 // The on-screen driving controls, in the lower corners above the key list: steering on the
 // left, pedals on the right, the gear button and the gear and speed display above the pedals.
 // Tilt, steered by the pointer's place across the window, has its pedals side by side in the
-// middle, where pressing them does not steer.
+// middle, where pressing them does not steer, and says how it steers where the others steer.
 // [SECTION] Pieces
 // [SECTION] Layouts
 // [SECTION] Gear button
@@ -44,6 +44,7 @@ constexpr float kStickSize = 360.0f;
 constexpr float kKnobSize = 150.0f;
 constexpr vec2 kGearButtonSize{130.0f, 104.0f};          // as high as the gear display beside it
 constexpr vec4 kControlInk{0.08f, 0.10f, 0.15f, 0.62f};  // the road shows through a little
+constexpr vec4 kHeldInk{0.30f, 0.36f, 0.48f, 0.85f};     // lit while a finger holds it
 
 // [SECTION] Pieces
 
@@ -55,9 +56,14 @@ RectTransform& driveButton(const std::string& name, SceneObject& parent, vec2 an
                            float platform::MobileDriveInput::*input,
                            const std::string& caption = "") {
     RectTransform& rt = placed(name, parent, anchor, position, size);
-    fill(rt, kControlInk, "Panel", 1.2f);
+    Image& back = fill(rt, kControlInk, "Panel", 1.2f);
     rt.owner().addComponent<engine::DragArea>();
-    rt.owner().addComponent<game::DriveButton>([&](game::DriveButton& b) { b.input = input; });
+    rt.owner().addComponent<game::DriveButton>([&](game::DriveButton& b) {
+        b.input = input;
+        b.face = back;
+        b.idleColor = kControlInk;
+        b.heldColor = kHeldInk;
+    });
     const float captionRoom = caption.empty() ? 0.0f : 50.0f;
     const float picture = std::min(size.x, size.y - captionRoom) * 0.7f;
     Image& face =
@@ -103,16 +109,18 @@ SceneObject& buttonsLayout(RectTransform& root) {
 SceneObject& tiltLayout(RectTransform& root) {
     SceneObject& layout = layoutRoot("Tilt", root);
     layout.addComponent<game::MouseTilt>();
-    constexpr vec2 kTiltGas{140.0f, 240.0f};
-    constexpr vec2 kTiltBrake{140.0f, 190.0f};
-    driveButton("Brake", layout, kBottomMiddle, {-80.0f, kBottom}, kTiltBrake, "Pedal", 0.0f, kRed,
+    constexpr vec2 kTiltGas{120.0f, 200.0f};
+    constexpr vec2 kTiltBrake{120.0f, 160.0f};
+    driveButton("Brake", layout, kBottomMiddle, {-70.0f, kBottom}, kTiltBrake, "Pedal", 0.0f, kRed,
                 &Input::brakeInput);
-    driveButton("Gas", layout, kBottomMiddle, {80.0f, kBottom}, kTiltGas, "Pedal", 0.0f, kGreen,
+    driveButton("Gas", layout, kBottomMiddle, {70.0f, kBottom}, kTiltGas, "Pedal", 0.0f, kGreen,
                 &Input::gasInput);
-    RectTransform& hint = placed("Hint", layout, kBottomMiddle,
-                                 {0.0f, kBottom + kTiltGas.y + 16.0f}, {760.0f, 52.0f});
-    fill(hint, kControlInk, "Panel", 2.0f).raycastTarget = false;
-    label("Text", hint.owner(), "Tilt: the mouse's place left or right steers",
+    // Where the other layouts steer: the way this one does.
+    RectTransform& hint = placed("Hint", layout, kLeftCorner, {kEdge, kBottom}, {400.0f, 130.0f});
+    fill(hint, kControlInk, "Panel", 1.2f).raycastTarget = false;
+    RectTransform& words =
+        placed("Text", hint.owner(), {0.5f, 0.5f}, {0.0f, 0.0f}, {370.0f, 110.0f});
+    write(words, "Tilt: the mouse's place across the window steers",
           {.size = 30.0f, .color = kWhite, .shadow = true});
     return layout;
 }

@@ -76,7 +76,7 @@ Controls buildRows(SceneObject& panel, const Clicks& clicks, bool withCamera) {
     c.steering = &volumeRow(panel, "SteeringSensitivity", "Steering", rowAt(-1, 3), kColumn);
     c.steering->minValue = platform::VehicleSettings::kLeastSensitivity;
     if (withCamera) {
-        c.camera = &volumeRow(panel, "CameraSensitivity", "Camera turn", rowAt(1, 3), kColumn);
+        c.camera = &volumeRow(panel, "CameraSensitivity", "Camera", rowAt(1, 3), kColumn);
         c.camera->minValue = kLeastCameraSensitivity;
         c.camera->maxValue = kMostCameraSensitivity;
     }

@@ -206,6 +206,24 @@ TEST_F(DriveControls, OnlyTheChosenLayoutShowsAndAChangeShowsAtOnce) {
     }
 }
 
+TEST_F(DriveControls, TheSettingsSteeringSliderCalmsTheSteeringAtOnce) {
+    addProfile();
+    build();
+    root->transform().find("LevelCanvas/Mission")->owner().setActive(false);  // after GO
+    root->transform().find("LevelCanvas/Popups/SettingMenu")->owner().setActive(true);
+    scene.runFrames(1);
+    const std::string slider =
+        root->name() + "/LevelCanvas/Popups/SettingMenu/Panel/SteeringSensitivity/Slider";
+    const auto rect = ui.rectOf(slider);
+    ASSERT_TRUE(rect.has_value());
+    const vec2 right{rect->x + rect->width - 2.0f, rect->center().y};
+    const vec2 left{rect->x + 2.0f, rect->center().y};
+    const engine::UiActionResult dragged = ui.drag(slider, right, left);
+    ASSERT_TRUE(dragged) << dragged.reason;
+    EXPECT_NEAR(platform::VehicleSettings::steeringSensitivity(), 0.3f, 0.02f)
+        << "dragged to the far left: the least";
+}
+
 TEST_F(DriveControls, TheLayoutChosenInTheSettingsIsKeptForTheNextStart) {
     addProfile();
     build();
