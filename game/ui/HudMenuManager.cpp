@@ -29,6 +29,7 @@
 #include "game/level/NearCollider.h"
 #include "game/level/Timer.h"
 #include "game/level/VehicleSpawner.h"
+#include "game/ui/TutorialManagerSc.h"
 #include "platform/vehicle/PlayerVehicles.h"
 #include "platform/vehicle/VehicleController.h"
 
@@ -305,7 +306,9 @@ void HudMenuManager::showAnimatedResetButton() {
 }
 
 void HudMenuManager::openCustomization() {
-    // Ends the tutorial's customize step; the tutorial does not exist in this game yet.
+    if (tutorialManagerSc && tutorialManagerSc->currentTutorialState == TutorialState::CUSTOMIZE) {
+        tutorialManagerSc->SetSate(TutorialState::NONE);
+    }
 }
 
 void HudMenuManager::OnTestFpsEnable() {

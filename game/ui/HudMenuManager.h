@@ -25,8 +25,10 @@ struct Sprite;
 
 namespace game {
 
+class CustomizationManager;
 class DashboardGearButton;
 class NearCollider;
+class TutorialManagerSc;
 
 class HudMenuManager final : public engine::Component, public HudHooks {
 public:
@@ -65,8 +67,10 @@ public:
     engine::Ref<engine::SceneObject> congratsPopup;
     engine::Ref<engine::SceneObject> goldStore;
     engine::Ref<engine::SceneObject> needMoreCoinsPopup;
-    engine::Ref<engine::Text> coinsAmount;              ///< optional coin balance
-    engine::Ref<engine::SceneObject> customizationBtn;  ///< optional
+    engine::Ref<engine::Text> coinsAmount;                   ///< optional coin balance
+    engine::Ref<engine::SceneObject> customizationBtn;       ///< optional
+    engine::Ref<CustomizationManager> customizationManager;  ///< the cockpit customization
+    engine::Ref<TutorialManagerSc> tutorialManagerSc;        ///< optional: the level's tutorial
     /// The dashboard's drive/reverse button; GearChanger switches it to drive at the start.
     engine::Ref<DashboardGearButton> dashboardGearButton;
     std::int32_t clickCount = 0;  ///< taps on the hidden frames-per-second switch
@@ -103,6 +107,7 @@ public:
     void PauseGame();
     void GameSetting();
     void soundChange();
+    /// The customization button: ends the tutorial's CUSTOMIZE step.
     void openCustomization();
     void OnTestFpsEnable();
 

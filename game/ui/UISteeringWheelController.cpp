@@ -10,6 +10,8 @@
 #include "engine/time/Time.h"
 #include "engine/ui/PointerEvent.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ui/HudMenuManager.h"
+#include "game/ui/TutorialManagerSc.h"
 #include "platform/vehicle/MobileDriveInput.h"
 
 namespace game {
@@ -36,6 +38,13 @@ void UISteeringWheelController::onPointerDown(const engine::PointerEvent& event)
         center = wheel->screenPivot();
     }
     LastWheelAngle = touchAngle(event.screenPosition, center);
+    // The first touch on the wheel ends the tutorial's driving and steering steps.
+    const HudMenuManager* hud = HudMenuManager::instance;
+    TutorialManagerSc* tutorial = hud ? hud->tutorialManagerSc.get() : nullptr;
+    if (tutorial && (tutorial->currentTutorialState == TutorialState::DRIVE ||
+                     tutorial->currentTutorialState == TutorialState::STEERING)) {
+        tutorial->SetSate(TutorialState::NONE);
+    }
 }
 
 void UISteeringWheelController::onPointerDrag(const engine::PointerEvent& event) {

@@ -1,6 +1,7 @@
 // scenes/level/LevelHud.h
 // Builds the in-level interface of a level scene: the heads-up display with its counters, the
-// picture-in-picture frame, the in-level popups, the level-end screen and the pause screen, each
+// picture-in-picture frame, the in-level popups, the cockpit customization screen and the car's
+// cockpit for the hood view, the level-end screen and the pause screen, each
 // wired to the component that holds its logic (HudMenuManager, GameOverMenuManager,
 // PauseMenuManager), plus the keyboard and gamepad control of those screens.
 #pragma once
@@ -16,10 +17,12 @@ class SceneObject;
 }  // namespace engine
 
 namespace game {
+class CustomizationManager;
 class GameOverMenuManager;
 class HudMenuManager;
 class PauseMenuManager;
 class PictureInPicture;
+class TutorialManagerSc;
 }  // namespace game
 
 namespace scenes {
@@ -58,21 +61,32 @@ struct LevelHud {
     /// "Hud/GearButton": the dashboard's drive/reverse button
     /// (HudMenuManager::dashboardGearButton).
     engine::Ref<engine::RectTransform> gearButton;
+    /// The level's tutorial, with its overlays "Hud/Tutorial<Step>" (hidden but the step's).
+    engine::Ref<game::TutorialManagerSc> tutorial;
+    /// "HoodCockpit": the car's cockpit drawn over the lower part of the view, under the HUD,
+    /// inactive until the hood view shows it. Its steering wheel turns with the car's.
+    engine::Ref<engine::SceneObject> hoodCockpit;
+    /// The cockpit customization screen ("Popups/CustomizationMenu"), opened by the HUD's button.
+    engine::Ref<game::CustomizationManager> customization;
 };
 
 /// Builds the whole in-level interface under `sceneRoot` (a plain object of the level scene)
 /// before the scene wakes: the HudMenuManager's settings are all set, so its awake finds them.
 /// Object paths, for scripts and tests (all below "<sceneRoot>/LevelCanvas"):
 ///   Hud/TopBar/PauseButton, Hud/TopBar/SoundButton, Hud/TopBar/SettingsButton,
+///   Hud/TopBar/CustomizationButton, HoodCockpit/Dashboard/Steering, Popups/CustomizationMenu,
 ///   Hud/TopBar/Level/Text, Hud/TopBar/Coins/Amount, Hud/HitPanel/Count, Hud/TopBar/Clock/Time,
 ///   Hud/GearSpeed/Gear, Hud/GearSpeed/Speed, Hud/DriveControls, Hud/GearButton,
+///   Hud/TutorialDrive|TutorialSteering|TutorialGearSwitch, Hud/TopBar/TutorialCustomize (each
+///   with Hint/Device0|1|2: the touch or mouse, keyboard and pad hints),
 ///   GameOverMenu/GameOverMenu/CompleteUI/Panel/Buttons/Next|Retry|Home,
 ///   GameOverMenu/GameOverMenu/FailUI/Panel/Buttons/Retry|Home|Skip,
 ///   PauseMenu/Panel/Buttons/Resume|Retry|Home, Mission/MissionInfo/Start, Mission/Controls.
 /// Keys: Escape, P or the pad's Start pause and resume; on the level-end screen Enter (pad A)
 /// presses Next after a win and Retry after a loss, R (pad X) retries, H or Backspace (pad B)
 /// goes home; on the pause screen Enter (pad A, pad B) resumes, R restarts, H goes home; Enter
-/// (pad A) closes the mission panel, which also goes by itself after a few seconds.
+/// (pad A) closes the mission panel, which also goes by itself after a few seconds; while the
+/// cockpit lesson shows, Enter (pad A) presses the customization button it lifts.
 LevelHud buildLevelHud(engine::SceneObject& sceneRoot, const LevelHudOptions& options = {});
 
 }  // namespace scenes

@@ -7,12 +7,14 @@
 #include "engine/ui/Button.h"
 #include "game/ui/PauseMenuManager.h"
 #include "game/vehicle/BrakeZonesContainer.h"
+#include "scenes/level/CustomizationScreen.h"
 #include "scenes/level/HudBar.h"
 #include "scenes/level/LevelEndScreen.h"
 #include "scenes/level/LevelPopups.h"
 #include "scenes/level/LevelSettings.h"
 #include "scenes/level/MissionPanel.h"
 #include "scenes/level/PauseScreen.h"
+#include "scenes/level/TutorialOverlays.h"
 
 namespace scenes {
 
@@ -91,6 +93,9 @@ std::vector<game::KeyScreen> levelKeyTable(const LevelKeyScreens& s) {
                            *popup->root,
                            {{kConfirm, kPadA, popup->primary}, {kBack, kPadB, popup->close}}});
     }
+    // Under its own notices (more coins, no video); its navigator presses the focused widget.
+    screens.push_back(
+        {"CustomizationMenu", *s.customization.root, {{kBack, kPadB, s.customization.close}}});
     // R or the pad's Back restarts the level while driving, as the pause screen's Restart does.
     const game::KeyBinding restart{kRetry, kPadBack, nullptr,
                                    [pause = engine::Ref<game::PauseMenuManager>(pause.manager)] {
@@ -102,6 +107,13 @@ std::vector<game::KeyScreen> levelKeyTable(const LevelKeyScreens& s) {
     screens.push_back({"MissionInfo",
                        *s.mission.info,
                        {{{Key::ENTER}, kPadA, s.mission.start},
+                        {kPause, kPadStart, s.hud.pauseButton},
+                        restart}});
+    // The cockpit lesson lifts a button no key stands for on the HUD: Enter or pad A presses it
+    // while the lesson shows, so a player on keys or pad gets through it too.
+    screens.push_back({"TutorialCustomize",
+                       *s.tutorial.overlays[3],
+                       {{{Key::ENTER}, kPadA, s.hud.customizationButton},
                         {kPause, kPadStart, s.hud.pauseButton},
                         restart}});
     // B draws the brake zones of the level in play, for the developer laying out a route.

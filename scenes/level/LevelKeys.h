@@ -9,12 +9,14 @@
 
 namespace scenes {
 
+struct CustomizationScreenParts;
 struct HudBarParts;
 struct LevelEndParts;
 struct LevelPopupsParts;
 struct LevelSettingsParts;
 struct MissionParts;
 struct PauseScreenParts;
+struct TutorialParts;
 
 /// Every screen the keys can reach; `settings.root` is absent in a level without settings.
 struct LevelKeyScreens {
@@ -22,9 +24,11 @@ struct LevelKeyScreens {
     const LevelEndParts& end;
     const PauseScreenParts& pause;
     const LevelSettingsParts& settings;
+    const CustomizationScreenParts& customization;
     const LevelPopupsParts& popups;
     const MissionParts& mission;
     const HudBarParts& hud;
+    const TutorialParts& tutorial;
 };
 
 /// The screens with their key rows, the first open one taking the keys.

@@ -1,6 +1,7 @@
 // tests/game/ui/UISteeringWheelControllerTest.cpp
 // The on-screen steering wheel under a finger: its lock, its dead circle round the centre, its
-// spring back on scaled time, and its picture trailing the value by one frame.
+// spring back on scaled time, its picture trailing the value by one frame, and its first touch
+// ending the driving lessons.
 #include "game/ui/UISteeringWheelController.h"
 
 #include <cmath>
@@ -11,6 +12,8 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/ui/DragArea.h"
+#include "game/ui/HudMenuManager.h"
+#include "game/ui/TutorialManagerSc.h"
 #include "platform/vehicle/MobileDriveInput.h"
 #include "tests/engine/ui/UiFixture.h"
 
@@ -162,6 +165,28 @@ TEST(UISteeringWheelController, ThePictureShowsTheValueOfTheFrameBefore) {
     EXPECT_NEAR(w.pictureAngle(), -80.0f, 0.01f) << "clockwise is a negative turn about z";
     w.f.scene.runFrames(1);
     EXPECT_NEAR(w.pictureAngle(), -90.0f, 0.01f) << "caught up one frame later";
+}
+
+TEST(UISteeringWheelController, TheFirstTouchEndsTheDrivingAndSteeringLessonsOnly) {
+    using game::TutorialState;
+    const struct {
+        TutorialState step, after;
+    } cases[] = {
+        {TutorialState::DRIVE, TutorialState::NONE},
+        {TutorialState::STEERING, TutorialState::NONE},
+        {TutorialState::GEAR_SWITCH, TutorialState::GEAR_SWITCH},
+        {TutorialState::CUSTOMIZE, TutorialState::CUSTOMIZE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.step));
+        WheelFixture w;
+        auto& tutorial = w.f.scene.add<game::TutorialManagerSc>("Tutorial");
+        w.f.scene.addObject("Hud").addComponent<game::HudMenuManager>(
+            [&](game::HudMenuManager& h) { h.tutorialManagerSc = &tutorial; });
+        tutorial.SetSate(c.step);
+        w.down(WheelFixture::at(30.0f));
+        EXPECT_EQ(tutorial.currentTutorialState, c.after);
+    }
 }
 
 }  // namespace

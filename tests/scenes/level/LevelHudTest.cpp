@@ -1,8 +1,8 @@
 // tests/scenes/level/LevelHudTest.cpp
 // The in-level interface as built: every object path that scripts and keys rely on is there,
 // the screens start as they must (level end and pause shut, mission panel up), the buttons reach
-// their screens, the mission panel starts the run and gets out of the way, and the settings
-// popup's rows answer the keys.
+// their screens, the mission panel starts the run and gets out of the way, the settings popup's
+// rows answer the keys, and the cockpit lesson ends on its button or its keys.
 #include "scenes/level/LevelHud.h"
 
 #include <functional>
@@ -28,6 +28,8 @@
 #include "game/level/HudHooks.h"
 #include "game/ui/HudMenuManager.h"
 #include "game/ui/ReadyToGO.h"
+#include "game/ui/TutorialManagerSc.h"
+#include "platform/vehicle/VehicleSettings.h"
 #include "tests/game/ui/LevelScreenFixture.h"
 
 namespace {
@@ -262,6 +264,81 @@ TEST_F(LevelHudBuild, RestartWhileDrivingReplaysTheLevelAsThePausesRestartDoes) 
         engine::Input::reset();
     }
     scene.world().removeSystem(input);
+}
+
+// [SECTION] The cockpit lesson
+
+struct LessonKeyCase {
+    const char* why;
+    std::function<void(engine::Button& customize)> press;
+    bool ends;
+    bool paused;
+};
+
+const LessonKeyCase kLessonKeys[] = {
+    {"the lifted button itself", [](engine::Button& b) { b.onClick.notify(); }, true, false},
+    {"Enter presses it", [](engine::Button&) { engine::Input::pressKey(engine::Key::ENTER); }, true,
+     false},
+    {"pad A presses it",
+     [](engine::Button&) {
+         engine::Input::connectPad(2);
+         engine::Input::setPadButton(2, engine::PadButton::A, true);
+     },
+     true, false},
+    {"Escape still pauses, and the lesson waits",
+     [](engine::Button&) { engine::Input::pressKey(engine::Key::ESCAPE); }, false, true},
+};
+
+TEST_F(LevelHudBuild, TheCockpitLessonEndsOnItsButtonOrItsKeysAndGivesTheButtonBackToTheBar) {
+    engine::InputSystem input;
+    scene.world().addSystem(input);
+    addProfile();
+    for (const LessonKeyCase& c : kLessonKeys) {
+        SCOPED_TRACE(c.why);
+        const scenes::LevelHud hud = build();
+        button("Mission/MissionInfo/Start")->onClick.notify();  // Enter is GO until then
+        hud.tutorial->SetSate(game::TutorialState::CUSTOMIZE);
+        scene.runFrames(1);
+        ASSERT_NE(find("Hud/TopBar/TutorialCustomize/CustomizationButton"), nullptr);
+
+        c.press(*button("Hud/TopBar/TutorialCustomize/CustomizationButton"));
+        scene.runFrames(2);
+        EXPECT_EQ(hud.tutorial->currentTutorialState,
+                  c.ends ? game::TutorialState::NONE : game::TutorialState::CUSTOMIZE);
+        EXPECT_EQ(find("Hud/TopBar/TutorialCustomize")->activeSelf(), !c.ends);
+        EXPECT_EQ(find("Hud/TopBar/CustomizationButton") != nullptr, c.ends);
+        EXPECT_EQ(find("PauseMenu")->activeSelf(), c.paused);
+        engine::Input::reset();
+        engine::Time::setTimeScale(1.0f);
+        root->setActive(false);
+    }
+    scene.world().removeSystem(input);
+}
+
+TEST_F(LevelHudBuild, TheTouchHintOfALessonNamesTheOnScreenLayoutInUseEvenAfterAChange) {
+    engine::InputSystem input;
+    scene.world().addSystem(input);
+    addProfile();
+    platform::VehicleSettings::setMobileController(2);
+    const scenes::LevelHud hud = build();
+    hud.tutorial->SetSate(game::TutorialState::STEERING);
+    engine::Input::pressMouse(engine::MouseButton::LEFT);  // the player is on the mouse
+    scene.runFrames(1);
+    engine::Input::releaseMouse(engine::MouseButton::LEFT);
+    const struct {
+        int layout;
+        const char* names;  // the control the hint must speak of
+    } cases[] = {{0, "arrows"}, {1, "mouse"}, {3, "stick"}, {2, "wheel"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.layout);
+        platform::VehicleSettings::setMobileController(c.layout);  // as the settings change it
+        scene.runFrames(1);
+        const auto* hint = find("Hud/TutorialSteering/Hint/Device0")->getComponent<engine::Text>();
+        EXPECT_TRUE(hint->owner().activeSelf());
+        EXPECT_NE(hint->text.find(c.names), std::string::npos) << hint->text;
+    }
+    scene.world().removeSystem(input);
+    engine::Input::reset();
 }
 
 // [SECTION] What the level-end screen says

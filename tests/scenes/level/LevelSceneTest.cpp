@@ -246,7 +246,8 @@ TEST_F(LevelScene, TheGamesNoticesShowOverTheHudWhilePaused) {
     log.clear();
 }
 
-TEST_F(LevelScene, EachLevelKeepsItsOwnSettingsAndTheMissionPanelTellsThoseOfTheLevelInPlay) {
+TEST_F(LevelScene,
+       EachLevelKeepsItsOwnSettingsAndTheMissionPanelAndTutorialTellThoseOfTheLevelInPlay) {
     Json levels = Json::array({plainLevel(-20), plainLevel(0), plainLevel(20)});
     levels[0].update({{"title", "Into the corner"}, {"reverse", true}, {"tutorial", "STEERING"}});
     levels[1].update({{"title", "Beat the clock"}, {"timed", true}, {"time", 90}});
@@ -255,10 +256,11 @@ TEST_F(LevelScene, EachLevelKeepsItsOwnSettingsAndTheMissionPanelTellsThoseOfThe
         int level;
         const char* title;
         const char* goal;  ///< a fragment
+        bool steeringLesson;
     };
-    const Case cases[] = {{1, "Into the corner", "Follow the arrow"},
-                          {2, "Beat the clock", "Make it in"},
-                          {3, "Your mission", "Stay in one piece"}};
+    const Case cases[] = {{1, "Into the corner", "Follow the arrow", true},
+                          {2, "Beat the clock", "Make it in", false},
+                          {3, "Your mission", "Stay in one piece", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
         game::resetClassWideState();
@@ -290,6 +292,12 @@ TEST_F(LevelScene, EachLevelKeepsItsOwnSettingsAndTheMissionPanelTellsThoseOfThe
         ASSERT_TRUE(titleText && goalText);
         EXPECT_EQ(titleText->text, c.title);
         EXPECT_NE(goalText->text.find(c.goal), std::string::npos) << goalText->text;
+        scene.runFrames(1);
+        const SceneObject* hud = SceneObject::find("LevelCanvas/Hud");
+        ASSERT_NE(hud, nullptr);
+        const engine::Transform* lesson = hud->transform().find("TutorialSteering");
+        ASSERT_NE(lesson, nullptr);
+        EXPECT_EQ(lesson->owner().activeSelf(), c.steeringLesson) << "the level's step, only there";
         scene.world().scenes().loadScene("Car_Parking");
         scene.runFrames(1);
     }
