@@ -93,7 +93,7 @@ const BrokenCase kBroken[] = {
     {"a standing route point", "/levels/0/route/points/1/speed", "0",
      "/levels/0/route/points/1/speed", "not 0"},
     {"a lift's tween fault keeps its own path", "/levels/0/carLifts/0/tween/duration", "-1",
-     "/levels/0/carLifts/0/tween/duration", "more than 0 s"},
+     "/levels/0/carLifts/0/tween/duration", "must be more than 0 and at most 86400 s, not -1"},
     {"a lift that never arrives", "/levels/0/carLifts/0/tween",
      R"({"kind": "position", "from": [0, 0, 0], "to": [0, 4, 0], "duration": 3,
          "loop": "pingPong", "loops": -1})",
