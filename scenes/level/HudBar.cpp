@@ -13,6 +13,7 @@
 #include "game/ui/GearSpeedDisplay.h"
 #include "game/ui/HudMenuManager.h"
 #include "platform/tween/Tween.h"
+#include "platform/vehicle/ChaseCamera.h"
 
 namespace scenes {
 
@@ -78,6 +79,22 @@ void buildTopBar(HudBarParts& parts, const Clicks& clicks, const ComponentSlot<H
                 .size = kClockSize});
     seeThrough(clock, *parts.clockText);
     parts.clock = &clock.owner();
+}
+
+// Beside the pause, sound and settings buttons in a landscape window; a portrait bar has no room
+// left of the caption, so there it stands beside the hits.
+void buildCameraButton(HudBarParts& parts, const Clicks& clicks) {
+    constexpr float kSize = 112.0f;
+    Button& button = roundButton("CameraButton", parts.root->owner(), {0.0f, 1.0f}, {0.0f, 0.0f},
+                                 kSize, "Camera", "Camera view (C)", clicks, [] {
+                                     if (auto* chase = platform::ChaseCamera::instance) {
+                                         chase->nextMode();
+                                     }
+                                 });
+    responsive(*button.getComponent<RectTransform>(),
+               Placement::at({0.0f, 1.0f}, {412.0f, -34.0f}, {kSize, kSize}),
+               Placement::at({0.0f, 1.0f}, {276.0f, -168.0f}, {kSize, kSize}));
+    parts.cameraButton = &button;
 }
 
 // On the left, the hits left before the level is lost, popping on every hit.
@@ -196,6 +213,7 @@ HudBarParts buildHudBar(SceneObject& canvas, const Clicks& clicks, const Compone
     HudBarParts parts;
     parts.root = &stretched("Hud", canvas);
     buildTopBar(parts, clicks, hud, withSettings);
+    buildCameraButton(parts, clicks);
     buildCounters(parts);
     buildHints(parts, clicks);
     buildFpsText(parts);

@@ -1,7 +1,7 @@
 // scenes/level/HudBar.h
 // Builds the heads-up display of a level: the top bar (pause, sound, settings, level, coins),
-// the clock, the hits left, the reverse-parking hint, the reset-car buttons, the frame rate and
-// the gear and speed.
+// the camera view button, the clock, the hits left, the reverse-parking hint, the reset-car
+// buttons, the frame rate and the gear and speed.
 #pragma once
 
 #include "scenes/common/UiKit.h"
@@ -21,6 +21,7 @@ struct HudBarParts {
     engine::RectTransform* root = nullptr;  ///< "Hud"
     engine::Button* pauseButton = nullptr;
     engine::Button* settingsButton = nullptr;  ///< absent without settings
+    engine::Button* cameraButton = nullptr;    ///< the next driving camera view
     engine::Text* levelNumber = nullptr;
     engine::SceneObject* levelInfo = nullptr;
     engine::Text* coinsAmount = nullptr;

@@ -57,7 +57,7 @@ struct LevelHud {
 /// Builds the whole in-level interface under `sceneRoot` (a plain object of the level scene)
 /// before the scene wakes: the HudMenuManager's settings are all set, so its awake finds them.
 /// Object paths, for scripts and tests (all below "<sceneRoot>/LevelCanvas"):
-///   Hud/TopBar/PauseButton, Hud/TopBar/SoundButton, Hud/TopBar/SettingsButton,
+///   Hud/TopBar/PauseButton, Hud/TopBar/SoundButton, Hud/TopBar/SettingsButton, Hud/CameraButton,
 ///   Hud/TopBar/Level/Text, Hud/TopBar/Coins/Amount, Hud/HitPanel/Count, Hud/TopBar/Clock/Time,
 ///   Hud/GearSpeed/Gear, Hud/GearSpeed/Speed,
 ///   GameOverMenu/GameOverMenu/CompleteUI/Panel/Buttons/Next|Retry|Home,
@@ -66,7 +66,8 @@ struct LevelHud {
 /// Keys: Escape, P or the pad's Start pause and resume; on the level-end screen Enter (pad A)
 /// presses Next after a win and Retry after a loss, R (pad X) retries, H or Backspace (pad B)
 /// goes home; on the pause screen Enter (pad A, pad B) resumes, R restarts, H goes home; Enter
-/// (pad A) closes the mission panel, which also goes by itself after a few seconds.
+/// (pad A) closes the mission panel, which also goes by itself after a few seconds; while driving
+/// C (pad Y) goes on to the next camera view, as the HUD's camera button does.
 LevelHud buildLevelHud(engine::SceneObject& sceneRoot, const LevelHudOptions& options = {});
 
 }  // namespace scenes

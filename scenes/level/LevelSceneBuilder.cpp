@@ -31,6 +31,7 @@
 #include "engine/system/Application.h"
 #include "engine/ui/Button.h"
 #include "game/camera/FinishCamera.h"
+#include "game/camera/LayerCullingScript.h"
 #include "game/camera/OrbitCameraMenu.h"
 #include "game/core/MConstants.h"
 #include "game/level/ArrowMount.h"
@@ -228,6 +229,7 @@ SceneObject& buildCameras() {
         c.farClipPlane = 600.0f;
     });
     main.addComponent<platform::ChaseCamera>();
+    main.addComponent<game::LayerCullingScript>();
     main.addComponent<engine::AudioListener>();
     return main;
 }
@@ -330,10 +332,14 @@ game::VehicleSpawner& buildSpawner(const LevelFile& file, SceneObject& killedCam
     SceneObject& spawnerObject = SceneObject::create("VehicleSpawner");
     SceneObject& propsRoot = SceneObject::create("DashboardProps");
     std::vector<engine::Ref<SceneObject>> props;
+    HoodViewParts hood;
     for (const DashboardPropData& p : file.environment.dashboardProps) {
         SceneObject& prop = SceneObject::create("Prop", &propsRoot);
         look::buildDashboardProp(p, prop);
         prop.addComponent<DashboardMount>();
+        for (engine::MeshRenderer* r : prop.getComponentsInChildren<engine::MeshRenderer>(true)) {
+            hood.dashboardProps.emplace_back(r);
+        }
         prop.setActive(false);
         props.emplace_back(&prop);
     }
@@ -345,7 +351,7 @@ game::VehicleSpawner& buildSpawner(const LevelFile& file, SceneObject& killedCam
     const platform::VehicleCatalogLoad catalog =
         platform::VehicleCatalog::load(engine::Application::gameDataPath() / "vehicles.json");
     if (catalog.catalog) {
-        cars = playerCarTemplates(*catalog.catalog);
+        cars = playerCarTemplates(*catalog.catalog, hood);
     } else {
         engine::Log::error("Level scene " + file.scene + ": no cars to drive: " + catalog.error);
     }

@@ -58,11 +58,15 @@ MissionParts buildMissionPanel(SceneObject& canvas, const Clicks& clicks,
     });
     parts.info = &info.owner();
 
+    // One line across a landscape window; two in a portrait one, under the lifted gear display.
     RectTransform& controls =
         placed("Controls", root, {0.5f, 0.0f}, {0.0f, 40.0f}, {1180.0f, 56.0f});
+    responsive(controls, Placement::at({0.5f, 0.0f}, {0.0f, 40.0f}, {1180.0f, 56.0f}),
+               Placement::at({0.5f, 0.0f}, {0.0f, 36.0f}, {1000.0f, 84.0f}));
     fill(controls, vec4(0.0f, 0.0f, 0.0f, 0.38f), "Panel", 2.0f).raycastTarget = false;
     label("Keys", controls.owner(),
-          "W S drive, reverse   A D steer   Space handbrake   E Q gears   R restart   Esc pause",
+          "W S drive, reverse   A D steer   Space handbrake   E Q gears   C camera   R restart"
+          "   Esc pause",
           {.size = 28.0f, .color = vec4(1.0f, 1.0f, 1.0f, 0.85f)});
     controls.owner().setActive(false);  // shown as the run starts
     parts.controls = &controls.owner();

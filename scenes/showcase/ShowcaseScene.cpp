@@ -154,6 +154,7 @@ void buildCars() {
         const content::CarModel model = content::buildCarModel(car, shapes[i]);
         if (!noseOut) {
             model.brakeLightMaterial->enableKeyword("_EMISSION");
+            model.brakeGlow->setActive(true);
         }
         if (i == 1) {  // front wheels turned, as if just parked
             model.wheelPivots[content::FRONT_LEFT]->transform().setLocalEulerAngles({0, 18, 0});
