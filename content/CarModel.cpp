@@ -12,6 +12,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "engine/render/ProceduralTextures.h"
 
 namespace content {
 
@@ -69,8 +70,8 @@ void buildLights(CarModel& model, SceneObject& root, const CarShape& s, float bo
     model.headLights = &part(root, "HeadLights", heads, headGlow);
 
     // The lenses: dark red, dimly lit once the car's lights are on.
-    model.brakeLightMaterial = paint("BrakeLight", glm::vec3(0.45f, 0.04f, 0.04f), 0.8f, 0.8f);
-    model.brakeLightMaterial->emissionColor = glm::vec3(0.55f, 0.02f, 0.01f);
+    model.brakeLightMaterial = paint("BrakeLight", glm::vec3(0.12f, 0.01f, 0.01f), 0.8f, 0.8f);
+    model.brakeLightMaterial->emissionColor = glm::vec3(0.12f, 0.004f, 0.0f);
     const float by = gc + 0.62f * h;
     const float bz = -halfL + 0.10f * (0.62f - 0.32f) / 0.68f + 0.01f;
     const auto lamps = [&](const char* name, glm::vec3 size) {
@@ -83,11 +84,26 @@ void buildLights(CarModel& model, SceneObject& root, const CarShape& s, float bo
     model.brakeLights = &part(root, "BrakeLights", lamps("BrakeLights", {0.3f, 0.13f, 0.06f}),
                               model.brakeLightMaterial);
     // The glow wraps the lens, a little larger every way, so it covers it while shown.
-    auto glow = paint("BrakeGlow", glm::vec3(0.9f, 0.08f, 0.06f), 0.8f, 0.8f);
-    glow->emissionColor = glm::vec3(2.6f, 0.06f, 0.03f);
+    auto glow = paint("BrakeGlow", glm::vec3(1.0f, 0.03f, 0.02f), 0.8f, 0.8f);
+    glow->emissionColor = glm::vec3(2.6f, 0.02f, 0.01f);
     glow->enableKeyword("_EMISSION");
     model.brakeGlow =
-        &part(*model.brakeLights, "BrakeGlow", lamps("BrakeGlow", {0.32f, 0.15f, 0.07f}), glow);
+        &part(*model.brakeLights, "BrakeGlow", lamps("BrakeGlow", {0.34f, 0.16f, 0.07f}), glow);
+    // A soft red halo round each lamp, seen from behind only.
+    auto halo = Material::create("BrakeHalo");
+    halo->texture = engine::ProceduralTextures::softSpot();
+    halo->color = glm::vec4(1.0f, 0.08f, 0.04f, 0.9f);
+    halo->renderMode = engine::RenderMode::ADDITIVE;
+    halo->lit = false;
+    auto halos = Mesh::create("BrakeHalos");
+    const glm::mat4 facingBack =
+        glm::rotate(glm::mat4(1.0f), -std::numbers::pi_v<float> * 0.5f, glm::vec3(1, 0, 0));
+    for (float x : {lx + 0.02f, -lx - 0.02f}) {
+        halos->append(*primitives::plane({0.9f, 0.5f}),
+                      glm::translate(glm::mat4(1.0f), {x, by, bz - 0.045f}) * facingBack);
+    }
+    part(*model.brakeGlow, "BrakeHalo", halos, halo).getComponent<MeshRenderer>()->castShadows =
+        false;
     model.brakeGlow->setActive(false);
 }
 
