@@ -35,6 +35,7 @@
 #include "game/camera/OrbitCameraMenu.h"
 #include "game/core/MConstants.h"
 #include "game/level/ArrowMount.h"
+#include "game/level/CameraAngleChanger.h"
 #include "game/level/CheckPoint.h"
 #include "game/level/CheckPointController.h"
 #include "game/level/Helper.h"
@@ -131,7 +132,8 @@ void buildProps(const LevelData& data, SceneObject& props, const pieces::Looks& 
     }
 }
 
-/// The areas that react to the car: reset spots, start hints, reverse-parking hints.
+/// The areas that react to the car: reset spots, start hints, reverse-parking hints, and the
+/// places to watch from behind the car.
 void buildAreas(const LevelData& data, SceneObject& props, const pieces::Looks& looks,
                 LevelObjects& objects) {
     for (const AreaData& a : data.resetTriggers) {
@@ -149,6 +151,11 @@ void buildAreas(const LevelData& data, SceneObject& props, const pieces::Looks& 
         hint.addComponent<game::ReverseParkInfo>();
         hint.setActive(false);  // a trigger switches it on
         objects.add(a.id, hint);
+    }
+    for (const AreaData& a : data.cameraResets) {
+        SceneObject& area = pieces::buildArea(a, "CameraReset", props, nullptr);
+        area.addComponent<game::CameraAngleChanger>();
+        objects.add(a.id, area);
     }
 }
 

@@ -865,6 +865,20 @@ TEST_F(LevelScene, TheCameraKeysCycleTheViewsAndTheHoodViewHidesTheCarInThatFram
     scene.world().removeSystem(input);
 }
 
+TEST_F(LevelScene, DrivingIntoACameraResetAreaPutsTheCameraBehindTheCar) {
+    Json level = plainLevel(0);
+    level["cameraResets"] =
+        Json::parse(R"([{"id": "turntable", "position": [0, 0, 20], "size": [4, 2, 6]}])");
+    buildAndStart(fileWith(Json::array({level})), 1);
+    platform::ChaseCamera* chase = platform::ChaseCamera::instance;
+    ASSERT_NE(chase, nullptr);
+    chase->cameraMode = platform::CameraMode::FPS;
+    carTo({0.0f, 0.5f, 0.0f});
+    EXPECT_EQ(chase->cameraMode, platform::CameraMode::FPS) << "outside it, the view stays";
+    carTo({0.0f, 0.5f, 20.0f});
+    EXPECT_EQ(chase->cameraMode, platform::CameraMode::TPS);
+}
+
 // The brake glow shows over the tail lights, which stay dimly lit, while the car brakes.
 TEST_F(LevelScene, ThePlayersCarShowsItsBrakeLightsWhileBraking) {
     engine::InputSystem input;
