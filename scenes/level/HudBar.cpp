@@ -81,20 +81,16 @@ void buildTopBar(HudBarParts& parts, const Clicks& clicks, const ComponentSlot<H
     parts.clock = &clock.owner();
 }
 
-// Beside the pause, sound and settings buttons in a landscape window; a portrait bar has no room
-// left of the caption, so there it stands beside the hits.
+// Beside the hits, under the top bar: the bar's left end holds the pause, sound, settings and
+// cockpit buttons, and its right end the clock and coins; the corner view hangs at the right.
 void buildCameraButton(HudBarParts& parts, const Clicks& clicks) {
-    constexpr float kSize = 112.0f;
-    Button& button = roundButton("CameraButton", parts.root->owner(), {0.0f, 1.0f}, {0.0f, 0.0f},
-                                 kSize, "Camera", "Camera view (C)", clicks, [] {
-                                     if (auto* chase = platform::ChaseCamera::instance) {
-                                         chase->nextMode();
-                                     }
-                                 });
-    responsive(*button.getComponent<RectTransform>(),
-               Placement::at({0.0f, 1.0f}, {412.0f, -34.0f}, {kSize, kSize}),
-               Placement::at({0.0f, 1.0f}, {276.0f, -168.0f}, {kSize, kSize}));
-    parts.cameraButton = &button;
+    parts.cameraButton =
+        &roundButton("CameraButton", parts.root->owner(), {0.0f, 1.0f}, {276.0f, -168.0f}, 112.0f,
+                     "Camera", "Camera view (C)", clicks, [] {
+                         if (auto* chase = platform::ChaseCamera::instance) {
+                             chase->nextMode();
+                         }
+                     });
 }
 
 // On the left, the hits left before the level is lost, popping on every hit.
