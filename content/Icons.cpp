@@ -11,6 +11,7 @@
 #include <functional>
 #include <initializer_list>
 
+#include "content/CockpitPictures.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/SpritePainter.h"
 
@@ -529,6 +530,7 @@ const engine::SpriteRecipe kIcons[] = {
 
 void registerIcons() {
     engine::SpriteLibrary::addPainted(kIcons);
+    registerCockpitPictures();
 }
 
 }  // namespace content

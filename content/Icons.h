@@ -6,8 +6,9 @@
 
 namespace content {
 
-/// Registers every picture with engine::SpriteLibrary under its name ("Panel", "Coin", ...).
-/// Cheap: they are painted the first time any sprite is asked for. Calling it again does nothing.
+/// Registers every picture with engine::SpriteLibrary under its name ("Panel", "Coin", ...), the
+/// cockpit's too (content/CockpitPictures.h). Cheap: each atlas is painted the first time one of
+/// its sprites is drawn. Calling it again does nothing.
 void registerIcons();
 
 }  // namespace content

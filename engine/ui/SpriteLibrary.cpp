@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/ui/SpritePainter.h"
@@ -22,9 +24,12 @@ struct Place {
     int x, y;
 };
 
-// Paints every recipe and the white block into the atlas's pixels at their places.
+constexpr const char* kSharedAtlas = "Sprites";
+
+// Paints every recipe, and the white block when the atlas has one, into the atlas's pixels at
+// their places.
 void paintInto(std::span<std::uint8_t> pixels, const std::vector<SpriteRecipe>& recipes,
-               const std::vector<Place>& places, Place white, int whiteBlock) {
+               const std::vector<Place>& places, std::optional<Place> white, int whiteBlock) {
     const auto blit = [&](const UiImage& from, Place at) {
         const auto src = from.pixels();
         for (int row = 0; row < from.height(); ++row) {
@@ -39,15 +44,20 @@ void paintInto(std::span<std::uint8_t> pixels, const std::vector<SpriteRecipe>& 
         recipes[i].paint(painter);
         blit(*painter.finish(recipes[i].name), places[i]);
     }
-    SpritePainter block(whiteBlock, whiteBlock);
-    block.fill([](glm::vec2) { return -1.0f; }, glm::vec4(1.0f));
-    blit(*block.finish("White"), white);
+    if (white) {
+        SpritePainter block(whiteBlock, whiteBlock);
+        block.fill([](glm::vec2) { return -1.0f; }, glm::vec4(1.0f));
+        blit(*block.finish("White"), *white);
+    }
 }
 
-// Every painted picture, and a small white block for plain rectangles, in one atlas: widgets
-// drawn one after another then share a texture and the renderer draws them in one go. The places
-// come from the recipes' sizes; the pictures are painted when the atlas's pixels are first needed.
-std::vector<std::shared_ptr<const Sprite>> packIntoAtlas(const std::vector<SpriteRecipe>& recipes) {
+// Every painted picture of one atlas, and in the shared one a small white block for plain
+// rectangles: widgets drawn one after another then share a texture and the renderer draws them in
+// one go. The places come from the recipes' sizes; the pictures are painted when the atlas's
+// pixels are first needed.
+std::vector<std::shared_ptr<const Sprite>> packIntoAtlas(const std::string& name,
+                                                         const std::vector<SpriteRecipe>& recipes,
+                                                         bool withWhite) {
     std::vector<Place> places;
     int x = kPadding;
     int y = kPadding;
@@ -71,12 +81,15 @@ std::vector<std::shared_ptr<const Sprite>> packIntoAtlas(const std::vector<Sprit
         places.push_back(place(w, h));
     }
     constexpr int kWhiteBlock = 4;  // px; only its inner 2 x 2 is sampled
-    const Place white = place(kWhiteBlock, kWhiteBlock);
+    std::optional<Place> white;
+    if (withWhite) {
+        white = place(kWhiteBlock, kWhiteBlock);
+    }
     int height = 1;
     while (height < y + rowHeight + kPadding) {
         height *= 2;
     }
-    auto atlas = UiImage::painted(kAtlasWidth, height, "Sprites",
+    auto atlas = UiImage::painted(kAtlasWidth, height, name,
                                   [recipes, places, white](std::span<std::uint8_t> pixels) {
                                       paintInto(pixels, recipes, places, white, kWhiteBlock);
                                   });
@@ -92,13 +105,15 @@ std::vector<std::shared_ptr<const Sprite>> packIntoAtlas(const std::vector<Sprit
         sprite->uvMax = (glm::vec2(places[i].x, places[i].y) + sprite->size) / atlasSize;
         out.push_back(std::move(sprite));
     }
-    auto whiteSprite = std::make_shared<Sprite>();
-    whiteSprite->name = "White";
-    whiteSprite->texture = atlas;
-    whiteSprite->uvMin = (glm::vec2(white.x, white.y) + 1.0f) / atlasSize;
-    whiteSprite->uvMax = (glm::vec2(white.x, white.y) + 3.0f) / atlasSize;
-    whiteSprite->size = glm::vec2(2.0f);
-    out.push_back(std::move(whiteSprite));
+    if (white) {
+        auto whiteSprite = std::make_shared<Sprite>();
+        whiteSprite->name = "White";
+        whiteSprite->texture = atlas;
+        whiteSprite->uvMin = (glm::vec2(white->x, white->y) + 1.0f) / atlasSize;
+        whiteSprite->uvMax = (glm::vec2(white->x, white->y) + 3.0f) / atlasSize;
+        whiteSprite->size = glm::vec2(2.0f);
+        out.push_back(std::move(whiteSprite));
+    }
     return out;
 }
 
@@ -108,8 +123,13 @@ using SpriteMap = std::map<std::string, std::shared_ptr<const Sprite>, std::less
 
 // Every name is either a recipe of the atlas or a sprite added whole, never both: the latest
 // registration of a name wins.
+struct PaintedRecipe {
+    SpriteRecipe recipe;
+    std::string atlas;  // empty: the shared atlas
+};
+
 struct Library {
-    std::vector<SpriteRecipe> recipes;  // in atlas order
+    std::vector<PaintedRecipe> recipes;  // in atlas order
     SpriteMap added;
     SpriteMap sprites;  // the painted atlas and the added ones, once painted
     std::shared_ptr<const Sprite> white;
@@ -123,8 +143,23 @@ Library& registry() {
 
 void paintAtlas(Library& library) {
     library.sprites = library.added;
-    for (auto& sprite : packIntoAtlas(library.recipes)) {
-        library.sprites[sprite->name] = std::move(sprite);
+    std::vector<std::string> atlases{""};  // the shared one first, even when it holds no recipe
+    for (const PaintedRecipe& entry : library.recipes) {
+        if (std::find(atlases.begin(), atlases.end(), entry.atlas) == atlases.end()) {
+            atlases.push_back(entry.atlas);
+        }
+    }
+    for (const std::string& atlas : atlases) {
+        std::vector<SpriteRecipe> recipes;
+        for (const PaintedRecipe& entry : library.recipes) {
+            if (entry.atlas == atlas) {
+                recipes.push_back(entry.recipe);
+            }
+        }
+        const bool shared = atlas.empty();
+        for (auto& sprite : packIntoAtlas(shared ? kSharedAtlas : atlas, recipes, shared)) {
+            library.sprites[sprite->name] = std::move(sprite);
+        }
     }
     library.white = library.sprites.at("White");
     library.stale = false;
@@ -169,7 +204,7 @@ std::vector<std::string> SpriteLibrary::names() {
     return out;
 }
 
-void SpriteLibrary::addPainted(std::span<const SpriteRecipe> recipes) {
+void SpriteLibrary::addPainted(std::span<const SpriteRecipe> recipes, std::string_view atlas) {
     Library& library = registry();
     for (const SpriteRecipe& recipe : recipes) {
         if (const auto added = library.added.find(std::string_view(recipe.name));
@@ -179,12 +214,12 @@ void SpriteLibrary::addPainted(std::span<const SpriteRecipe> recipes) {
         }
         const auto same = std::find_if(
             library.recipes.begin(), library.recipes.end(),
-            [&](const SpriteRecipe& r) { return std::string_view(r.name) == recipe.name; });
+            [&](const auto& r) { return std::string_view(r.recipe.name) == recipe.name; });
         if (same == library.recipes.end()) {
-            library.recipes.push_back(recipe);
+            library.recipes.push_back({recipe, std::string(atlas)});
             library.stale = true;
-        } else if (!sameRecipe(*same, recipe)) {
-            *same = recipe;
+        } else if (!sameRecipe(same->recipe, recipe) || same->atlas != atlas) {
+            *same = {recipe, std::string(atlas)};
             library.stale = true;
         }
     }
@@ -198,7 +233,7 @@ void SpriteLibrary::add(std::shared_ptr<const Sprite> sprite) {
     Library& library = registry();
     const auto recipe = std::find_if(
         library.recipes.begin(), library.recipes.end(),
-        [&](const SpriteRecipe& r) { return std::string_view(r.name) == sprite->name; });
+        [&](const auto& r) { return std::string_view(r.recipe.name) == sprite->name; });
     if (recipe != library.recipes.end()) {
         library.recipes.erase(recipe);
         library.stale = true;

@@ -1,9 +1,10 @@
 // engine/ui/SpriteLibrary.h
 // The interface's pictures by name, registered by whoever owns them. Pictures painted by code are
 // registered as recipes, laid out the first time any sprite is asked for and painted when the atlas
-// is first drawn (never in a headless run), all into one atlas image with "White", the block plain
-// rectangles are drawn with, so neighbouring widgets cost the renderer one draw. Sprites painted
-// elsewhere can be added whole.
+// is first drawn (never in a headless run), into one atlas image with "White", the block plain
+// rectangles are drawn with, so neighbouring widgets cost the renderer one draw. A family of
+// pictures that only some screens show may have an atlas of its own, painted when one of them is
+// first drawn. Sprites painted elsewhere can be added whole.
 #pragma once
 
 #include <memory>
@@ -38,11 +39,12 @@ public:
     static bool has(std::string_view name);
     /// Every name, sorted.
     static std::vector<std::string> names();
-    /// Registers pictures to paint into the atlas, in order; nothing is painted until the atlas is
-    /// first drawn. A name registered again keeps its place and takes the new recipe; the
-    /// atlas is laid out afresh on the next lookup after a registration that changed it, so
-    /// registering the same table again costs nothing. Main thread.
-    static void addPainted(std::span<const SpriteRecipe> recipes);
+    /// Registers pictures to paint into an atlas, in order: the shared one ("Sprites", with the
+    /// white block) when `atlas` is empty, else the atlas of that name. Nothing is painted until
+    /// the atlas is first drawn. A name registered again keeps its place and takes the new
+    /// recipe and atlas; the atlases are laid out afresh on the next lookup after a registration
+    /// that changed one, so registering the same table again costs nothing. Main thread.
+    static void addPainted(std::span<const SpriteRecipe> recipes, std::string_view atlas = {});
     /// Adds or replaces a sprite painted outside the atlas.
     static void add(std::shared_ptr<const Sprite> sprite);
 };

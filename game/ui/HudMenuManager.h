@@ -25,6 +25,7 @@ struct Sprite;
 
 namespace game {
 
+class CustomizationManager;
 class NearCollider;
 
 class HudMenuManager final : public engine::Component, public HudHooks {
@@ -64,8 +65,9 @@ public:
     engine::Ref<engine::SceneObject> congratsPopup;
     engine::Ref<engine::SceneObject> goldStore;
     engine::Ref<engine::SceneObject> needMoreCoinsPopup;
-    engine::Ref<engine::Text> coinsAmount;              ///< optional coin balance
-    engine::Ref<engine::SceneObject> customizationBtn;  ///< optional
+    engine::Ref<engine::Text> coinsAmount;                   ///< optional coin balance
+    engine::Ref<engine::SceneObject> customizationBtn;       ///< optional
+    engine::Ref<CustomizationManager> customizationManager;  ///< the cockpit customization
     std::int32_t clickCount = 0;  ///< taps on the hidden frames-per-second switch
 
     // [SECTION] Operations

@@ -53,6 +53,18 @@ void buildTopBar(HudBarParts& parts, const Clicks& clicks, const ComponentSlot<H
             &roundButton("SettingsButton", bar.owner(), {0.0f, 0.5f}, {256.0f, 0.0f}, 112.0f,
                          "Settings", "Settings", clicks, hud.call(&Hud::GameSetting));
     }
+    // Beside settings in a landscape bar; a portrait bar has no room left beside the caption, so
+    // there it hangs at the right edge, under the clock.
+    parts.customizationButton = &roundButton(
+        "CustomizationButton", bar.owner(), {0.0f, 0.5f}, {384.0f, 0.0f}, 112.0f, "SteeringWheel",
+        "Customize the cockpit", clicks, hud.call(&Hud::openCustomization));
+    responsive(*parts.customizationButton->getComponent<RectTransform>(),
+               Placement::at({0.0f, 0.5f}, {384.0f, 0.0f}, vec2(112.0f)),
+               {.anchorMin = {1.0f, 0.0f},
+                .anchorMax = {1.0f, 0.0f},
+                .pivot = {1.0f, 1.0f},
+                .position = {-8.0f, -112.0f},
+                .size = vec2(112.0f)});
     // The level caption doubles as the hidden frame-rate switch: twenty taps do nothing.
     // Narrow enough to keep clear of the buttons on its left in a portrait window.
     RectTransform& level = chip("Level", bar.owner(), {0.5f, 0.5f}, {0.0f, 0.0f}, {280.0f, 96.0f},

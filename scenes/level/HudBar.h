@@ -1,7 +1,7 @@
 // scenes/level/HudBar.h
 // Builds the heads-up display of a level: the top bar (pause, sound, settings, level, coins),
-// the camera view button, the clock, the hits left, the reverse-parking hint, the reset-car
-// buttons, the frame rate and the gear and speed.
+// the cockpit customization button, the camera view button, the clock, the hits left, the
+// reverse-parking hint, the reset-car buttons, the frame rate and the gear and speed.
 #pragma once
 
 #include "scenes/common/UiKit.h"
@@ -20,8 +20,9 @@ namespace scenes {
 struct HudBarParts {
     engine::RectTransform* root = nullptr;  ///< "Hud"
     engine::Button* pauseButton = nullptr;
-    engine::Button* settingsButton = nullptr;  ///< absent without settings
-    engine::Button* cameraButton = nullptr;    ///< the next driving camera view
+    engine::Button* settingsButton = nullptr;       ///< absent without settings
+    engine::Button* customizationButton = nullptr;  ///< "CustomizationButton", in the top bar
+    engine::Button* cameraButton = nullptr;         ///< the next driving camera view
     engine::Text* levelNumber = nullptr;
     engine::SceneObject* levelInfo = nullptr;
     engine::Text* coinsAmount = nullptr;

@@ -9,8 +9,13 @@
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/SpriteLibrary.h"
+#include "engine/ui/UiNavigator.h"
 #include "game/level/Timer.h"
+#include "game/ui/CockpitSteering.h"
+#include "game/ui/CustomizationManager.h"
+#include "game/ui/DashboardController.h"
 #include "game/ui/GameOverMenuManager.h"
 #include "game/ui/HudMenuManager.h"
 #include "game/ui/LevelScreenKeys.h"
@@ -19,6 +24,8 @@
 #include "game/ui/ScreenOverLevel.h"
 #include "scenes/common/UiKit.h"
 #include "scenes/level/Celebration.h"
+#include "scenes/level/CockpitView.h"
+#include "scenes/level/CustomizationScreen.h"
 #include "scenes/level/HudBar.h"
 #include "scenes/level/LevelEndScreen.h"
 #include "scenes/level/LevelKeys.h"
@@ -35,6 +42,10 @@ namespace scenes {
 namespace {
 
 using engine::SceneObject;
+using ui::Button;
+using ui::RectTransform;
+using ui::vec2;
+using ui::vec4;
 
 // The canvas is matched half by width, half by height to the kit's reference, so a portrait 9:16
 // view is 1080 units wide and a 16:9 window 1080 units high. Everything centred fits a 1080
@@ -68,12 +79,57 @@ LevelSounds buildSounds(SceneObject& sceneRoot, bool withMusic) {
     return sounds;
 }
 
+// The car's cockpit in the hood view: as wide as a landscape window at a little under half its
+// height, the dashboard's ends cut by the window's when it is narrower, and a dark lower dash
+// across the whole width when it is wider. Drawn first, under the whole HUD.
+constexpr vec2 kHoodDashboardLandscape{1920.0f, 1920.0f / kDashboardAspect};
+constexpr vec2 kHoodDashboardPortrait{1080.0f, 1080.0f / kDashboardAspect};
+
+CockpitParts buildHoodCockpit(SceneObject& canvas) {
+    RectTransform& root = ui::stretched("HoodCockpit", canvas);
+    root.owner().addComponent<engine::Mask>();
+    RectTransform& lowerDash = ui::widget("LowerDash", root.owner());
+    ui::responsive(lowerDash,
+                   {{0.0f, 0.0f},
+                    {1.0f, 0.0f},
+                    {0.5f, 0.0f},
+                    {0.0f, 0.0f},
+                    {0.0f, kHoodDashboardLandscape.y * 0.55f}},
+                   {{0.0f, 0.0f},
+                    {1.0f, 0.0f},
+                    {0.5f, 0.0f},
+                    {0.0f, 0.0f},
+                    {0.0f, kHoodDashboardPortrait.y * 0.55f}});
+    ui::fill(lowerDash, vec4(0.06f, 0.07f, 0.09f, 1.0f), nullptr).raycastTarget = false;
+    const CockpitParts cockpit = buildCockpit(root.owner(), kHoodDashboardLandscape);
+    ui::responsive(*cockpit.dashboard,
+                   ui::Placement::at({0.5f, 0.0f}, {0.0f, 0.0f}, kHoodDashboardLandscape),
+                   ui::Placement::at({0.5f, 0.0f}, {0.0f, 0.0f}, kHoodDashboardPortrait));
+    cockpit.steering->owner().addComponent<game::CockpitSteering>();
+    root.owner().setActive(false);
+    return cockpit;
+}
+
+// The HUD's button opens the screen; the screen's own navigator moves the focus over its tabs,
+// slots and buttons, as the level's settings popup does.
+void wireCustomization(const CustomizationScreenParts& screen, Button& openButton) {
+    openButton.onClick.add([m = engine::Ref<game::CustomizationManager>(*screen.manager)] {
+        if (m) {
+            m->OnCustomizationActive(true);
+        }
+    });
+    screen.root->addComponent<engine::UiNavigator>([&](engine::UiNavigator& n) {
+        n.preferred = {engine::Ref<SceneObject>(screen.firstSlot->owner())};
+    });
+}
+
 // Everything the HUD's manager drives, gathered from the screens built.
 struct HudWiring {
     const HudBarParts& bar;
     const PictureFrameParts& picture;
     const LevelPopupsParts& popups;
     const LevelSettingsParts& settings;
+    const CustomizationScreenParts& customization;
     const LevelEndParts& end;
     const PauseScreenParts& pause;
     SceneObject& loading;
@@ -113,6 +169,8 @@ game::HudMenuManager& addHudManager(SceneObject& canvas, const HudWiring& w) {
         h.goldStore = *w.popups.goldStore.root;
         h.needMoreCoinsPopup = *w.popups.needMoreCoins.root;
         h.coinsAmount = *w.bar.coinsAmount;
+        h.customizationBtn = w.bar.customizationButton->owner();
+        h.customizationManager = *w.customization.manager;
     });
 }
 
@@ -126,6 +184,8 @@ LevelHud buildLevelHud(SceneObject& sceneRoot, const LevelHudOptions& options) {
     const ui::Clicks clicks{ui::clickSound(canvas)};
     const ui::ComponentSlot<game::HudMenuManager> hud;  // filled last: see addHudManager
 
+    const CockpitParts hoodCockpit = buildHoodCockpit(canvas);
+    result.hoodCockpit = hoodCockpit.controller->owner();
     const HudBarParts bar = buildHudBar(canvas, clicks, hud, options.withSettings);
     const PictureFrameParts picture = buildPictureFrame(bar.root->owner(), sceneRoot);
     result.pictureInPicture = *picture.pictureInPicture;
@@ -138,6 +198,11 @@ LevelHud buildLevelHud(SceneObject& sceneRoot, const LevelHudOptions& options) {
     }
 
     SceneObject& popupsRoot = ui::stretched("Popups", canvas).owner();
+    // First of the popups, so that a notice it raises (more coins, no video) lies over it.
+    const CustomizationScreenParts customization = buildCustomizationScreen(popupsRoot, clicks);
+    customization.manager->gameController = *hoodCockpit.controller;
+    result.customization = *customization.manager;
+    wireCustomization(customization, *bar.customizationButton);
     const LevelPopupsParts popups = buildLevelPopups(popupsRoot, clicks, hud);
     LevelSettingsParts settings;
     if (options.withSettings) {
@@ -160,12 +225,15 @@ LevelHud buildLevelHud(SceneObject& sceneRoot, const LevelHudOptions& options) {
     if (settings.root) {
         settings.root->addComponent<game::ScreenOverLevel>();
     }
+    customization.root->addComponent<game::ScreenOverLevel>();
 
     canvas.addComponent<game::LevelScreenKeys>([&](game::LevelScreenKeys& k) {
-        k.screens = levelKeyTable({loading, end, pause, settings, popups, mission, bar});
+        k.screens =
+            levelKeyTable({loading, end, pause, settings, customization, popups, mission, bar});
     });
     game::HudMenuManager& manager = addHudManager(
-        canvas, {bar, picture, popups, settings, end, pause, loading, fireWorks, sounds});
+        canvas,
+        {bar, picture, popups, settings, customization, end, pause, loading, fireWorks, sounds});
     hud.set(manager);
     result.hud = manager;
     result.resetCarButton = bar.resetCar->getComponent<engine::Button>();

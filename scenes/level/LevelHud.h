@@ -1,6 +1,7 @@
 // scenes/level/LevelHud.h
 // Builds the in-level interface of a level scene: the heads-up display with its counters, the
-// picture-in-picture frame, the in-level popups, the level-end screen and the pause screen, each
+// picture-in-picture frame, the in-level popups, the cockpit customization screen and the car's
+// cockpit for the hood view, the level-end screen and the pause screen, each
 // wired to the component that holds its logic (HudMenuManager, GameOverMenuManager,
 // PauseMenuManager), plus the keyboard and gamepad control of those screens.
 #pragma once
@@ -15,6 +16,7 @@ class SceneObject;
 }  // namespace engine
 
 namespace game {
+class CustomizationManager;
 class GameOverMenuManager;
 class HudMenuManager;
 class PauseMenuManager;
@@ -52,12 +54,19 @@ struct LevelHud {
     /// click, and the level scene adds what a reset does to their onClick.
     engine::Ref<engine::Button> resetCarButton;
     engine::Ref<engine::Button> animResetButton;
+    /// "HoodCockpit": the car's cockpit drawn over the lower part of the view, under the HUD,
+    /// inactive until the hood view shows it. Its steering wheel turns with the car's.
+    engine::Ref<engine::SceneObject> hoodCockpit;
+    /// The cockpit customization screen ("Popups/CustomizationMenu"), opened by the HUD's button.
+    engine::Ref<game::CustomizationManager> customization;
 };
 
 /// Builds the whole in-level interface under `sceneRoot` (a plain object of the level scene)
 /// before the scene wakes: the HudMenuManager's settings are all set, so its awake finds them.
 /// Object paths, for scripts and tests (all below "<sceneRoot>/LevelCanvas"):
-///   Hud/TopBar/PauseButton, Hud/TopBar/SoundButton, Hud/TopBar/SettingsButton, Hud/CameraButton,
+///   Hud/TopBar/PauseButton, Hud/TopBar/SoundButton, Hud/TopBar/SettingsButton,
+///   Hud/TopBar/CustomizationButton, Hud/CameraButton, HoodCockpit/Dashboard/Steering,
+///   Popups/CustomizationMenu,
 ///   Hud/TopBar/Level/Text, Hud/TopBar/Coins/Amount, Hud/HitPanel/Count, Hud/TopBar/Clock/Time,
 ///   Hud/GearSpeed/Gear, Hud/GearSpeed/Speed,
 ///   GameOverMenu/GameOverMenu/CompleteUI/Panel/Buttons/Next|Retry|Home,

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "game/ui/PauseMenuManager.h"
 #include "game/vehicle/BrakeZonesContainer.h"
+#include "scenes/level/CustomizationScreen.h"
 #include "scenes/level/HudBar.h"
 #include "scenes/level/LevelEndScreen.h"
 #include "scenes/level/LevelPopups.h"
@@ -91,6 +92,9 @@ std::vector<game::KeyScreen> levelKeyTable(const LevelKeyScreens& s) {
                            *popup->root,
                            {{kConfirm, kPadA, popup->primary}, {kBack, kPadB, popup->close}}});
     }
+    // Under its own notices (more coins, no video); its navigator presses the focused widget.
+    screens.push_back(
+        {"CustomizationMenu", *s.customization.root, {{kBack, kPadB, s.customization.close}}});
     // R or the pad's Back restarts the level while driving, as the pause screen's Restart does.
     const game::KeyBinding restart{kRetry, kPadBack, nullptr,
                                    [pause = engine::Ref<game::PauseMenuManager>(pause.manager)] {

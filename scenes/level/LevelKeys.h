@@ -9,6 +9,7 @@
 
 namespace scenes {
 
+struct CustomizationScreenParts;
 struct HudBarParts;
 struct LevelEndParts;
 struct LevelPopupsParts;
@@ -22,6 +23,7 @@ struct LevelKeyScreens {
     const LevelEndParts& end;
     const PauseScreenParts& pause;
     const LevelSettingsParts& settings;
+    const CustomizationScreenParts& customization;
     const LevelPopupsParts& popups;
     const MissionParts& mission;
     const HudBarParts& hud;

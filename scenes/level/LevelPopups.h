@@ -1,6 +1,7 @@
 // scenes/level/LevelPopups.h
-// Builds the small notices a level raises over its HUD: short of coins, the coin store (a video
-// for coins), the reward paid, and no video ready. Each is a dialog of the kit, hidden at first.
+// Builds the small notices a level raises over its HUD: short of coins (and by how many), the
+// coin store (a video for coins), the reward paid, and no video ready. Each is a dialog of the
+// kit, hidden at first.
 #pragma once
 
 #include "scenes/common/UiKit.h"

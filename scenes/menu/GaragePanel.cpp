@@ -12,6 +12,7 @@
 #include "engine/ui/DragArea.h"
 #include "game/camera/CarFraming.h"
 #include "game/core/PlayerCar.h"
+#include "game/ui/CustomizationManager.h"
 #include "game/ui/MainMenuManager.h"
 #include "game/ui/VehicleMenuManager.h"
 #include "scenes/menu/MenuParts.h"
@@ -228,6 +229,25 @@ void driveAndFreeGold(SceneObject& root, const MenuContext& menu, const Garage& 
                Placement::at({0.5f, 0.0f}, {0.0f, 660.0f}, {420.0f, 96.0f}));
 }
 
+// The cockpit's customization, from a button above the free gold.
+void cockpitButton(SceneObject& root, const MenuContext& menu,
+                   const ComponentSlot<game::CustomizationManager>& customization) {
+    Button& open = textButton("Cockpit", root, {1.0f, 0.0f}, {-40.0f, 352.0f}, {420.0f, 96.0f},
+                              {.color = kBlue,
+                               .iconSprite = "SteeringWheel",
+                               .caption = "Cockpit",
+                               .hint = "",
+                               .captionSize = 40.0f},
+                              menu.clicks, [customization] {
+                                  if (game::CustomizationManager* m = customization.get()) {
+                                      m->OnCustomizationActive(true);
+                                  }
+                              });
+    responsive(*open.getComponent<RectTransform>(),
+               Placement::at({1.0f, 0.0f}, {-40.0f, 352.0f}, {420.0f, 96.0f}),
+               Placement::at({0.5f, 0.0f}, {0.0f, 772.0f}, {420.0f, 96.0f}));
+}
+
 }  // namespace
 
 GaragePanelParts buildGaragePanel(SceneObject& canvas, const MenuContext& menu,
@@ -247,6 +267,8 @@ GaragePanelParts buildGaragePanel(SceneObject& canvas, const MenuContext& menu,
     const Ratings rated = ratings(root, garage);
     const Deals offer = deals(root, menu);
     driveAndFreeGold(root, menu, garage);
+    const ComponentSlot<game::CustomizationManager> customization;
+    cockpitButton(root, menu, customization);
 
     manager.GarageCars = showroom.garageCars;
     manager.menuManger = menu.menu;
@@ -263,7 +285,7 @@ GaragePanelParts buildGaragePanel(SceneObject& canvas, const MenuContext& menu,
     manager.AccBars = rated.acceleration.bars;
     manager.CtrlBars = rated.control.bars;
     manager.N2oBars = rated.n2o.bars;
-    return {&root, garage};
+    return {&root, garage, customization};
 }
 
 }  // namespace scenes::menu

@@ -18,6 +18,7 @@ class Toggle;
 }  // namespace engine
 
 namespace game {
+class CustomizationManager;
 class EnviornmentSelectionMenu;
 class LevelSelectionMenuManager;
 class MainMenuManager;
@@ -96,6 +97,9 @@ engine::Ref<game::EnviornmentSelectionMenu> buildEnvironmentPanel(SceneObject& c
 struct GaragePanelParts {
     SceneObject* root = nullptr;
     engine::Ref<game::VehicleMenuManager> garage;
+    /// The cockpit customization screen the garage's "Cockpit" button opens: the menu scene
+    /// builds it among the popups and fills this in.
+    ui::ComponentSlot<game::CustomizationManager> customization;
 };
 GaragePanelParts buildGaragePanel(SceneObject& canvas, const MenuContext& menu,
                                   const ShowroomParts& showroom,

@@ -25,6 +25,7 @@
 #include "game/core/ProfileDefaults.h"
 #include "game/core/ProfileObjects.h"
 #include "game/core/PromoDataController.h"
+#include "game/ui/CustomizationManager.h"
 #include "game/ui/LevelSelectionBackKey.h"
 #include "game/ui/MainMenuManager.h"
 #include "game/ui/MenuBackKey.h"
@@ -33,6 +34,7 @@
 #include "platform/vehicle/VehicleCatalog.h"
 #include "scenes/common/LifecycleHooks.h"
 #include "scenes/common/NoticeBanner.h"
+#include "scenes/level/CustomizationScreen.h"
 #include "scenes/level/LevelData.h"
 #include "scenes/menu/MenuParts.h"
 #include "scenes/menu/Showroom.h"
@@ -91,6 +93,7 @@ struct Screens {
     menu::PopupsParts popups;
     engine::Ref<SceneObject> ratePrompt;     ///< over the popups, outside the main menu's list
     engine::Ref<SceneObject> purchaseSheet;  ///< the store's, over everything
+    engine::Ref<SceneObject> customization;  ///< the cockpit's, under the other popups
 };
 
 // Panels in MenuNames order, then the bar over them, then the popups over everything, and the
@@ -109,8 +112,15 @@ Screens buildScreens(SceneObject& canvas, const menu::MenuContext& context,
     manager.amounttoconvert = kGoldPerConversion;  // the conversion popup tells it
     screens.popups = menu::buildPopups(canvas, context, screens.modes, screens.garage,
                                        screens.environments, defaults);
-    SceneObject& ratePrompt =
-        menu::buildRatePrompt(canvas.transform().find("Popups")->owner(), context);
+    // The garage's cockpit customization, first of the popups: the notices it raises (not enough
+    // gold, no video) lie over it. No car's cockpit in the menu: it shows on its preview alone.
+    SceneObject& popupsRoot = canvas.transform().find("Popups")->owner();
+    const CustomizationScreenParts customization =
+        buildCustomizationScreen(popupsRoot, context.clicks);
+    customization.root->transform().setAsFirstSibling();
+    screens.garage.customization.set(*customization.manager);
+    screens.customization = *customization.root;
+    SceneObject& ratePrompt = menu::buildRatePrompt(popupsRoot, context);
     screens.ratePrompt = ratePrompt;
     screens.purchaseSheet =
         menu::buildPurchaseSheet(canvas.transform().find("Popups")->owner(), context);
@@ -157,7 +167,7 @@ void addKeys(SceneObject& interface, SceneObject& canvas, const Screens& screens
     auto& levelBack = interface.addComponent<game::LevelSelectionBackKey>();
     levelBack.levelSelection = *screens.modes.levelSelection;
     levelBack.menuBackKey = interface.addComponent<game::MenuBackKey>([&](game::MenuBackKey& k) {
-        k.overlays = {screens.ratePrompt, screens.purchaseSheet};
+        k.overlays = {screens.customization, screens.ratePrompt, screens.purchaseSheet};
     });
     const auto at = [](const engine::Ref<SceneObject>& root, const char* path) {
         return engine::Ref<SceneObject>(root->transform().find(path)->owner());

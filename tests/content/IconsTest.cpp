@@ -1,15 +1,37 @@
 // tests/content/IconsTest.cpp
 // Every picture of the game is there by name, has soft (anti-aliased) edges, a clear border so
 // filtering never smears its edge, and premultiplied pixels as the renderer expects; all share
-// one atlas, so the renderer can draw a screen of them at once.
+// one atlas, so the renderer can draw a screen of them at once, but for the cockpit's, which
+// share one of their own.
 #include "content/Icons.h"
+
+#include <memory>
+#include <string>
 
 #include <glm/common.hpp>
 #include <gtest/gtest.h>
 
+#include "content/CockpitPictures.h"
 #include "engine/ui/SpriteLibrary.h"
 
 namespace {
+
+bool isCockpitPicture(const std::string& name) {
+    for (const char* frame : {content::kCockpitTab, content::kCockpitTabLit, content::kCockpitSlot,
+                              content::kCockpitSlotLit}) {
+        if (name == frame) {
+            return true;
+        }
+    }
+    for (int part = 0; part <= static_cast<int>(content::CockpitPart::REVERSE); ++part) {
+        for (int item = 0; item < content::kCockpitItems; ++item) {
+            if (name == content::cockpitPicture(static_cast<content::CockpitPart>(part), item)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
 
 TEST(Icons, HasTheMenusPictures) {
     content::registerIcons();
@@ -25,6 +47,9 @@ TEST(Icons, HasTheMenusPictures) {
 TEST(Icons, EveryPictureIsSmoothEdgedPremultipliedAndClearAtItsBorder) {
     content::registerIcons();
     const auto white = engine::SpriteLibrary::white();
+    const auto cockpit =
+        engine::SpriteLibrary::get(content::cockpitPicture(content::CockpitPart::STEERING, 0));
+    ASSERT_TRUE(cockpit);
     for (const std::string& name : engine::SpriteLibrary::names()) {
         if (name == "White") {
             continue;  // the solid block plain rectangles use: no edge by design
@@ -32,7 +57,9 @@ TEST(Icons, EveryPictureIsSmoothEdgedPremultipliedAndClearAtItsBorder) {
         SCOPED_TRACE(name);
         const auto sprite = engine::SpriteLibrary::get(name);
         ASSERT_TRUE(sprite && sprite->texture);
-        EXPECT_EQ(sprite->texture, white->texture) << "one atlas for all";
+        const std::shared_ptr<engine::UiImage> atlas =
+            isCockpitPicture(name) ? cockpit->texture : white->texture;
+        EXPECT_EQ(sprite->texture, atlas) << "one atlas for the cockpit's, one for all others";
         const engine::UiImage& image = *sprite->texture;
         const glm::ivec2 lo = glm::round(sprite->uvMin * glm::vec2(image.width(), image.height()));
         const glm::ivec2 hi = glm::round(sprite->uvMax * glm::vec2(image.width(), image.height()));

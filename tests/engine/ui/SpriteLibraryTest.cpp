@@ -2,8 +2,11 @@
 // The sprite library as its owners use it: pictures registered as recipes are laid out when a
 // sprite is first asked for and painted only when the atlas is first read, all into one atlas with
 // the white block, each at its size and with its borders; registering the same table again paints
-// nothing; a changed recipe or a sprite added whole takes its name over; an unknown name warns.
+// nothing; a family with an atlas of its own is painted apart; a changed recipe or a sprite added
+// whole takes its name over; an unknown name warns.
 #include "engine/ui/SpriteLibrary.h"
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -66,6 +69,40 @@ TEST(SpriteLibrary, PaintsWhatIsRegisteredOnceAndOnlyWhenTheAtlasIsFirstRead) {
     SpriteLibrary::addPainted(kRecipes);
     EXPECT_EQ(SpriteLibrary::get("TestDot"), dot) << "the same table again changes nothing";
     EXPECT_EQ(s_paintedDots, 1);
+}
+
+int s_paintedRings = 0;  // times paintRing ran
+
+void paintRing(SpritePainter& s) {
+    ++s_paintedRings;
+    s.fill(
+        [](glm::vec2 p) {
+            return std::abs(engine::sdf::circle(p, {16, 16}, 10)) - 3.0f;
+        },
+        glm::vec4(1.0f));
+}
+
+// A family of pictures only one screen shows keeps an atlas of its own, so drawing every other
+// screen never paints it.
+TEST(SpriteLibrary, AnAtlasOfItsOwnIsPaintedOnlyWhenOneOfItsPicturesIsDrawn) {
+    static const engine::SpriteRecipe kOwn[] = {
+        {"TestRingA", 32, 32, glm::vec4(0.0f), paintRing},
+        {"TestRingB", 32, 32, glm::vec4(0.0f), paintRing},
+    };
+    SpriteLibrary::addPainted(kOwn, "TestRings");
+    const auto a = SpriteLibrary::get("TestRingA");
+    const auto b = SpriteLibrary::get("TestRingB");
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->texture, b->texture) << "one atlas for the family";
+    EXPECT_NE(a->texture, SpriteLibrary::white()->texture) << "apart from the shared one";
+    EXPECT_EQ(a->texture->name(), "TestRings");
+    (void)SpriteLibrary::white()->texture->pixels();
+    EXPECT_EQ(s_paintedRings, 0) << "drawing the shared atlas leaves the family unpainted";
+    (void)a->texture->pixels();
+    EXPECT_EQ(s_paintedRings, 2);
+
+    SpriteLibrary::addPainted(kOwn);  // moved into the shared atlas
+    EXPECT_EQ(SpriteLibrary::get("TestRingA")->texture, SpriteLibrary::white()->texture);
 }
 
 TEST(SpriteLibrary, TheLatestRegistrationOfANameWins) {

@@ -2,13 +2,15 @@
 // Every panel and popup of the menu, in every window size the game supports, laid out without
 // two texts, buttons or pictures on top of each other, a cut text or a widget past the window:
 // each popup the main menu lists (whatever it holds), the rating prompt, the level selection,
-// and the garage with a car bought, one still locked and one fully upgraded.
+// the garage with a car bought, one still locked and one fully upgraded, and the cockpit
+// customization over it.
 #include <cstddef>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/Button.h"
 #include "game/ui/MenuNames.h"
 #include "scenes/menu/MenuScene.h"
 #include "tests/scenes/menu/MenuSceneFixture.h"
@@ -61,6 +63,10 @@ protected:
             checkPanel(MenuNames::MAIN_MENU, "the start panel");
             checkPanel(MenuNames::VEHICLE_MENU, std::string("the garage with ") + shown.what);
         }
+        find("VEHICLE_MENU/Cockpit")->getComponent<engine::Button>()->onClick.notify();
+        scene.runFrames(2);
+        test::checkScreen(ui, "the cockpit customization", faults);
+        find("Popups/CustomizationMenu")->setActive(false);
     }
 
     std::vector<std::string> faults;
