@@ -18,7 +18,7 @@ namespace platform {
 
 namespace {
 
-constexpr float kDriverEyesPitch = 5.0f;  // degrees down
+constexpr float kDriverEyesPitch = 8.0f;  // degrees down
 
 /// Shortest signed difference b - a in degrees, -180 to 180.
 float angleDelta(float a, float b) {
@@ -78,11 +78,13 @@ void ChaseCamera::place(float blend) {
                                     ? glm::vec3(-s.body.width * 0.2f, top + s.cabin.height * 0.55f,
                                                 s.cabin.offset - 0.1f * s.cabin.length)
                                     : glm::vec3(0.0f, top + 0.15f, s.body.length * 0.5f - 0.4f);
-        // From the seat the eyes look a little down, to the road over the dashboard.
-        const float pitch = hoodCamera ? kDriverEyesPitch : 0.0f;
-        const glm::quat look = t.rotation() *
-                               glm::angleAxis(glm::radians(orbitX), glm::vec3(0, 1, 0)) *
-                               glm::angleAxis(glm::radians(pitch), glm::vec3(1, 0, 0));
+        // From the seat the eyes look ahead, a little down to the road over the cockpit drawn on
+        // the view, whatever the orbit: looking back through it would show the dashboard over
+        // the rear window.
+        const glm::quat look =
+            hoodCamera
+                ? t.rotation() * glm::angleAxis(glm::radians(kDriverEyesPitch), glm::vec3(1, 0, 0))
+                : t.rotation() * glm::angleAxis(glm::radians(orbitX), glm::vec3(0, 1, 0));
         me.setPositionAndRotation(t.transformPoint(local), look);
         m_heading = carHeading;
         m_placed = true;

@@ -28,8 +28,9 @@ public:
     engine::Ref<VehicleController> target;
     CameraMode cameraMode = CameraMode::TPS;
     /// The hood look is on (set by the game's hood view, which hides the body and shows the
-    /// cockpit): in first person the camera sits at the driver's eyes. Off, the body is drawn
-    /// and would fill the view from there, so first person sits on the bonnet.
+    /// cockpit): in first person the camera sits at the driver's eyes, looking ahead whatever
+    /// `orbitX`. Off, the body is drawn and would fill the view from there, so first person
+    /// sits on the bonnet.
     bool hoodCamera = false;
     /// Degrees about the vertical, added to the car's heading: 0 behind the car, 180 in front.
     float orbitX = 0.0f;

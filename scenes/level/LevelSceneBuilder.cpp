@@ -334,12 +334,16 @@ SceneObject& buildCoinsAnim() {
     return effect;
 }
 
+/// The player's cars, their dashboard ornaments, and the spawner that drives one in; the hood
+/// view of each car shows `cockpit`.
 game::VehicleSpawner& buildSpawner(const LevelFile& file, SceneObject& killedCam,
-                                   std::shared_ptr<engine::Material> floorMat) {
+                                   std::shared_ptr<engine::Material> floorMat,
+                                   const engine::Ref<SceneObject>& cockpit) {
     SceneObject& spawnerObject = SceneObject::create("VehicleSpawner");
     SceneObject& propsRoot = SceneObject::create("DashboardProps");
     std::vector<engine::Ref<SceneObject>> props;
     HoodViewParts hood;
+    hood.cockpit = {cockpit};
     for (const DashboardPropData& p : file.environment.dashboardProps) {
         SceneObject& prop = SceneObject::create("Prop", &propsRoot);
         look::buildDashboardProp(p, prop);
@@ -421,7 +425,7 @@ LevelScene buildLevelScene(const LevelFile& file) {
         m.coinsAnim = coinsAnim;
         m.currentLevelsNumbersOfLaps = laps;
     });
-    game::VehicleSpawner& spawner = buildSpawner(file, killedCam, floorMat);
+    game::VehicleSpawner& spawner = buildSpawner(file, killedCam, floorMat, hud.hoodCockpit);
     for (const engine::Ref<engine::Button>& reset : {hud.resetCarButton, hud.animResetButton}) {
         reset->onClick.add([car = engine::Ref<game::VehicleSpawner>(spawner)] {
             if (car) {

@@ -41,6 +41,8 @@ TEST(ChaseCamera, SitsWhereEachModeAndOrbitAngleSay) {
          0.8f},
         {"first person with the hood look: the driver's eyes", CameraMode::FPS, 0.0f, true, -1.0f,
          0.5f, 0.9f},
+        {"the hood look keeps facing ahead for a reverse park's orbit", CameraMode::FPS, 180.0f,
+         true, -1.0f, 0.5f, 0.9f},
         {"top: high above", CameraMode::TOP, 0.0f, false, -0.5f, 0.5f, 15.0f},
     };
     for (const Case& c : cases) {
@@ -54,6 +56,11 @@ TEST(ChaseCamera, SitsWhereEachModeAndOrbitAngleSay) {
         EXPECT_LE(s.at().z, c.maxZ);
         EXPECT_GE(s.at().y, c.minY);
         EXPECT_NEAR(s.at().x, c.mode == CameraMode::FPS && c.hood ? -0.36f : 0.0f, 0.05f);
+        if (c.mode == CameraMode::FPS && c.hood) {
+            EXPECT_GT(glm::dot(s.camera->transform().forward(), s.car->transform().forward()),
+                      0.99f)
+                << "through the windscreen, over the cockpit";
+        }
         if (c.mode == CameraMode::TPS) {
             const glm::vec3 toCar = glm::normalize(s.car->transform().position() - s.at());
             EXPECT_GT(glm::dot(s.camera->transform().forward(), toCar), 0.95f) << "looks at it";

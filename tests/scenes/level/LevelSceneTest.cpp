@@ -39,6 +39,7 @@
 #include "game/level/CheckPoint.h"
 #include "game/level/CheckPointController.h"
 #include "game/level/Helper.h"
+#include "game/level/HoodCameraManager.h"
 #include "game/level/Level.h"
 #include "game/level/LevelsManager.h"
 #include "game/level/ModernFinish.h"
@@ -816,7 +817,8 @@ TEST_F(LevelScene, ThePlayersCarMarksTheGroundInASlideAndBShowsTheLevelsBrakeZon
 }
 
 // Key C and the pad's Y go on to the next view; the hood view's whole look comes in the frame of
-// the press: the car's model and the dashboard ornaments hidden, the corner view gone.
+// the press: the car's model and the dashboard ornaments hidden, the cockpit over the view, the
+// corner view gone.
 TEST_F(LevelScene, TheCameraKeysCycleTheViewsAndTheHoodViewHidesTheCarInThatFrame) {
     engine::InputSystem input;
     scene.world().addSystem(input);
@@ -832,6 +834,10 @@ TEST_F(LevelScene, TheCameraKeysCycleTheViewsAndTheHoodViewHidesTheCarInThatFram
         built.spawner->dashboardProps.at(0)->getComponentsInChildren<engine::MeshRenderer>();
     ASSERT_FALSE(ornaments.empty());
     engine::SceneObject& picture = *game::HudMenuManager::instance->renderCamera;
+    const game::HoodCameraManager* hoodView = game::HoodCameraManager::instance;
+    ASSERT_TRUE(hoodView && hoodView->hoodCameraEntities.size() == 1u);
+    SceneObject* cockpit = hoodView->hoodCameraEntities.front().get();
+    ASSERT_TRUE(cockpit && cockpit->name() == "HoodCockpit") << "the HUD's cockpit";
 
     struct Press {
         const char* why;
@@ -859,6 +865,7 @@ TEST_F(LevelScene, TheCameraKeysCycleTheViewsAndTheHoodViewHidesTheCarInThatFram
         EXPECT_EQ(body->enabled(), !hood);
         EXPECT_EQ(ornaments.front()->enabled(), !hood);
         EXPECT_EQ(picture.activeSelf(), !hood);
+        EXPECT_EQ(cockpit->activeSelf(), hood) << "the cockpit over the view";
         scene.runFrames(1);
     }
     engine::Input::disconnectPad(7);
