@@ -35,6 +35,7 @@ command a line (# starts a comment line; blank lines are skipped):
   expect-text PATH TEXT    the object's text is exactly TEXT (the rest of the line)
   expect-toggle PATH on|off
                            the object's toggle is on, or off
+  expect-sprite PATH NAME  the object's image shows the picture NAME (e.g. Steering2)
   expect-profile MEMBER VALUE
                            the profile (as `profile show` prints it) holds VALUE, read as
                            JSON, at MEMBER or a path like CarsList/2/isLocked (0-based)

@@ -25,6 +25,8 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/system/Application.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/core/PlayerDataController.h"
@@ -93,7 +95,7 @@ struct ScriptCommandName {
     ScriptOp op;
 };
 
-constexpr std::array<ScriptCommandName, 11> kCommands{{
+constexpr std::array<ScriptCommandName, 12> kCommands{{
     {"click", ScriptOp::CLICK},
     {"drag", ScriptOp::DRAG},
     {"key", ScriptOp::KEY},
@@ -103,6 +105,7 @@ constexpr std::array<ScriptCommandName, 11> kCommands{{
     {"expect-inactive", ScriptOp::EXPECT_INACTIVE},
     {"expect-text", ScriptOp::EXPECT_TEXT},
     {"expect-toggle", ScriptOp::EXPECT_TOGGLE},
+    {"expect-sprite", ScriptOp::EXPECT_SPRITE},
     {"expect-profile", ScriptOp::EXPECT_PROFILE},
     {"screenshot", ScriptOp::SCREENSHOT},
 }};
@@ -236,6 +239,16 @@ std::optional<std::string> readArguments(ScriptStep& step, std::string_view comm
             }
             step.target = path;
             step.expectedText = text;
+            return std::nullopt;
+        }
+        case ScriptOp::EXPECT_SPRITE: {
+            const auto [path, sprite] = lastWord(args);
+            if (path.empty() || sprite.empty()) {
+                return "expect-sprite needs an object path and a picture's name: expect-sprite "
+                       "PATH NAME";
+            }
+            step.target = path;
+            step.expectedText = sprite;
             return std::nullopt;
         }
         case ScriptOp::EXPECT_TOGGLE: {
@@ -421,6 +434,21 @@ public:
                 if (text->text != step.expectedText) {
                     return "expected " + inQuotes(step.expectedText) + ", found " +
                            inQuotes(text->text);
+                }
+                return std::nullopt;
+            }
+            case ScriptOp::EXPECT_SPRITE: {
+                const engine::SceneObject* o = m_loop.world().findIncludingInactive(step.target);
+                const engine::Image* image = o ? o->getComponent<engine::Image>() : nullptr;
+                if (!image) {
+                    return "expected " + inQuotes(step.target) + " to show " +
+                           inQuotes(step.expectedText) + ", found " +
+                           (o ? "no image on it" : "no such object");
+                }
+                const std::string shown = image->sprite ? image->sprite->name : "";
+                if (shown != step.expectedText) {
+                    return "expected " + inQuotes(step.expectedText) + ", found " +
+                           (image->sprite ? inQuotes(shown) : std::string("no picture"));
                 }
                 return std::nullopt;
             }

@@ -21,6 +21,8 @@
 //   expect-text PATH TEXT      the object's Text (or else the first Text below it) reads TEXT
 //                              exactly; TEXT is the rest of the line
 //   expect-toggle PATH on|off  the object's Toggle is on, or off
+//   expect-sprite PATH NAME    the object's Image shows the picture named NAME (a cockpit item,
+//                              an icon: SpriteLibrary's names)
 //   expect-profile MEMBER VALUE
 //                              the profile as `carpark profile show` prints it holds VALUE
 //                              (read as JSON: a number, true, false, null or "a string"; other
@@ -68,6 +70,7 @@ enum class ScriptOp {
     EXPECT_INACTIVE,
     EXPECT_TEXT,
     EXPECT_TOGGLE,
+    EXPECT_SPRITE,
     EXPECT_PROFILE,
     SCREENSHOT,
 };
@@ -77,7 +80,7 @@ struct ScriptStep {
     std::string text;  ///< the line as written, without surrounding blanks
     ScriptOp op = ScriptOp::WAIT;
     std::string target;  ///< object path, scene name, file, or a JSON pointer into the profile
-    std::string expectedText;              ///< expect-text
+    std::string expectedText;              ///< expect-text, expect-sprite
     bool expectedOn = false;               ///< expect-toggle
     nlohmann::ordered_json expectedValue;  ///< expect-profile
     glm::vec2 offset{0.0f};                ///< drag: px, x right, y down

@@ -12,6 +12,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "engine/render/ProceduralTextures.h"
 
 namespace content {
 
@@ -50,6 +51,81 @@ void addBar(Mesh& into, const glm::vec3& a, const glm::vec3& b, float thickness)
     const glm::mat4 t = glm::translate(glm::mat4(1.0f), (a + b) * 0.5f) *
                         glm::rotate(glm::mat4(1.0f), angle, glm::vec3(1, 0, 0));
     into.append(*primitives::box({thickness, len, thickness}), t);
+}
+
+// Head lights always glowing; brake-light lenses, and the brake glow over them, switched by the
+// game.
+void buildLights(CarModel& model, SceneObject& root, const CarShape& s, float bodyW) {
+    const float halfL = s.length * 0.5f, gc = s.groundClearance, h = s.height;
+    auto headGlow = paint("HeadLight", glm::vec3(0.9f, 0.92f, 0.95f), 0.9f, 1.0f);
+    headGlow->emissionColor = glm::vec3(1.2f, 1.15f, 1.0f);
+    headGlow->enableKeyword("_EMISSION");
+    auto heads = Mesh::create("HeadLights");
+    const float lx = bodyW * 0.5f - 0.22f, ly = gc + 0.52f * h;
+    const float lz = halfL - 0.16f * (0.52f - 0.28f) / 0.72f - 0.01f;
+    for (float x : {lx, -lx}) {
+        heads->append(*primitives::box({0.3f, 0.1f, 0.06f}),
+                      glm::translate(glm::mat4(1.0f), {x, ly, lz}));
+    }
+    model.headLights = &part(root, "HeadLights", heads, headGlow);
+
+    // The lenses: dark red, dimly lit once the car's lights are on.
+    model.brakeLightMaterial = paint("BrakeLight", glm::vec3(0.12f, 0.01f, 0.01f), 0.8f, 0.8f);
+    model.brakeLightMaterial->emissionColor = glm::vec3(0.12f, 0.004f, 0.0f);
+    const float by = gc + 0.62f * h;
+    const float bz = -halfL + 0.10f * (0.62f - 0.32f) / 0.68f + 0.01f;
+    const auto lamps = [&](const char* name, glm::vec3 size) {
+        auto mesh = Mesh::create(name);
+        for (float x : {lx + 0.02f, -lx - 0.02f}) {
+            mesh->append(*primitives::box(size), glm::translate(glm::mat4(1.0f), {x, by, bz}));
+        }
+        return mesh;
+    };
+    model.brakeLights = &part(root, "BrakeLights", lamps("BrakeLights", {0.3f, 0.13f, 0.06f}),
+                              model.brakeLightMaterial);
+    // The glow wraps the lens, a little larger every way, so it covers it while shown.
+    auto glow = paint("BrakeGlow", glm::vec3(1.0f, 0.03f, 0.02f), 0.8f, 0.8f);
+    glow->emissionColor = glm::vec3(2.6f, 0.02f, 0.01f);
+    glow->enableKeyword("_EMISSION");
+    model.brakeGlow =
+        &part(*model.brakeLights, "BrakeGlow", lamps("BrakeGlow", {0.34f, 0.16f, 0.07f}), glow);
+    // A soft red halo round each lamp, seen from behind only.
+    auto halo = Material::create("BrakeHalo");
+    halo->texture = engine::ProceduralTextures::softSpot();
+    halo->color = glm::vec4(1.0f, 0.08f, 0.04f, 0.9f);
+    halo->renderMode = engine::RenderMode::ADDITIVE;
+    halo->lit = false;
+    auto halos = Mesh::create("BrakeHalos");
+    const glm::mat4 facingBack =
+        glm::rotate(glm::mat4(1.0f), -std::numbers::pi_v<float> * 0.5f, glm::vec3(1, 0, 0));
+    for (float x : {lx + 0.02f, -lx - 0.02f}) {
+        halos->append(*primitives::plane({0.9f, 0.5f}),
+                      glm::translate(glm::mat4(1.0f), {x, by, bz - 0.045f}) * facingBack);
+    }
+    part(*model.brakeGlow, "BrakeHalo", halos, halo).getComponent<MeshRenderer>()->castShadows =
+        false;
+    model.brakeGlow->setActive(false);
+}
+
+// A tyre with a rim of five spokes on each face, so a rolling wheel is seen to turn.
+std::shared_ptr<Mesh> spokedWheel(const CarShape& s) {
+    const glm::vec4 rim(glm::mix(s.trimColor, glm::vec3(0.75f), 0.6f), 1.0f);
+    auto mesh =
+        primitives::wheel(s.wheelRadius, s.wheelWidth, glm::vec4(0.07f, 0.07f, 0.075f, 1), rim);
+    Mesh spoke = *primitives::box({0.012f, s.wheelRadius * 0.42f, 0.045f});
+    spoke.colors.assign(spoke.vertices.size(), rim * glm::vec4(0.45f, 0.45f, 0.45f, 1.0f));
+    for (float side : {1.0f, -1.0f}) {
+        const float x = side * (s.wheelWidth * 0.5f + 0.014f);
+        for (int i = 0; i < 5; ++i) {
+            const float angle = static_cast<float>(i) * 2.0f * std::numbers::pi_v<float> / 5.0f;
+            const glm::mat4 t =
+                glm::rotate(glm::translate(glm::mat4(1.0f), {x, 0, 0}), angle, glm::vec3(1, 0, 0)) *
+                glm::translate(glm::mat4(1.0f), {0, s.wheelRadius * 0.33f, 0});
+            mesh->append(spoke, t);
+        }
+    }
+    mesh->markChanged();
+    return mesh;
 }
 
 }  // namespace
@@ -129,9 +205,7 @@ CarModel buildCarModel(SceneObject& root, const CarShape& s) {
 
     // Wheels: pivot at the hub for steering, the wheel inside it for rolling.
     static const char* kNames[4] = {"WheelFL", "WheelFR", "WheelRL", "WheelRR"};
-    const auto wheelMesh =
-        primitives::wheel(s.wheelRadius, s.wheelWidth, glm::vec4(0.07f, 0.07f, 0.075f, 1),
-                          glm::vec4(glm::mix(s.trimColor, glm::vec3(0.75f), 0.6f), 1));
+    const auto wheelMesh = spokedWheel(s);
     auto rubber = paint("Tyre", glm::vec3(1.0f), 0.15f, 0.1f);
     for (int i = 0; i < 4; ++i) {
         const float x = (i % 2 == 0 ? -1.0f : 1.0f) * s.track * 0.5f;
@@ -141,32 +215,7 @@ CarModel buildCarModel(SceneObject& root, const CarShape& s) {
         model.wheelPivots[i] = &pivot;
         model.wheels[i] = &part(pivot, kNames[i], wheelMesh, rubber);
     }
-
-    // Lights: head lights always glowing, brake lights switched by the game.
-    {
-        auto headGlow = paint("HeadLight", glm::vec3(0.9f, 0.92f, 0.95f), 0.9f, 1.0f);
-        headGlow->emissionColor = glm::vec3(1.2f, 1.15f, 1.0f);
-        headGlow->enableKeyword("_EMISSION");
-        auto heads = Mesh::create("HeadLights");
-        const float lx = bodyW * 0.5f - 0.22f, ly = gc + 0.52f * h;
-        const float lz = halfL - 0.16f * (0.52f - 0.28f) / 0.72f - 0.01f;
-        for (float x : {lx, -lx}) {
-            heads->append(*primitives::box({0.3f, 0.1f, 0.06f}),
-                          glm::translate(glm::mat4(1.0f), {x, ly, lz}));
-        }
-        model.headLights = &part(root, "HeadLights", heads, headGlow);
-
-        model.brakeLightMaterial = paint("BrakeLight", glm::vec3(0.55f, 0.05f, 0.05f), 0.8f, 0.8f);
-        model.brakeLightMaterial->emissionColor = glm::vec3(2.2f, 0.02f, 0.01f);
-        auto brakes = Mesh::create("BrakeLights");
-        const float by = gc + 0.62f * h;
-        const float bz = -halfL + 0.10f * (0.62f - 0.32f) / 0.68f + 0.01f;
-        for (float x : {lx + 0.02f, -lx - 0.02f}) {
-            brakes->append(*primitives::box({0.3f, 0.13f, 0.06f}),
-                           glm::translate(glm::mat4(1.0f), {x, by, bz}));
-        }
-        model.brakeLights = &part(root, "BrakeLights", brakes, model.brakeLightMaterial);
-    }
+    buildLights(model, root, s, bodyW);
     return model;
 }
 

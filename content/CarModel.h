@@ -1,10 +1,11 @@
 // content/CarModel.h
 // The game's car body, built from a car's dimensions out of the engine's mesh primitives as
 // separate objects, so the game can move the parts: the body with its bumpers and wheel arches, the
-// cabin frame, the windows, four wheels (a pivot that steers about Y holding a wheel that spins
-// about X), head lights that glow and brake lights whose glow is switched by the "_EMISSION"
-// keyword of their material. The car's frame: origin on the ground midway between the axles, +Z
-// forward, +Y up; metres.
+// cabin frame, the windows, four wheels (a pivot that steers about Y holding a spoked wheel that
+// spins about X), head lights that glow, the brake lights' lenses whose dim glow is switched by
+// the "_EMISSION" keyword of their material, and over them the bright brake glow, an object of
+// its own that is shown while braking. The car's frame: origin on the ground midway between the
+// axles, +Z forward, +Y up; metres.
 #pragma once
 
 #include <array>
@@ -38,9 +39,11 @@ struct CarModel {
     std::array<engine::SceneObject*, 4> wheelPivots{};  ///< steer these about Y (front ones)
     std::array<engine::SceneObject*, 4> wheels{};       ///< spin these about X
     engine::SceneObject* headLights = nullptr;
-    engine::SceneObject* brakeLights = nullptr;
-    /// Shared by both brake lights: enableKeyword("_EMISSION") while braking.
+    engine::SceneObject* brakeLights = nullptr;  ///< the lenses
+    /// The lenses' material: enableKeyword("_EMISSION") for the dim glow of lit tail lights.
     std::shared_ptr<engine::Material> brakeLightMaterial;
+    /// Bright red over the lenses, a child of `brakeLights`; inactive: not braking.
+    engine::SceneObject* brakeGlow = nullptr;
 };
 
 /// Builds the parts as children of `root`.

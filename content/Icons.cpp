@@ -309,6 +309,17 @@ void paintVideo(SpritePainter& s) {
         kDetail);
 }
 
+void paintCamera(SpritePainter& s) {  // the camera views
+    s.fill(
+        [](vec2 p) {
+            return sdf::unite(sdf::roundBox(p, {64, 56}, {48, 32}, 8),
+                              sdf::roundBox(p, {46, 92}, {16, 8}, 3));
+        },
+        kWhite);
+    s.fill([](vec2 p) { return sdf::circle(p, {64, 56}, 22); }, kDetail);
+    s.fill([](vec2 p) { return sdf::circle(p, {64, 56}, 12); }, kWhite);
+}
+
 void paintBack(SpritePainter& s) {  // points left
     s.fill(
         [](vec2 p) {
@@ -500,6 +511,7 @@ const engine::SpriteRecipe kIcons[] = {
     {"SoundOn", kIcon, kIcon, vec4(0.0f), paintSoundOn},
     {"SoundOff", kIcon, kIcon, vec4(0.0f), paintSoundOff},
     {"Video", kIcon, kIcon, vec4(0.0f), paintVideo},
+    {"Camera", kIcon, kIcon, vec4(0.0f), paintCamera},
     {"Back", kIcon, kIcon, vec4(0.0f), paintBack},
     {"Plus", kIcon, kIcon, vec4(0.0f), paintPlus},
     {"Clock", kIcon, kIcon, vec4(0.0f), paintClock},

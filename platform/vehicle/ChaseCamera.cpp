@@ -18,6 +18,8 @@ namespace platform {
 
 namespace {
 
+constexpr float kDriverEyesPitch = 8.0f;  // degrees down
+
 /// Shortest signed difference b - a in degrees, -180 to 180.
 float angleDelta(float a, float b) {
     float d = std::fmod(b - a + 540.0f, 360.0f) - 180.0f;
@@ -36,9 +38,25 @@ void ChaseCamera::snap() {
     place(1.0f);
 }
 
+void ChaseCamera::nextMode() {
+    switch (cameraMode) {
+        case CameraMode::TPS:
+            cameraMode = CameraMode::FPS;
+            break;
+        case CameraMode::FPS:
+            cameraMode = CameraMode::TOP;
+            break;
+        case CameraMode::TOP:
+            cameraMode = CameraMode::TPS;
+            break;
+    }
+}
+
 void ChaseCamera::lateUpdate() {
+    // A new view is cut to, not glided to: gliding out of the cabin would pass through the car.
+    const bool following = m_placed && cameraMode == m_placedMode;
     const float dt = engine::Time::deltaTime();
-    place(m_placed ? 1.0f - std::exp(-followSpeed * dt) : 1.0f);
+    place(following ? 1.0f - std::exp(-followSpeed * dt) : 1.0f);
 }
 
 void ChaseCamera::place(float blend) {
@@ -46,6 +64,7 @@ void ChaseCamera::place(float blend) {
     if (!car) {
         return;
     }
+    m_placedMode = cameraMode;
     const engine::Transform& t = car->transform();
     const glm::vec3 forward = t.forward();
     const float carHeading = glm::degrees(std::atan2(forward.x, forward.z));
@@ -53,14 +72,19 @@ void ChaseCamera::place(float blend) {
     engine::Transform& me = transform();
 
     if (cameraMode == CameraMode::FPS) {
-        // Seat or bonnet, fixed to the car: no lag, or the view would swim inside the cabin.
+        // Driver's eyes or bonnet, fixed to the car: no lag, or the view would swim in the cabin.
         const float top = s.body.groundClearance + s.body.height;
-        const glm::vec3 local =
-            hoodCamera
-                ? glm::vec3(0.0f, top + 0.15f, s.body.length * 0.5f - 0.4f)
-                : glm::vec3(-s.body.width * 0.2f, top + s.cabin.height * 0.55f, s.cabin.offset);
+        const glm::vec3 local = hoodCamera
+                                    ? glm::vec3(-s.body.width * 0.2f, top + s.cabin.height * 0.55f,
+                                                s.cabin.offset - 0.1f * s.cabin.length)
+                                    : glm::vec3(0.0f, top + 0.15f, s.body.length * 0.5f - 0.4f);
+        // From the seat the eyes look ahead, a little down to the road over the cockpit drawn on
+        // the view, whatever the orbit: looking back through it would show the dashboard over
+        // the rear window.
         const glm::quat look =
-            t.rotation() * glm::angleAxis(glm::radians(orbitX), glm::vec3(0, 1, 0));
+            hoodCamera
+                ? t.rotation() * glm::angleAxis(glm::radians(kDriverEyesPitch), glm::vec3(1, 0, 0))
+                : t.rotation() * glm::angleAxis(glm::radians(orbitX), glm::vec3(0, 1, 0));
         me.setPositionAndRotation(t.transformPoint(local), look);
         m_heading = carHeading;
         m_placed = true;

@@ -1,8 +1,9 @@
 // platform/vehicle/ChaseCamera.h
 // The driving camera: moves its own object (the renderer puts the camera on it) behind the
-// player's car (third person), on its bonnet or driver's seat (first person), or high above it
-// (top), following smoothly in lateUpdate on scaled time. A sphere cast from the car keeps it on
-// the near side of walls. Main thread.
+// player's car (third person), at the driver's eyes or on the bonnet (first person), or high
+// above it (top), following smoothly in lateUpdate on scaled time. A change of mode shows the
+// new view in the same frame. A sphere cast from the car keeps it on the near side of walls.
+// Main thread.
 #pragma once
 
 #include <cstdint>
@@ -26,8 +27,10 @@ public:
     /// The car to follow; unset: the active player vehicle.
     engine::Ref<VehicleController> target;
     CameraMode cameraMode = CameraMode::TPS;
-    /// The hood look is on (set by the game's hood view); in first person the camera then sits
-    /// on the bonnet instead of at the driver's eyes.
+    /// The hood look is on (set by the game's hood view, which hides the body and shows the
+    /// cockpit): in first person the camera sits at the driver's eyes, looking ahead whatever
+    /// `orbitX`. Off, the body is drawn and would fill the view from there, so first person
+    /// sits on the bonnet.
     bool hoodCamera = false;
     /// Degrees about the vertical, added to the car's heading: 0 behind the car, 180 in front.
     float orbitX = 0.0f;
@@ -43,6 +46,8 @@ public:
 
     /// Jumps to the wanted pose at once (after a spawn or a target change).
     void snap();
+    /// Third person, then first person, then top, then third person again.
+    void nextMode();
 
 private:
     void awake() override { instance = this; }
@@ -52,6 +57,7 @@ private:
 
     float m_heading = 0.0f;  // degrees, smoothed
     bool m_placed = false;
+    CameraMode m_placedMode = CameraMode::TPS;  // the mode of the last placing
 };
 
 }  // namespace platform

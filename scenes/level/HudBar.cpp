@@ -13,6 +13,7 @@
 #include "game/ui/GearSpeedDisplay.h"
 #include "game/ui/HudMenuManager.h"
 #include "platform/tween/Tween.h"
+#include "platform/vehicle/ChaseCamera.h"
 
 namespace scenes {
 
@@ -90,6 +91,18 @@ void buildTopBar(HudBarParts& parts, const Clicks& clicks, const ComponentSlot<H
                 .size = kClockSize});
     seeThrough(clock, *parts.clockText);
     parts.clock = &clock.owner();
+}
+
+// Beside the hits, under the top bar: the bar's left end holds the pause, sound, settings and
+// cockpit buttons, and its right end the clock and coins; the corner view hangs at the right.
+void buildCameraButton(HudBarParts& parts, const Clicks& clicks) {
+    parts.cameraButton =
+        &roundButton("CameraButton", parts.root->owner(), {0.0f, 1.0f}, {276.0f, -168.0f}, 112.0f,
+                     "Camera", "Camera view (C)", clicks, [] {
+                         if (auto* chase = platform::ChaseCamera::instance) {
+                             chase->nextMode();
+                         }
+                     });
 }
 
 // On the left, the hits left before the level is lost, popping on every hit.
@@ -207,6 +220,7 @@ HudBarParts buildHudBar(SceneObject& canvas, const Clicks& clicks, const Compone
     HudBarParts parts;
     parts.root = &stretched("Hud", canvas);
     buildTopBar(parts, clicks, hud, withSettings);
+    buildCameraButton(parts, clicks);
     buildCounters(parts);
     buildHints(parts, clicks);
     buildFpsText(parts);

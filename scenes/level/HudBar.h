@@ -1,7 +1,7 @@
 // scenes/level/HudBar.h
 // Builds the heads-up display of a level: the top bar (pause, sound, settings, level, coins),
-// the cockpit customization button, the clock, the hits left, the reverse-parking hint, the
-// reset-car buttons, the frame rate and the gear and speed.
+// the cockpit customization button, the camera view button, the clock, the hits left, the
+// reverse-parking hint, the reset-car buttons, the frame rate and the gear and speed.
 #pragma once
 
 #include "scenes/common/UiKit.h"
@@ -22,6 +22,7 @@ struct HudBarParts {
     engine::Button* pauseButton = nullptr;
     engine::Button* settingsButton = nullptr;       ///< absent without settings
     engine::Button* customizationButton = nullptr;  ///< "CustomizationButton", in the top bar
+    engine::Button* cameraButton = nullptr;         ///< the next driving camera view
     engine::Text* levelNumber = nullptr;
     engine::SceneObject* levelInfo = nullptr;
     engine::Text* coinsAmount = nullptr;

@@ -639,6 +639,7 @@ void checkLinks(const LevelData& l, const std::string& path) {
     addAll(l.resetTriggers, "resetTriggers", "reset trigger");
     addAll(l.startHiders, "startHiders", "start hider");
     addAll(l.reverseHints, "reverseHints", "reverse hint");
+    addAll(l.cameraResets, "cameraResets", "camera reset");
     addAll(l.triggers, "triggers", "trigger");
     // Hurdle rows carry no ids, so only single hurdles may be named; their paths are those of
     // the expanded list and are only used in messages.
@@ -695,12 +696,12 @@ void checkLinks(const LevelData& l, const std::string& path) {
 }
 
 LevelData level(const Json& j, const std::string& path, bool modernHurdles) {
-    onlyKeys(j, path,
-             {"title",        "start",     "timed",       "survival",      "time",
-              "reverse",      "tutorial",  "checkpoints", "hurdles",       "hurdleRows",
-              "bays",         "raceLines", "coins",       "coinRows",      "crates",
-              "carLifts",     "shuttles",  "explosives",  "resetTriggers", "startHiders",
-              "reverseHints", "triggers",  "brakeZones",  "route",         "computerCars"});
+    onlyKeys(j, path, {"title",        "start",     "timed",       "survival",      "time",
+                       "reverse",      "tutorial",  "checkpoints", "hurdles",       "hurdleRows",
+                       "bays",         "raceLines", "coins",       "coinRows",      "crates",
+                       "carLifts",     "shuttles",  "explosives",  "resetTriggers", "startHiders",
+                       "reverseHints", "triggers",  "brakeZones",  "route",         "computerCars",
+                       "cameraResets"});
     LevelData l;
     ifPresent(j, path, "title",
               [&](const Json& v, const std::string& at) { l.title = text(v, at); });
@@ -750,6 +751,7 @@ LevelData level(const Json& j, const std::string& path, bool modernHurdles) {
     l.resetTriggers = list<AreaData>(j, path, "resetTriggers", area);
     l.startHiders = list<AreaData>(j, path, "startHiders", area);
     l.reverseHints = list<AreaData>(j, path, "reverseHints", area);
+    l.cameraResets = list<AreaData>(j, path, "cameraResets", area);
     l.brakeZones = list<BrakeZoneData>(j, path, "brakeZones", brakeZone);
     l.triggers = list<TriggerData>(j, path, "triggers", trigger);
     l.computerCars = list<Pose>(j, path, "computerCars", [](const Json& v, const std::string& at) {

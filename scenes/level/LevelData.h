@@ -236,6 +236,8 @@ struct LevelData {
     std::vector<AreaData> resetTriggers;
     std::vector<AreaData> startHiders;
     std::vector<AreaData> reverseHints;  ///< inactive until a trigger activates them
+    /// "cameraResets": driving in puts the camera back behind the car.
+    std::vector<AreaData> cameraResets;
     std::vector<TriggerData> triggers;
     std::vector<BrakeZoneData> brakeZones;
 

@@ -74,7 +74,8 @@ struct LevelHud {
 /// before the scene wakes: the HudMenuManager's settings are all set, so its awake finds them.
 /// Object paths, for scripts and tests (all below "<sceneRoot>/LevelCanvas"):
 ///   Hud/TopBar/PauseButton, Hud/TopBar/SoundButton, Hud/TopBar/SettingsButton,
-///   Hud/TopBar/CustomizationButton, HoodCockpit/Dashboard/Steering, Popups/CustomizationMenu,
+///   Hud/TopBar/CustomizationButton, Hud/CameraButton, HoodCockpit/Dashboard/Steering,
+///   Popups/CustomizationMenu,
 ///   Hud/TopBar/Level/Text, Hud/TopBar/Coins/Amount, Hud/HitPanel/Count, Hud/TopBar/Clock/Time,
 ///   Hud/GearSpeed/Gear, Hud/GearSpeed/Speed, Hud/DriveControls, Hud/GearButton,
 ///   Hud/TutorialDrive|TutorialSteering|TutorialGearSwitch, Hud/TopBar/TutorialCustomize (each
@@ -86,7 +87,8 @@ struct LevelHud {
 /// presses Next after a win and Retry after a loss, R (pad X) retries, H or Backspace (pad B)
 /// goes home; on the pause screen Enter (pad A, pad B) resumes, R restarts, H goes home; Enter
 /// (pad A) closes the mission panel, which also goes by itself after a few seconds; while the
-/// cockpit lesson shows, Enter (pad A) presses the customization button it lifts.
+/// cockpit lesson shows, Enter (pad A) presses the customization button it lifts; while driving
+/// C (pad Y) goes on to the next camera view, as the HUD's camera button does.
 LevelHud buildLevelHud(engine::SceneObject& sceneRoot, const LevelHudOptions& options = {});
 
 }  // namespace scenes

@@ -125,7 +125,10 @@ std::vector<game::KeyScreen> levelKeyTable(const LevelKeyScreens& s) {
         }};
     screens.push_back({"Hud",
                        s.hud.root->owner(),
-                       {{kPause, kPadStart, s.hud.pauseButton}, restart, brakeZones}});
+                       {{kPause, kPadStart, s.hud.pauseButton},
+                        {{Key::C}, kPadY, s.hud.cameraButton},
+                        restart,
+                        brakeZones}});
     return screens;
 }
 

@@ -20,6 +20,7 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/ProceduralTextures.h"
 #include "engine/render/Texture.h"
+#include "game/camera/LayerCullingScript.h"
 
 namespace scenes::look {
 
@@ -197,6 +198,14 @@ void buildRoad(const RoadData& r, SceneObject& parent, int index) {
 
 namespace {
 
+/// Puts `object` and everything below it on `layer`, whose draw distance the camera may cut short.
+void onLayer(SceneObject& object, int layer) {
+    object.setLayer(layer);
+    for (engine::Transform* child : object.transform().children()) {
+        onLayer(child->owner(), layer);
+    }
+}
+
 void buildTree(SceneObject& tree, int variant) {
     auto bark = paint({0.36f, 0.25f, 0.16f});
     auto dark = paint({0.2f, 0.4f, 0.16f}, 0.1f, 0.05f);
@@ -267,6 +276,40 @@ void buildPlanter(SceneObject& planter) {
     solid(planter, {1.4f, 0.6f, 1.4f}, {0, 0.3f, 0});
 }
 
+/// The trees, lamp posts, buildings, benches and planters around the lot.
+void buildDecor(const std::vector<DecorData>& items, SceneObject& parent) {
+    SceneObject& decor = SceneObject::create("Decor", &parent);
+    int trees = 0;
+    for (const DecorData& d : items) {
+        static constexpr const char* kNames[] = {"Tree", "Lamp", "Building", "Bench", "Planter"};
+        SceneObject& o = SceneObject::create(kNames[static_cast<int>(d.kind)], &decor);
+        place(o, Pose{d.position, d.heading});
+        // Small scenery stops being drawn far off (game::LayerCullingScript): the trees at
+        // their own distance, benches, planters and lamp posts nearer; buildings always show.
+        switch (d.kind) {
+            case DecorKind::TREE:
+                buildTree(o, trees++);
+                onLayer(o, game::LayerCullingScript::kTreesLayer);
+                break;
+            case DecorKind::LAMP:
+                buildLamp(o);
+                onLayer(o, game::LayerCullingScript::kSmallPropsLayer);
+                break;
+            case DecorKind::BUILDING:
+                buildBuilding(o, d);
+                break;
+            case DecorKind::BENCH:
+                buildBench(o);
+                onLayer(o, game::LayerCullingScript::kSmallPropsLayer);
+                break;
+            case DecorKind::PLANTER:
+                buildPlanter(o);
+                onLayer(o, game::LayerCullingScript::kSmallPropsLayer);
+                break;
+        }
+    }
+}
+
 }  // namespace
 
 void buildEnvironment(const EnvironmentData& e, const std::shared_ptr<Material>& floorMat,
@@ -293,30 +336,7 @@ void buildEnvironment(const EnvironmentData& e, const std::shared_ptr<Material>&
     for (std::size_t i = 0; i < e.roads.size(); ++i) {
         buildRoad(e.roads[i], roads, static_cast<int>(i));
     }
-    SceneObject& decor = SceneObject::create("Decor", &parent);
-    int trees = 0;
-    for (const DecorData& d : e.decor) {
-        static constexpr const char* kNames[] = {"Tree", "Lamp", "Building", "Bench", "Planter"};
-        SceneObject& o = SceneObject::create(kNames[static_cast<int>(d.kind)], &decor);
-        place(o, Pose{d.position, d.heading});
-        switch (d.kind) {
-            case DecorKind::TREE:
-                buildTree(o, trees++);
-                break;
-            case DecorKind::LAMP:
-                buildLamp(o);
-                break;
-            case DecorKind::BUILDING:
-                buildBuilding(o, d);
-                break;
-            case DecorKind::BENCH:
-                buildBench(o);
-                break;
-            case DecorKind::PLANTER:
-                buildPlanter(o);
-                break;
-        }
-    }
+    buildDecor(e.decor, parent);
 }
 
 // [SECTION] Hurdle models

@@ -31,9 +31,11 @@
 #include "engine/system/Application.h"
 #include "engine/ui/Button.h"
 #include "game/camera/FinishCamera.h"
+#include "game/camera/LayerCullingScript.h"
 #include "game/camera/OrbitCameraMenu.h"
 #include "game/core/MConstants.h"
 #include "game/level/ArrowMount.h"
+#include "game/level/CameraAngleChanger.h"
 #include "game/level/CheckPoint.h"
 #include "game/level/CheckPointController.h"
 #include "game/level/Helper.h"
@@ -130,7 +132,8 @@ void buildProps(const LevelData& data, SceneObject& props, const pieces::Looks& 
     }
 }
 
-/// The areas that react to the car: reset spots, start hints, reverse-parking hints.
+/// The areas that react to the car: reset spots, start hints, reverse-parking hints, and the
+/// places to watch from behind the car.
 void buildAreas(const LevelData& data, SceneObject& props, const pieces::Looks& looks,
                 LevelObjects& objects) {
     for (const AreaData& a : data.resetTriggers) {
@@ -148,6 +151,11 @@ void buildAreas(const LevelData& data, SceneObject& props, const pieces::Looks& 
         hint.addComponent<game::ReverseParkInfo>();
         hint.setActive(false);  // a trigger switches it on
         objects.add(a.id, hint);
+    }
+    for (const AreaData& a : data.cameraResets) {
+        SceneObject& area = pieces::buildArea(a, "CameraReset", props, nullptr);
+        area.addComponent<game::CameraAngleChanger>();
+        objects.add(a.id, area);
     }
 }
 
@@ -228,6 +236,7 @@ SceneObject& buildCameras() {
         c.farClipPlane = 600.0f;
     });
     main.addComponent<platform::ChaseCamera>();
+    main.addComponent<game::LayerCullingScript>();
     main.addComponent<engine::AudioListener>();
     return main;
 }
@@ -325,15 +334,23 @@ SceneObject& buildCoinsAnim() {
     return effect;
 }
 
+/// The player's cars, their dashboard ornaments, and the spawner that drives one in; the hood
+/// view of each car shows `cockpit`.
 game::VehicleSpawner& buildSpawner(const LevelFile& file, SceneObject& killedCam,
-                                   std::shared_ptr<engine::Material> floorMat) {
+                                   std::shared_ptr<engine::Material> floorMat,
+                                   const engine::Ref<SceneObject>& cockpit) {
     SceneObject& spawnerObject = SceneObject::create("VehicleSpawner");
     SceneObject& propsRoot = SceneObject::create("DashboardProps");
     std::vector<engine::Ref<SceneObject>> props;
+    HoodViewParts hood;
+    hood.cockpit = {cockpit};
     for (const DashboardPropData& p : file.environment.dashboardProps) {
         SceneObject& prop = SceneObject::create("Prop", &propsRoot);
         look::buildDashboardProp(p, prop);
         prop.addComponent<DashboardMount>();
+        for (engine::MeshRenderer* r : prop.getComponentsInChildren<engine::MeshRenderer>(true)) {
+            hood.dashboardProps.emplace_back(r);
+        }
         prop.setActive(false);
         props.emplace_back(&prop);
     }
@@ -345,7 +362,7 @@ game::VehicleSpawner& buildSpawner(const LevelFile& file, SceneObject& killedCam
     const platform::VehicleCatalogLoad catalog =
         platform::VehicleCatalog::load(engine::Application::gameDataPath() / "vehicles.json");
     if (catalog.catalog) {
-        cars = playerCarTemplates(*catalog.catalog);
+        cars = playerCarTemplates(*catalog.catalog, hood);
     } else {
         engine::Log::error("Level scene " + file.scene + ": no cars to drive: " + catalog.error);
     }
@@ -408,7 +425,7 @@ LevelScene buildLevelScene(const LevelFile& file) {
         m.coinsAnim = coinsAnim;
         m.currentLevelsNumbersOfLaps = laps;
     });
-    game::VehicleSpawner& spawner = buildSpawner(file, killedCam, floorMat);
+    game::VehicleSpawner& spawner = buildSpawner(file, killedCam, floorMat, hud.hoodCockpit);
     for (const engine::Ref<engine::Button>& reset : {hud.resetCarButton, hud.animResetButton}) {
         reset->onClick.add([car = engine::Ref<game::VehicleSpawner>(spawner)] {
             if (car) {

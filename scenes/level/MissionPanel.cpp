@@ -2,7 +2,9 @@
 // The mission panel: its title, goal line, GO! button and the driving keys.
 #include "scenes/level/MissionPanel.h"
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "engine/core/SceneObject.h"
 #include "game/level/Timer.h"
@@ -27,6 +29,21 @@ std::string missionGoal(const LevelHudOptions& options) {
         return "Make it in " + game::clockText(options.timeLimit);
     }
     return "Follow the arrow and mind the hurdles";
+}
+
+/// The driving keys, each with what it does: a wrapped strip breaks only between them.
+std::string keyStrip(std::initializer_list<std::string_view> keys) {
+    constexpr std::string_view kNoBreakSpace = "\u00A0";
+    std::string strip;
+    for (std::string_view key : keys) {
+        if (!strip.empty()) {
+            strip += "   ";
+        }
+        for (char c : key) {
+            strip += c == ' ' ? kNoBreakSpace : std::string_view(&c, 1);
+        }
+    }
+    return strip;
 }
 
 }  // namespace
@@ -58,11 +75,15 @@ MissionParts buildMissionPanel(SceneObject& canvas, const Clicks& clicks,
     });
     parts.info = &info.owner();
 
+    // One line across a landscape window; two in a portrait one, under the lifted gear display.
     RectTransform& controls =
         placed("Controls", root, {0.5f, 0.0f}, {0.0f, 40.0f}, {1180.0f, 56.0f});
+    responsive(controls, Placement::at({0.5f, 0.0f}, {0.0f, 40.0f}, {1180.0f, 56.0f}),
+               Placement::at({0.5f, 0.0f}, {0.0f, 36.0f}, {1000.0f, 84.0f}));
     fill(controls, vec4(0.0f, 0.0f, 0.0f, 0.38f), "Panel", 2.0f).raycastTarget = false;
     label("Keys", controls.owner(),
-          "W S drive, reverse   A D steer   Space handbrake   E Q gears   R restart   Esc pause",
+          keyStrip({"W S drive, reverse", "A D steer", "Space handbrake", "E Q gears", "C camera",
+                    "R restart", "Esc pause"}),
           {.size = 28.0f, .color = vec4(1.0f, 1.0f, 1.0f, 0.85f)});
     controls.owner().setActive(false);  // shown as the run starts
     parts.controls = &controls.owner();

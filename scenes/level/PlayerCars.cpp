@@ -13,8 +13,12 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/level/HoodCameraManager.h"
 #include "game/level/NearCollider.h"
+#include "game/vehicle/BrakeLight.h"
+#include "game/vehicle/LightsController.h"
+#include "game/vehicle/OverrideSuspension.h"
 #include "game/vehicle/WheelSkidmarks.h"
 #include "platform/vehicle/PlayerVehicles.h"
 #include "platform/vehicle/VehicleCatalog.h"
@@ -99,14 +103,55 @@ void addSkidMarking(engine::SceneObject& root) {
     }
 }
 
+/// The brake glow shows while braking; the lenses keep their dim glow of lit tail lights.
+void addLights(engine::SceneObject& root, engine::SceneObject& model,
+               const content::CarModel& parts) {
+    model.addComponent<game::LightsController>(
+        [&](game::LightsController& l) { l.Lights = {parts.brakeGlow}; });
+    root.addComponent<game::BrakeLight>([&](game::BrakeLight& b) {
+        b.vehicleBody = parts.brakeLights->getComponent<engine::MeshRenderer>();
+    });
+}
+
+/// In first person every part of the model hides (the brake glow too, shown or not) with the
+/// dashboard's ornaments, and the cockpit shows.
+void addHoodView(engine::SceneObject& root, engine::SceneObject& model, const HoodViewParts& hood) {
+    root.addComponent<game::HoodCameraManager>([&](game::HoodCameraManager& h) {
+        for (engine::MeshRenderer* r : model.getComponentsInChildren<engine::MeshRenderer>(true)) {
+            h.VehicleMain.emplace_back(r);
+        }
+        h.VehicleMain.insert(h.VehicleMain.end(), hood.dashboardProps.begin(),
+                             hood.dashboardProps.end());
+        h.hoodCameraEntities = hood.cockpit;
+    });
+}
+
+/// The parking lot's cars ride on a shorter travel, once settled after the spawn: less body roll
+/// in the tight turns between the bays.
+void addParkingLotSuspension(engine::SceneObject& root, const platform::VehicleData& v) {
+    constexpr float kParkingLotTravel = 0.8f;  // of the car's own travel
+    constexpr float kSettleTime = 1.0f;        // s after the spawn
+    const auto* car = root.getComponent<platform::VehicleController>();
+    for (const engine::Ref<engine::WheelCollider>& wheel :
+         {car->frontLeft, car->frontRight, car->rearLeft, car->rearRight}) {
+        if (wheel) {
+            wheel->owner().addComponent<game::OverrideSuspension>([&](game::OverrideSuspension& o) {
+                o.suspensionDistance = v.suspension.distance * kParkingLotTravel;
+                o.overrideAfter = kSettleTime;
+            });
+        }
+    }
+}
+
 }  // namespace
 
-std::vector<engine::Template> playerCarTemplates(const platform::VehicleCatalog& catalog) {
+std::vector<engine::Template> playerCarTemplates(const platform::VehicleCatalog& catalog,
+                                                 const HoodViewParts& hood) {
     std::vector<engine::Template> out;
     for (const platform::VehicleData& v : catalog.vehicles()) {
         engine::Template base = platform::VehicleTemplates::fromData(v);
         out.push_back(engine::Template{
-            v.id, [base, v](engine::SceneObject& root) {
+            v.id, [base, v, hood](engine::SceneObject& root) {
                 base.build(root);
                 engine::SceneObject& model = engine::SceneObject::create("Model", &root);
                 const content::CarModel parts = content::buildCarModel(model, catalogCarShape(v));
@@ -114,6 +159,9 @@ std::vector<engine::Template> playerCarTemplates(const platform::VehicleCatalog&
                     look.vehicle = root.getComponent<platform::VehicleController>();
                     look.model = parts;
                 });
+                addLights(root, model, parts);
+                addHoodView(root, model, hood);
+                addParkingLotSuspension(root, v);
                 addNearSensor(root, v);
                 addSounds(root);
                 addSkidMarking(root);
@@ -132,15 +180,6 @@ void CarLook::lateUpdate() {
         if (wheels[i] && model.wheelPivots[i]) {
             const engine::WheelCollider::Pose pose = wheels[i]->getWorldPose();
             model.wheelPivots[i]->transform().setPositionAndRotation(pose.position, pose.rotation);
-        }
-    }
-    const bool braking = vehicle->brakeInput() > 0.05f && vehicle->currentGear() >= 0;
-    if (braking != m_braking && model.brakeLightMaterial) {
-        m_braking = braking;
-        if (braking) {
-            model.brakeLightMaterial->enableKeyword("_EMISSION");
-        } else {
-            model.brakeLightMaterial->disableKeyword("_EMISSION");
         }
     }
 }

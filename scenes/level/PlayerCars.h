@@ -1,9 +1,11 @@
 // scenes/level/PlayerCars.h
 // The catalog's cars as a level scene spawns them. The drivable car of platform::VehicleTemplates
 // has colliders and wheels but nothing to see, and the level needs a proximity sensor that rides
-// with it; so each template is wrapped: the base car, then its painted model with turning wheels
-// and brake lights, then a "NearSensor" child trigger carrying the game::NearCollider with its
-// rear-view camera and its top-view switch (the HUD's framed corner view draws the top view).
+// with it; so each template is wrapped: the base car, then its painted model with rolling and
+// steering wheels, its lights (game::LightsController, game::BrakeLight) and its hood view
+// (game::HoodCameraManager), the parking lot's suspension (game::OverrideSuspension), then a
+// "NearSensor" child trigger carrying the game::NearCollider with its rear-view camera and its
+// top-view switch (the HUD's framed corner view draws the top view).
 // Wrapping the template (rather than attaching on spawn) keeps the spawner ignorant of scenes:
 // whatever spawns a catalog car gets the whole car.
 #pragma once
@@ -17,6 +19,7 @@
 
 namespace engine {
 class AudioSource;
+class MeshRenderer;
 struct Collision;
 }  // namespace engine
 
@@ -28,11 +31,20 @@ struct VehicleData;
 
 namespace scenes {
 
-/// One template per catalog entry, in catalog order.
-std::vector<engine::Template> playerCarTemplates(const platform::VehicleCatalog& catalog);
+/// What the hood view of a spawned car shows and hides besides the car's own model.
+struct HoodViewParts {
+    std::vector<engine::Ref<engine::SceneObject>> cockpit;  ///< shown in the hood view only
+    /// The ornaments riding on the dashboard: hidden with the body, the cockpit has its own.
+    std::vector<engine::Ref<engine::MeshRenderer>> dashboardProps;
+};
 
-/// The car's own model following its physics: each wheel drawn where its collider says, the
-/// brake lights glowing while the brake is pressed. Runs after the physics, every frame.
+/// One template per catalog entry, in catalog order.
+std::vector<engine::Template> playerCarTemplates(const platform::VehicleCatalog& catalog,
+                                                 const HoodViewParts& hood = {});
+
+/// The car's own model following its physics: each wheel drawn where its collider says, rolled
+/// as far as it has turned and steered as far as the front wheels are. Runs after the physics,
+/// every frame.
 class CarLook final : public engine::Component {
 public:
     engine::Ref<platform::VehicleController> vehicle;
@@ -40,7 +52,6 @@ public:
 
 private:
     void lateUpdate() override;
-    bool m_braking = false;
 };
 
 /// The car's sounds: the engine's note rising with its revs and swelling with the throttle, the

@@ -34,6 +34,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/vehicle/WheelRotator.h"
 #include "platform/vehicle/VehicleCatalog.h"
 #include "scenes/common/CatalogCarLook.h"
 
@@ -154,6 +155,13 @@ void buildCars() {
         const content::CarModel model = content::buildCarModel(car, shapes[i]);
         if (!noseOut) {
             model.brakeLightMaterial->enableKeyword("_EMISSION");
+            model.brakeGlow->setActive(true);
+        }
+        if (i == 0) {  // the car pulling in: its wheels still turning
+            for (SceneObject* wheel : model.wheels) {
+                wheel->addComponent<game::WheelRotator>(
+                    [](game::WheelRotator& r) { r.speed = 3.0f; });
+            }
         }
         if (i == 1) {  // front wheels turned, as if just parked
             model.wheelPivots[content::FRONT_LEFT]->transform().setLocalEulerAngles({0, 18, 0});

@@ -47,7 +47,8 @@ TEST(ScriptParse, EachBadLineIsRefusedWithItsLineAndWhatIsWrong) {
     const Case cases[] = {
         {"tap Interface/Play",
          "unknown command \"tap\" (click, drag, key, wait, expect-scene, expect-active, "
-         "expect-inactive, expect-text, expect-toggle, expect-profile, screenshot)"},
+         "expect-inactive, expect-text, expect-toggle, expect-sprite, expect-profile, "
+         "screenshot)"},
         {"click", "click needs an object path"},
         {"expect-inactive   ", "expect-inactive needs an object path"},
         {"drag Interface/Wheel 40",
@@ -79,6 +80,8 @@ TEST(ScriptParse, EachBadLineIsRefusedWithItsLineAndWhatIsWrong) {
          "expect-text PATH TEXT"},
         {"expect-toggle Sound/Toggle yes",
          "expect-toggle needs an object path and on or off: expect-toggle PATH on"},
+        {"expect-sprite Steering",
+         "expect-sprite needs an object path and a picture's name: expect-sprite PATH NAME"},
         {"expect-profile PlayerGold",
          "expect-profile needs a member and a value: "
          "expect-profile MEMBER VALUE"},
@@ -258,6 +261,8 @@ TEST_F(ScriptRun, AFailedExpectationStopsTheScriptAndSaysWhereAndWhat) {
         {"expect-text Pad 3", "expected \"Pad\" to read \"3\", found no text on it"},
         {"expect-toggle Sound off", "expected \"Sound\" off, found it on"},
         {"expect-toggle Open on", "expected \"Open\" on, found no toggle on it"},
+        {"expect-sprite Popup/Title Coin",
+         "expected \"Popup/Title\" to show \"Coin\", found no image on it"},
         {"expect-scene UIScene", "expected scene \"UIScene\", found \"Untitled\""},
         {"click Popup/Title",
          "expected \"Popup/Title\" to take a click, found no active object at \"Popup/Title\""},

@@ -17,8 +17,9 @@ TEST(CarModel, PartsAreSeparateObjectsAndBrakeLightsSwitch) {
     auto& car = scene.addObject("Car");
     content::CarShape shape;
     const content::CarModel model = content::buildCarModel(car, shape);
-    for (const char* path : {"Body", "Cabin", "Windows", "HeadLights", "BrakeLights",
-                             "WheelFLPivot/WheelFL", "WheelRRPivot/WheelRR"}) {
+    for (const char* path :
+         {"Body", "Cabin", "Windows", "HeadLights", "BrakeLights", "BrakeLights/BrakeGlow",
+          "WheelFLPivot/WheelFL", "WheelRRPivot/WheelRR"}) {
         SCOPED_TRACE(path);
         engine::Transform* part = car.transform().find(path);
         ASSERT_NE(part, nullptr);
@@ -30,6 +31,7 @@ TEST(CarModel, PartsAreSeparateObjectsAndBrakeLightsSwitch) {
     EXPECT_FLOAT_EQ(fl.z, shape.wheelbase * 0.5f);
     EXPECT_FLOAT_EQ(fl.x, -shape.track * 0.5f);
     EXPECT_FALSE(model.brakeLightMaterial->emissionEnabled());
+    EXPECT_FALSE(model.brakeGlow->activeSelf()) << "a car at rest is not braking";
     EXPECT_TRUE(model.headLights->getComponent<engine::MeshRenderer>()
                     ->sharedMaterial()
                     ->emissionEnabled());

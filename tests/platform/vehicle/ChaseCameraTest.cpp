@@ -37,8 +37,12 @@ TEST(ChaseCamera, SitsWhereEachModeAndOrbitAngleSay) {
     const Case cases[] = {
         {"third person: behind and above", CameraMode::TPS, 0.0f, false, -9.0f, -7.0f, 2.0f},
         {"orbit 180: in front, looking back", CameraMode::TPS, 180.0f, false, 7.0f, 9.0f, 2.0f},
-        {"first person at the driver's seat", CameraMode::FPS, 0.0f, false, -1.0f, 0.5f, 0.9f},
-        {"first person with the hood look", CameraMode::FPS, 0.0f, true, 1.5f, 2.3f, 0.8f},
+        {"first person, the body drawn: on the bonnet", CameraMode::FPS, 0.0f, false, 1.5f, 2.3f,
+         0.8f},
+        {"first person with the hood look: the driver's eyes", CameraMode::FPS, 0.0f, true, -1.0f,
+         0.5f, 0.9f},
+        {"the hood look keeps facing ahead for a reverse park's orbit", CameraMode::FPS, 180.0f,
+         true, -1.0f, 0.5f, 0.9f},
         {"top: high above", CameraMode::TOP, 0.0f, false, -0.5f, 0.5f, 15.0f},
     };
     for (const Case& c : cases) {
@@ -51,7 +55,12 @@ TEST(ChaseCamera, SitsWhereEachModeAndOrbitAngleSay) {
         EXPECT_GE(s.at().z, c.minZ);
         EXPECT_LE(s.at().z, c.maxZ);
         EXPECT_GE(s.at().y, c.minY);
-        EXPECT_NEAR(s.at().x, c.mode == CameraMode::FPS && !c.hood ? -0.36f : 0.0f, 0.05f);
+        EXPECT_NEAR(s.at().x, c.mode == CameraMode::FPS && c.hood ? -0.36f : 0.0f, 0.05f);
+        if (c.mode == CameraMode::FPS && c.hood) {
+            EXPECT_GT(glm::dot(s.camera->transform().forward(), s.car->transform().forward()),
+                      0.99f)
+                << "through the windscreen, over the cockpit";
+        }
         if (c.mode == CameraMode::TPS) {
             const glm::vec3 toCar = glm::normalize(s.car->transform().position() - s.at());
             EXPECT_GT(glm::dot(s.camera->transform().forward(), toCar), 0.95f) << "looks at it";
@@ -70,6 +79,31 @@ TEST(ChaseCamera, FollowsSmoothlyAndCatchesUp) {
     EXPECT_LT(firstFrame, 10.0f) << "m in one frame: glides, does not jump";
     s.d.scene.advance(2.0);
     EXPECT_NEAR(s.at().z, 20.0f - s.camera->distance, 0.1f);
+}
+
+// Each press of the camera key goes on to the next view, and the view is there in that frame.
+TEST(ChaseCamera, CyclesThroughTheViewsAndCutsToEachInOneFrame) {
+    CameraScene s;
+    s.camera->hoodCamera = true;
+    s.d.scene.advance(2.0);
+    struct Step {
+        const char* why;
+        CameraMode mode;
+        float minY, maxY;  // m: where the camera is one frame after the change
+    };
+    const Step steps[] = {
+        {"third person to first: in the seat", CameraMode::FPS, 0.9f, 1.6f},
+        {"first person to top: high above", CameraMode::TOP, 18.0f, 21.0f},
+        {"top back to third person: behind and above", CameraMode::TPS, 5.5f, 8.0f},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.why);
+        s.camera->nextMode();
+        EXPECT_EQ(s.camera->cameraMode, step.mode);
+        s.d.scene.runFrames(1);
+        EXPECT_GE(s.at().y, step.minY);
+        EXPECT_LE(s.at().y, step.maxY);
+    }
 }
 
 // The ground ahead of the bumper, where a kerb or a bay's line is, must show over the bonnet and

@@ -39,6 +39,7 @@
 #include "game/level/CheckPoint.h"
 #include "game/level/CheckPointController.h"
 #include "game/level/Helper.h"
+#include "game/level/HoodCameraManager.h"
 #include "game/level/Level.h"
 #include "game/level/LevelsManager.h"
 #include "game/level/ModernFinish.h"
@@ -820,6 +821,106 @@ TEST_F(LevelScene, ThePlayersCarMarksTheGroundInASlideAndBShowsTheLevelsBrakeZon
         scene.runFrames(1);
         EXPECT_EQ(zones->overlayShown(), shown);
     }
+    scene.world().removeSystem(input);
+}
+
+// Key C and the pad's Y go on to the next view; the hood view's whole look comes in the frame of
+// the press: the car's model and the dashboard ornaments hidden, the cockpit over the view, the
+// corner view gone.
+TEST_F(LevelScene, TheCameraKeysCycleTheViewsAndTheHoodViewHidesTheCarInThatFrame) {
+    engine::InputSystem input;
+    scene.world().addSystem(input);
+    buildAndStart(fileWith(Json::array({plainLevel(0)})), 1);
+    engine::findObjectOfType<game::ReadyToGO>()->StartGame();
+    scene.runFrames(1);
+    platform::ChaseCamera* chase = platform::ChaseCamera::instance;
+    ASSERT_NE(chase, nullptr);
+    ASSERT_EQ(chase->cameraMode, platform::CameraMode::TPS);
+    const auto* body =
+        car()->owner().transform().find("Model/Body")->owner().getComponent<engine::MeshRenderer>();
+    const std::vector<engine::MeshRenderer*> ornaments =
+        built.spawner->dashboardProps.at(0)->getComponentsInChildren<engine::MeshRenderer>();
+    ASSERT_FALSE(ornaments.empty());
+    engine::SceneObject& picture = *game::HudMenuManager::instance->renderCamera;
+    const game::HoodCameraManager* hoodView = game::HoodCameraManager::instance;
+    ASSERT_TRUE(hoodView && hoodView->hoodCameraEntities.size() == 1u);
+    SceneObject* cockpit = hoodView->hoodCameraEntities.front().get();
+    ASSERT_TRUE(cockpit && cockpit->name() == "HoodCockpit") << "the HUD's cockpit";
+
+    struct Press {
+        const char* why;
+        bool pad;  // the pad's Y, else key C
+        platform::CameraMode mode;
+    };
+    const Press presses[] = {
+        {"C: third person to the hood view", false, platform::CameraMode::FPS},
+        {"Y: the hood view to the top view", true, platform::CameraMode::TOP},
+        {"C: the top view back to third person", false, platform::CameraMode::TPS},
+    };
+    engine::Input::connectPad(7);
+    for (const Press& press : presses) {
+        SCOPED_TRACE(press.why);
+        picture.setActive(true);  // a near obstacle showed the corner view
+        if (press.pad) {
+            engine::Input::setPadButton(7, engine::PadButton::Y, true);
+        } else {
+            engine::Input::pressKey(engine::Key::C);
+        }
+        scene.runFrames(1);
+        engine::Input::releaseAll();
+        const bool hood = press.mode == platform::CameraMode::FPS;
+        EXPECT_EQ(chase->cameraMode, press.mode);
+        EXPECT_EQ(body->enabled(), !hood);
+        EXPECT_EQ(ornaments.front()->enabled(), !hood);
+        EXPECT_EQ(picture.activeSelf(), !hood);
+        EXPECT_EQ(cockpit->activeSelf(), hood) << "the cockpit over the view";
+        scene.runFrames(1);
+    }
+    engine::Input::disconnectPad(7);
+    scene.world().removeSystem(input);
+}
+
+TEST_F(LevelScene, DrivingIntoACameraResetAreaPutsTheCameraBehindTheCar) {
+    Json level = plainLevel(0);
+    level["cameraResets"] =
+        Json::parse(R"([{"id": "turntable", "position": [0, 0, 20], "size": [4, 2, 6]}])");
+    buildAndStart(fileWith(Json::array({level})), 1);
+    platform::ChaseCamera* chase = platform::ChaseCamera::instance;
+    ASSERT_NE(chase, nullptr);
+    chase->cameraMode = platform::CameraMode::FPS;
+    carTo({0.0f, 0.5f, 0.0f});
+    EXPECT_EQ(chase->cameraMode, platform::CameraMode::FPS) << "outside it, the view stays";
+    carTo({0.0f, 0.5f, 20.0f});
+    EXPECT_EQ(chase->cameraMode, platform::CameraMode::TPS);
+}
+
+// The brake glow shows over the tail lights, which stay dimly lit, while the car brakes.
+TEST_F(LevelScene, ThePlayersCarShowsItsBrakeLightsWhileBraking) {
+    engine::InputSystem input;
+    scene.world().addSystem(input);
+    buildAndStart(fileWith(Json::array({plainLevel(0)})), 1);
+    engine::findObjectOfType<game::ReadyToGO>()->StartGame();
+    scene.advance(1.0);
+    engine::SceneObject& glow =
+        car()->owner().transform().find("Model/BrakeLights/BrakeGlow")->owner();
+    const auto* lenses = car()
+                             ->owner()
+                             .transform()
+                             .find("Model/BrakeLights")
+                             ->owner()
+                             .getComponent<engine::MeshRenderer>();
+    EXPECT_TRUE(lenses->sharedMaterial()->emissionEnabled()) << "tail lights on";
+    EXPECT_FALSE(glow.activeSelf());
+    engine::Input::pressKey(engine::Key::W);
+    scene.advance(1.0);
+    engine::Input::releaseKey(engine::Key::W);
+    EXPECT_FALSE(glow.activeSelf()) << "driving on";
+    engine::Input::pressKey(engine::Key::S);
+    scene.advance(0.1);
+    EXPECT_TRUE(glow.activeSelf()) << "braking";
+    engine::Input::releaseKey(engine::Key::S);
+    scene.advance(0.1);
+    EXPECT_FALSE(glow.activeSelf()) << "let go";
     scene.world().removeSystem(input);
 }
 
