@@ -13,18 +13,33 @@ void MenuBackKey::update() {
     }
 }
 
-void MenuBackKey::back() {
-    for (auto it = overlays.rbegin(); it != overlays.rend(); ++it) {
+namespace {
+
+// Hides the top-most open screen of `screens` (listed bottom first); whether there was one.
+bool hideTopmost(const std::vector<engine::Ref<engine::SceneObject>>& screens) {
+    for (auto it = screens.rbegin(); it != screens.rend(); ++it) {
         if (*it && (*it)->activeInHierarchy()) {
-            (*it)->setActive(false);  // what the overlay's own close button does
-            return;
+            (*it)->setActive(false);  // what the screen's own close button does
+            return true;
         }
+    }
+    return false;
+}
+
+}  // namespace
+
+void MenuBackKey::back() {
+    if (hideTopmost(overlays)) {
+        return;
     }
     auto* menu = MainMenuManager::Instance;
     if (!menu) {
         return;
     }
     if (menu->isSubMenuVisible && menu->currentSubMenu == SubMenuNames::LOADING) {
+        return;
+    }
+    if (!menu->isSubMenuVisible && hideTopmost(underlays)) {
         return;
     }
     menu->handleBackMenu();

@@ -1,8 +1,9 @@
 // game/ui/MenuBackKey.h
 // The menu scene's back key (Escape, or B on any pad): it closes the top-most screen only. An
 // open overlay that stands outside the main menu's popup list (the rating prompt) is closed
-// first; otherwise the main menu's back action runs, except while a level is loading behind the
-// loading popup, which must stay up until the level starts.
+// first; then a popup of the main menu; then a screen under those popups (the cockpit
+// customization); otherwise the main menu's back action runs, except while a level is loading
+// behind the loading popup, which must stay up until the level starts.
 #pragma once
 
 #include <vector>
@@ -20,6 +21,9 @@ class MenuBackKey final : public engine::Component {
 public:
     /// Screens over the menu's popups, bottom first; the top-most open one is hidden.
     std::vector<engine::Ref<engine::SceneObject>> overlays;
+    /// Screens under the menu's popups, bottom first: the top-most open one is hidden once no
+    /// popup is up, before the panel goes back.
+    std::vector<engine::Ref<engine::SceneObject>> underlays;
 
 private:
     void update() override;

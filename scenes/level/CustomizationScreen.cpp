@@ -39,15 +39,16 @@ struct KindLook {
     Customization_Type type;
     CockpitPart part;
     const char* name;
+    int tabItem;  ///< the item on the kind's tab: one that shows up on its dark face
 };
 
 const std::array<KindLook, game::kCustomizationTypeCount> kKinds = {{
-    {Customization_Type::STEERING, CockpitPart::STEERING, "Steering wheels"},
-    {Customization_Type::HANGING, CockpitPart::HANGING, "Hanging ornaments"},
-    {Customization_Type::DASH_ITEMS, CockpitPart::DASH_ITEM, "Dashboard ornaments"},
-    {Customization_Type::GEARS, CockpitPart::GEAR, "Gear sticks"},
-    {Customization_Type::DASHBOARD, CockpitPart::DASHBOARD, "Dashboards"},
-    {Customization_Type::STICKERS, CockpitPart::STICKER, "Stickers"},
+    {Customization_Type::STEERING, CockpitPart::STEERING, "Steering wheels", 4},
+    {Customization_Type::HANGING, CockpitPart::HANGING, "Hanging ornaments", 0},
+    {Customization_Type::DASH_ITEMS, CockpitPart::DASH_ITEM, "Dashboard ornaments", 0},
+    {Customization_Type::GEARS, CockpitPart::GEAR, "Gear sticks", 1},
+    {Customization_Type::DASHBOARD, CockpitPart::DASHBOARD, "Dashboards", 5},
+    {Customization_Type::STICKERS, CockpitPart::STICKER, "Stickers", 0},
 }};
 
 CustomizationManager::Sprites picturesOf(CockpitPart part) {
@@ -82,7 +83,8 @@ void buildTabs(RectTransform& card, const Clicks& clicks,
         Button& button = tab.owner().addComponent<Button>();
         tab.owner().addComponent<Tooltip>([&](Tooltip& t) { t.text = kKinds[k].name; });
         Image& picture = icon("Icon", tab.owner(), nullptr, {0.5f, 0.5f}, {0.0f, 0.0f}, 64.0f);
-        picture.sprite = engine::SpriteLibrary::get(content::cockpitPicture(kKinds[k].part, 0));
+        picture.sprite =
+            engine::SpriteLibrary::get(content::cockpitPicture(kKinds[k].part, kKinds[k].tabItem));
         picture.preserveAspect = true;
         picture.raycastTarget = false;
         const auto type = static_cast<std::int32_t>(kKinds[k].type);

@@ -159,7 +159,8 @@ engine::AudioSource& addSounds(SceneObject& interface) {
 }
 
 // Keys: the level selection's back first, then the menu's, which closes the purchase sheet (a
-// cancel) and the rating prompt before anything under them; focus by arrows and pad, play, drive
+// cancel) and the rating prompt before anything under them, and the cockpit customization after
+// any popup over it; focus by arrows and pad, play, drive
 // and each popup's main button preferred; Enter presses the buttons that show it (the sheet's
 // Buy, the rating prompt's, each popup's main button, the level selection's continue, play) at
 // once.
@@ -167,7 +168,8 @@ void addKeys(SceneObject& interface, SceneObject& canvas, const Screens& screens
     auto& levelBack = interface.addComponent<game::LevelSelectionBackKey>();
     levelBack.levelSelection = *screens.modes.levelSelection;
     levelBack.menuBackKey = interface.addComponent<game::MenuBackKey>([&](game::MenuBackKey& k) {
-        k.overlays = {screens.customization, screens.ratePrompt, screens.purchaseSheet};
+        k.overlays = {screens.ratePrompt, screens.purchaseSheet};
+        k.underlays = {screens.customization};
     });
     const auto at = [](const engine::Ref<SceneObject>& root, const char* path) {
         return engine::Ref<SceneObject>(root->transform().find(path)->owner());

@@ -13,11 +13,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "game/ui/CustomizationManager.h"
 #include "game/ui/HudMenuManager.h"
 #include "game/ui/ScreenOverLevel.h"
@@ -248,6 +251,35 @@ TEST_F(CustomizationScreen, EveryItemCanBeOwnedAndForgotten) {
     showTab(Customization_Type::HANGING);
     EXPECT_EQ(stored("hanging_0"), 1) << "item 0 again once its kind shows";
     EXPECT_EQ(stored("steering_0"), 0);
+}
+
+// Without a mouse: the arrows move the focus from the first slot, Enter previews the slot in
+// focus, Escape shuts the screen and the car's cockpit shows the fitted item again.
+TEST_F(CustomizationScreen, TheKeysPickASlotAndEscapeShutsTheScreen) {
+    engine::InputSystem input;
+    engine::UiSystem ui(scene.world());
+    scene.world().addSystem(input);
+    scene.world().addSystem(ui);
+    open();
+    press("Mission/MissionInfo/Start");  // the level's briefing goes, as the player's GO does
+    scene.runFrames(2);                  // laid out
+    const auto tap = [this](engine::Key key) {
+        engine::Input::pressKey(key);
+        scene.runFrames(1);
+        engine::Input::releaseKey(key);
+        scene.runFrames(1);
+    };
+    tap(engine::Key::RIGHT);  // the first key shows the focus on the first slot
+    tap(engine::Key::RIGHT);
+    tap(engine::Key::ENTER);
+    EXPECT_EQ(hoodShows("/Steering"), "Steering1");
+    EXPECT_TRUE(shown(std::string(kScreen) + "Actions/Buy"));
+    tap(engine::Key::ESCAPE);
+    EXPECT_FALSE(shown("Popups/CustomizationMenu"));
+    EXPECT_EQ(hoodShows("/Steering"), "Steering0");
+    EXPECT_FALSE(shown("PauseMenu")) << "Escape shut the screen only";
+    scene.world().removeSystem(ui);
+    scene.world().removeSystem(input);
 }
 
 // The car's cockpit puts the profile's choice on whenever it shows, the shift plate with the stick.

@@ -157,6 +157,32 @@ TEST_F(MenuSceneTest, AnOpenPopupKeepsPressesOffThePanelsBelow) {
     EXPECT_EQ(ui.receiverAt({640.0f, 360.0f}), nullptr) << "the showroom behind takes no press";
 }
 
+// In the garage the cockpit's customization raises the menu's own notices over it: not enough
+// gold with the shortfall, no video; Escape shuts the notice, then the screen, then the garage.
+TEST_F(MenuSceneTest, TheGaragesCockpitScreenUsesTheMenusNoticesAndEscapeShutsItFirst) {
+    open();
+    profile().PlayerGold = 120;
+    ASSERT_TRUE(click("MAIN_MENU/Garage"));
+    ASSERT_TRUE(click("VEHICLE_MENU/Cockpit"));
+    EXPECT_TRUE(shown("Popups/CustomizationMenu"));
+    EXPECT_EQ(engine::KeyValueStore::shared().getInt("steering_0", 0), 1);
+    ASSERT_TRUE(click("Popups/CustomizationMenu/Panel/Slots/Slot3"));
+    ASSERT_TRUE(click("Popups/CustomizationMenu/Panel/Actions/Buy"));
+    EXPECT_TRUE(shown("Popups/OUT_OF_CASH"));
+    EXPECT_EQ(text("Popups/OUT_OF_CASH/Panel/Shortfall/Amount"), "380");
+    EXPECT_EQ(profile().PlayerGold, 120);
+    tap(engine::Key::ESCAPE);
+    EXPECT_FALSE(shown("Popups/OUT_OF_CASH"));
+    EXPECT_TRUE(shown("Popups/CustomizationMenu"));
+    ASSERT_TRUE(click("Popups/CustomizationMenu/Panel/Slots/Slot6"));
+    ASSERT_TRUE(click("Popups/CustomizationMenu/Panel/Actions/Video"));
+    EXPECT_TRUE(shown("Popups/NO_VIDEO_POPUP"));
+    tap(engine::Key::ESCAPE);
+    tap(engine::Key::ESCAPE);
+    EXPECT_FALSE(shown("Popups/CustomizationMenu"));
+    EXPECT_TRUE(shown("VEHICLE_MENU"));
+}
+
 TEST_F(MenuSceneTest, TheRewardPopupPaysItsGoldWhenItClosesAndTheDisplayCountsUp) {
     MainMenuManager& menu = open();
     const std::int32_t before = profile().PlayerGold;
