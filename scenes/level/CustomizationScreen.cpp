@@ -213,18 +213,20 @@ void buildActions(RectTransform& card, const Clicks& clicks,
                            look, clicks, std::move(run))
                     .owner();
     };
-    SceneObject* buy = action("Buy", {.color = kGold, .iconSprite = "Coin", .caption = "500"},
-                              manager.call(&CustomizationManager::OnSelectOrBuy));
+    const ButtonLook buyLook{.color = kGold, .iconSprite = "Coin", .caption = "500", .hint = {}};
+    const ButtonLook videoLook{
+        .color = kBlue, .iconSprite = "Video", .caption = "Watch", .hint = {}};
+    const ButtonLook useLook{
+        .color = kGreen, .iconSprite = "Check", .caption = "Use it", .hint = {}};
+    SceneObject* buy = action("Buy", buyLook, manager.call(&CustomizationManager::OnSelectOrBuy));
     m.buyBtnText = buy->transform().find("Caption")->owner().getComponent<Text>();
     SceneObject* video =
-        action("Video", {.color = kBlue, .iconSprite = "Video", .caption = "Watch"},
-               manager.call(&CustomizationManager::OnRewardedAdBtn));
-    SceneObject* use =
-        action("Use", {.color = kGreen, .iconSprite = "Check", .caption = "Use it"}, [manager] {
-            if (CustomizationManager* c = manager.get()) {
-                c->OnSelectOrCancel(true);
-            }
-        });
+        action("Video", videoLook, manager.call(&CustomizationManager::OnRewardedAdBtn));
+    SceneObject* use = action("Use", useLook, [manager] {
+        if (CustomizationManager* c = manager.get()) {
+            c->OnSelectOrCancel(true);
+        }
+    });
     m.buyBtn = *buy;
     m.rewardedAdbtn = *video;
     m.selectBtn = *use;
