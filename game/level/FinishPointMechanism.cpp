@@ -2,9 +2,11 @@
 #include "game/level/FinishPointMechanism.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/physics/Collider.h"
 #include "engine/time/Time.h"
+#include "game/core/MConstants.h"
 #include "game/level/FinishLineController.h"
 #include "game/level/HudHooks.h"
 #include "game/level/LevelsManager.h"
@@ -28,14 +30,14 @@ void FinishPointMechanism::onTriggerEnter(engine::Collider& other) {
     if (!car) {
         return;
     }
-    std::erase_if(m_carsOnLine, [](const auto& entry) { return !entry.first; });  // gone cars
+    std::erase_if(m_carsOnLine, [](const CarOnLine& entry) { return !entry.car; });  // gone cars
     auto it = std::find_if(m_carsOnLine.begin(), m_carsOnLine.end(),
-                           [car](const auto& entry) { return entry.first == car; });
+                           [car](const CarOnLine& entry) { return entry.car == car; });
     if (it != m_carsOnLine.end()) {
-        ++it->second;  // another collider of a car already on the line
+        ++it->colliders;  // another collider of a car already on the line
         return;
     }
-    m_carsOnLine.emplace_back(car, 1);
+    m_carsOnLine.push_back({car, 1});
     computerCarOnLine(*car);
 }
 
@@ -46,8 +48,8 @@ void FinishPointMechanism::onTriggerExit(engine::Collider& other) {
     }
     auto* car = other.owner().getComponentInParent<ComputerCarController>(true);
     auto it = std::find_if(m_carsOnLine.begin(), m_carsOnLine.end(),
-                           [car](const auto& entry) { return entry.first == car; });
-    if (car && it != m_carsOnLine.end() && --it->second <= 0) {
+                           [car](const CarOnLine& entry) { return entry.car == car; });
+    if (car && it != m_carsOnLine.end() && --it->colliders <= 0) {
         m_carsOnLine.erase(it);
     }
 }
@@ -74,19 +76,37 @@ void FinishPointMechanism::playerOnLine() {
         return;
     }
     ++levels->PlayerLaps;
-    if (levels->PlayerLaps > levels->currentLevelsNumbersOfLaps) {
-        if (HudHooks* hud = HudHooks::instance) {
-            hud->GameOver();
-        }
+    if (levels->PlayerLaps <= levels->currentLevelsNumbersOfLaps || m_raceDecided) {
+        return;
+    }
+    m_raceDecided = true;
+    if (HudHooks* hud = HudHooks::instance) {
+        hud->GameComplete();  // first over the line after the last lap: a win
     }
 }
 
 void FinishPointMechanism::computerCarOnLine(ComputerCarController& car) {
-    ++car.currentLap;
+    auto it = std::find_if(m_crossings.begin(), m_crossings.end(),
+                           [&car](const CarCrossings& entry) { return entry.car == &car; });
+    if (it == m_crossings.end()) {
+        m_crossings.push_back({&car, 0});
+        it = std::prev(m_crossings.end());
+    }
+    car.currentLap = ++it->crossings;
     const LevelsManager* levels = LevelsManager::instance;
-    if (levels && levels->currentLevelsNumbersOfLaps < car.currentLap) {
-        car.inBrakeZone = true;
-        car.endTime = static_cast<float>(engine::Time::time());
+    if (!levels || car.currentLap <= levels->currentLevelsNumbersOfLaps) {
+        return;
+    }
+    car.inBrakeZone = true;  // its race is run: it slows down off the racing line's pace
+    car.endTime = static_cast<float>(engine::Time::time());
+    if (m_raceDecided) {
+        return;
+    }
+    m_raceDecided = true;
+    MConstants::isPlayerWin = false;
+    if (HudHooks* hud = HudHooks::instance) {
+        hud->noteLossCause(LossCause::OUTRACED);
+        hud->GameOver();
     }
 }
 
