@@ -28,15 +28,27 @@ engine::NavMeshSettings settingsFor(const EnvironmentData& e) {
     return s;
 }
 
-/// The first computer car of `level` that starts off `mesh`, said in words; empty when none.
+/// "<what> <n> <where> the navigation mesh at (x, y, z)".
+std::string offMesh(const std::string& what, std::size_t index, const char* where,
+                    const glm::vec3& p) {
+    std::ostringstream said;
+    said << what << " " << index + 1 << " " << where << " the navigation mesh at (" << p.x << ", "
+         << p.y << ", " << p.z << ")";
+    return said.str();
+}
+
+/// The first computer car of `level` that starts off `mesh`, or the first point of their route
+/// off it, said in words; empty when none.
 std::string carOffMesh(const engine::NavMesh& mesh, const LevelData& level) {
     for (std::size_t i = 0; i < level.computerCars.size(); ++i) {
         const glm::vec3& p = level.computerCars[i].position;
         if (!mesh.nearestPoint(p, kOnMeshReach)) {
-            std::ostringstream said;
-            said << "computer car " << i + 1 << " starts off the navigation mesh at (" << p.x
-                 << ", " << p.y << ", " << p.z << ")";
-            return said.str();
+            return offMesh("computer car", i, "starts off", p);
+        }
+    }
+    for (std::size_t i = 0; i < level.waypoints.points.size(); ++i) {
+        if (!mesh.nearestPoint(level.waypoints.points[i], kOnMeshReach)) {
+            return offMesh("waypoint", i, "lies off", level.waypoints.points[i]);
         }
     }
     return {};
