@@ -14,12 +14,13 @@ namespace game {
 namespace {
 
 constexpr float kKmhPerMs = 3.6f;
-constexpr float kRollingKmh = 1.0f;        // km/h: above this a held car still needs its brakes
-constexpr float kPlanningHorizon = 80.0f;  // m of line ahead looked at when planning speed
-constexpr float kThrottlePerKmh = 0.15f;   // pedal per km/h below the wanted speed
-constexpr float kBrakePerKmh = 0.25f;      // pedal per km/h above it, past the margin
-constexpr float kBrakeMargin = 1.0f;       // km/h over the wanted speed left to engine braking
-constexpr float kCrawlRun = 1.0f;          // m before a stop covered at the crawl speed
+constexpr float kRollingKmh = 1.0f;           // km/h: above this a held car still needs its brakes
+constexpr float kPlanningHorizon = 80.0f;     // m of line ahead looked at when planning speed
+constexpr float kThrottlePerKmh = 0.15f;      // pedal per km/h below the wanted speed
+constexpr float kBrakePerKmh = 0.25f;         // pedal per km/h above it, past the margin
+constexpr float kBrakeMargin = 1.0f;          // km/h over the wanted speed left to engine braking
+constexpr float kCrawlRun = 1.0f;             // m before a stop covered at the crawl speed
+constexpr float kThrottleCutPerSteer = 0.8f;  // throttle given up at full lock
 constexpr float kBrakeLag = 0.4f;  // s the speed takes to follow a falling wish: planned early
 
 glm::vec2 flat(const glm::vec3& v) {
@@ -44,6 +45,9 @@ void Autopilot::start() {
     if (LevelRoute* line = route.get()) {
         m_points = line->points;
         m_arriveRadius = line->arriveRadius;
+        if (line->deceleration > 0.0f) {
+            deceleration = line->deceleration;
+        }
     }
     m_index = 0;
     m_finished = false;
@@ -185,7 +189,9 @@ void Autopilot::drive(platform::VehicleController& car, int direction, float wan
         return;
     }
     const float speed = car.speed() * static_cast<float>(direction);  // km/h the wanted way
-    const float gas = std::clamp((wantedKmh - speed) * kThrottlePerKmh, 0.0f, 1.0f);
+    // Less throttle the harder it steers: a strong car at full throttle out of a bend spins.
+    const float grip = 1.0f - kThrottleCutPerSteer * std::fabs(pedals.steer);
+    const float gas = std::clamp((wantedKmh - speed) * kThrottlePerKmh, 0.0f, grip);
     const float over = speed - wantedKmh - kBrakeMargin;
     const float brake = over > 0.0f ? std::clamp(over * kBrakePerKmh, 0.0f, 1.0f) : 0.0f;
     pedals.throttle = inReverse ? brake : gas;

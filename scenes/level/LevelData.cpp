@@ -861,7 +861,10 @@ LevelData level(const Json& j, const std::string& path, bool modernHurdles) {
 
     const std::string routePath = path + "/route";
     const Json& route = member(j, path, "route");
-    onlyKeys(route, routePath, {"points", "arriveRadius"});
+    onlyKeys(route, routePath, {"points", "arriveRadius", "deceleration"});
+    ifPresent(route, routePath, "deceleration", [&](const Json& v, const std::string& at) {
+        l.routeDeceleration = static_cast<float>(numberIn(v, at, 1.0, 8.0, "m/s²"));
+    });
     ifPresent(route, routePath, "arriveRadius",
               [&](const Json& v, const std::string& at) { l.routeArriveRadius = size(v, at); });
     l.route = list<game::RoutePoint>(route, routePath, "points", routePoint);

@@ -275,6 +275,7 @@ struct LevelData {
 
     std::vector<game::RoutePoint> route;
     float routeArriveRadius = 1.5f;  ///< m
+    float routeDeceleration = 0.0f;  ///< m/s²; 0: the autopilot's own
 
     /// "computerCars": where computer cars start, and what each does; every one must stand on
     /// the level's navigation mesh.
