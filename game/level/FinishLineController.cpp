@@ -1,12 +1,15 @@
 // game/level/FinishLineController.cpp
 #include "game/level/FinishLineController.h"
 
+#include <algorithm>
+
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/time/Time.h"
 #include "game/core/MConstants.h"
 #include "game/level/ExplosionController.h"
 #include "game/level/HudHooks.h"
+#include "game/vehicle/ComputerCarController.h"
 
 namespace game {
 
@@ -52,6 +55,18 @@ bool FinishLineController::validCrossingThisStep() const {
     }
     return m_spent && m_spentFrame == clock().frameCount() &&
            m_spentStep == clock().fixedStepCount();
+}
+
+void FinishLineController::noteCheckerPassed(ComputerCarController& car) {
+    std::erase_if(m_carsPastChecker, [](const auto& c) { return !c; });  // gone cars
+    if (std::find(m_carsPastChecker.begin(), m_carsPastChecker.end(), &car) ==
+        m_carsPastChecker.end()) {
+        m_carsPastChecker.emplace_back(&car);
+    }
+}
+
+bool FinishLineController::spendCheckerPass(ComputerCarController& car) {
+    return std::erase(m_carsPastChecker, &car) > 0;
 }
 
 void FinishLineController::onTriggerEnter(engine::Collider& other) {

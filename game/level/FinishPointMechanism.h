@@ -5,8 +5,11 @@
 // the race: whoever first crosses the line after the level's laps wins it. The player finishing
 // first wins the level; a computer car finishing first loses it at once.
 //
-// Every racer counts the same way: its crossings of the line, the first one (from the grid
-// behind the line) included, so a race of two laps is won on the third crossing by anyone.
+// Every racer counts the same way: its crossings of the line after the checker, the first one
+// (from the grid behind the line) included, so a race of two laps is won on the third crossing
+// by anyone. A computer car's crossing also asks that it drove forwards over the checker and
+// has been round half its route since its last one: one that backs up to get free and comes
+// again counts no lap.
 #pragma once
 
 #include <cstdint>
@@ -30,6 +33,8 @@ private:
     void playerOnChecker();
     void playerOnLine();
     void computerCarOnLine(ComputerCarController& car);
+    bool drivesForwards(const ComputerCarController& car) const;
+    static bool wentRound(const ComputerCarController& car, std::int32_t waypointsAtCrossing);
 
     struct CarOnLine {
         engine::Ref<ComputerCarController> car;
@@ -38,6 +43,7 @@ private:
     struct CarCrossings {
         engine::Ref<ComputerCarController> car;
         std::int32_t crossings = 0;
+        std::int32_t waypointsAtCrossing = 0;  // its totalWaypointPassed at the last one
     };
 
     std::vector<CarOnLine> m_carsOnLine;

@@ -18,6 +18,7 @@
 #include "game/level/LevelsManager.h"
 #include "game/ui/ClassWideState.h"
 #include "game/vehicle/ComputerCarController.h"
+#include "game/vehicle/WaypointsContainer.h"
 #include "tests/game/level/PlayerCarProbe.h"
 
 namespace {
@@ -251,25 +252,69 @@ TEST_P(LapRace, AComputerCarCountsOneLapPerCrossingAndBrakesAfterTheLast) {
     EXPECT_EQ(levels->PlayerLaps, 0);
 }
 
+/// Puts `who` at z `z` rolling forwards at 1 m/s, as a car coming along the track.
+void rollInAt(test::PlayerCarProbe& who, float x, float z) {
+    who.moveTo({x, 0.0f, z});
+    who.body->setVelocity({0.0f, 0.0f, 1.0f});
+}
+
 TEST_P(LapRace, AComputerCarTeleportedOntoTheLineCountsOnce) {
     ComputerCar rival(scene, {20.0f, 0.0f, -50.0f});
     scene.runFrames(1);
-    rival.probe.moveTo({0.0f, 0.0f, kLineZ});
+    rollInAt(rival.probe, 0.0f, kCheckerZ);
+    scene.runFrames(2);
+    rollInAt(rival.probe, 0.0f, kLineZ);
     scene.runFrames(3);
     EXPECT_EQ(rival.driver->currentLap, 1);
     rival.probe.park();
     scene.runFrames(2);
-    rival.probe.moveTo({0.0f, 0.0f, kLineZ});
+    rollInAt(rival.probe, 0.0f, kLineZ);
     scene.runFrames(2);
-    EXPECT_EQ(rival.driver->currentLap, 2) << "leaving and coming back is another crossing";
+    EXPECT_EQ(rival.driver->currentLap, 1) << "back onto the line without the checker: no lap";
+    rival.probe.park();
+    scene.runFrames(2);
+    rival.probe.moveTo({0.0f, 0.0f, kCheckerZ});
+    rival.probe.body->setVelocity({0.0f, 0.0f, -1.0f});
+    scene.runFrames(2);
+    rollInAt(rival.probe, 0.0f, kLineZ);
+    scene.runFrames(2);
+    EXPECT_EQ(rival.driver->currentLap, 1) << "backing over the checker validates nothing";
+    rival.probe.park();
+    scene.runFrames(2);
+    rollInAt(rival.probe, 0.0f, kCheckerZ);
+    scene.runFrames(2);
+    rollInAt(rival.probe, 0.0f, kLineZ);
+    scene.runFrames(2);
+    EXPECT_EQ(rival.driver->currentLap, 2) << "forwards through the checker again: a crossing";
+}
+
+TEST_P(LapRace, AComputerCarThatBacksUpAndComesAgainCountsNoLapUntilItHasBeenRound) {
+    game::WaypointsContainer& route = scene.add<game::WaypointsContainer>("Route");
+    for (int i = 0; i < 6; ++i) {
+        route.waypoints.emplace_back(&scene.addObject("Waypoint"));
+    }
+    ComputerCar rival(scene, {20.0f, 0.0f, -50.0f});
+    rival.driver->waypointsContainer = route;
+    scene.runFrames(1);
+    lap(rival.probe);
+    ASSERT_EQ(rival.driver->currentLap, 1);
+    rival.driver->totalWaypointPassed = 2;  // backed up behind the checker, two points on
+    lap(rival.probe);
+    EXPECT_EQ(rival.driver->currentLap, 1);
+    rival.driver->totalWaypointPassed = 6;  // round the route
+    lap(rival.probe);
+    EXPECT_EQ(rival.driver->currentLap, 2);
 }
 
 TEST_P(LapRace, TwoComputerCarsOnTheLineTogetherCountOneLapEach) {
     ComputerCar a(scene, {20.0f, 0.0f, -50.0f});
     ComputerCar b(scene, {-20.0f, 0.0f, -50.0f});
     scene.runFrames(1);
-    a.probe.moveTo({-3.0f, 0.0f, kLineZ});
-    b.probe.moveTo({3.0f, 0.0f, kLineZ});
+    rollInAt(a.probe, -3.0f, kCheckerZ);
+    rollInAt(b.probe, 3.0f, kCheckerZ);
+    scene.runFrames(2);
+    rollInAt(a.probe, -3.0f, kLineZ);
+    rollInAt(b.probe, 3.0f, kLineZ);
     scene.runFrames(2);
     EXPECT_EQ(a.driver->currentLap, 1);
     EXPECT_EQ(b.driver->currentLap, 1);
