@@ -48,6 +48,7 @@
 #include "platform/vehicle/ChaseCamera.h"
 #include "platform/vehicle/VehicleCatalog.h"
 #include "scenes/common/NoticeBanner.h"
+#include "scenes/level/LevelComputerCars.h"
 #include "scenes/level/LevelData.h"
 #include "scenes/level/LevelHud.h"
 #include "scenes/level/LevelLook.h"
@@ -185,10 +186,12 @@ game::Level& buildLevel(const LevelData& data, int number, SceneObject& parent,
     buildAreas(data, props, looks, objects);
     buildTriggers(data, props, objects);
     pieces::buildBrakeZones(data.brakeZones, root);
+    buildLevelComputerCars(data, root);
 
     root.addComponent<game::LevelRoute>([&](game::LevelRoute& r) {
         r.points = data.route;
         r.arriveRadius = data.routeArriveRadius;
+        r.deceleration = data.routeDeceleration;
     });
     return root.addComponent<game::Level>([&](game::Level& l) {
         l.LastKnownPosition = start;
