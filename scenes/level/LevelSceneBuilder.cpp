@@ -4,6 +4,7 @@
 // [SECTION] The scene
 #include "scenes/level/LevelSceneBuilder.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -305,6 +306,10 @@ LevelHudOptions hudOptionsFor(const LevelData* inPlay) {
         hud.missionTitle = inPlay->title;
         hud.timeLimit = inPlay->isTimedMission ? inPlay->time : 0.0f;
         hud.survival = inPlay->isSurvivalMission;
+        hud.raceLaps = inPlay->raceLines.empty() ? 0 : inPlay->raceLines.front().laps;
+        hud.chase =
+            std::any_of(inPlay->computerCars.begin(), inPlay->computerCars.end(),
+                        [](const ComputerCarData& c) { return c.role == ComputerCarRole::CHASER; });
     }
     return hud;
 }
