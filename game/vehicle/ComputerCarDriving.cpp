@@ -21,7 +21,8 @@ int chosenGear(int currentGear, int totalGears, float speed, std::span<const flo
 }
 
 void checkStuck(StuckState& state, float speed, float forwardVelocity, float stepTime) {
-    if (speed <= kStuckSpeed && forwardVelocity < kStuckForwardSpeed) {
+    // Backing up, the clock runs whatever the speed: it backs up for two seconds at most.
+    if (state.reversing || (speed <= kStuckSpeed && forwardVelocity < kStuckForwardSpeed)) {
         state.resetTime += stepTime;
     }
     if (state.resetTime >= kReverseAfter) {

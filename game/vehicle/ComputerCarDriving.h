@@ -35,7 +35,8 @@ inline constexpr float kReverseUntil = 6.0f;       ///< s stuck at which it driv
 inline constexpr float kFreeSpeed = 25.0f;         ///< this fast, it is free at once
 
 /// One physics step of the check: `speed` in the car's unit, `forwardVelocity` in m/s along the
-/// car's forward, `stepTime` in s.
+/// car's forward, `stepTime` in s. Stuck for kReverseAfter, the car backs up until it has been
+/// stuck for kReverseUntil or reaches kFreeSpeed, whichever comes first.
 void checkStuck(StuckState& state, float speed, float forwardVelocity, float stepTime);
 
 /// [SECTION] Feeler rays

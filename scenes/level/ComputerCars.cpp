@@ -36,8 +36,9 @@ constexpr float kRestCompression = 0.5f;  // of the travel
 constexpr float kWheelMass = 16.0f;       // kg
 
 // Six gears: each is left upwards at its speed (speed unit), and gives a share of the full torque
-// that falls gear by gear as a real box's ratios do, then fades past its top so the next takes
-// over. The top gear fades out near speed 200 (240 km/h), far above any race's pace.
+// that falls gear by gear as a real box's ratios do, strongest mid-band and still strong at its
+// change up, then fading past it. The top gear fades out near speed 200 (240 km/h), far above any
+// race's pace.
 constexpr std::array<float, 6> kGearSpeeds{25.0f, 45.0f, 65.0f, 85.0f, 110.0f, 140.0f};
 constexpr std::array<float, 6> kGearPull{1.0f, 0.8f, 0.66f, 0.56f, 0.48f, 0.42f};
 
@@ -45,8 +46,10 @@ std::vector<game::TorqueCurve> torqueCurves() {
     std::vector<game::TorqueCurve> curves;
     for (std::size_t g = 0; g < kGearSpeeds.size(); ++g) {
         const float top = kGearSpeeds[g];
-        curves.push_back(game::TorqueCurve{
-            {{0.0f, kGearPull[g] * 0.8f}, {top * 0.5f, kGearPull[g]}, {top * 1.45f, 0.0f}}});
+        curves.push_back(game::TorqueCurve{{{0.0f, kGearPull[g] * 0.8f},
+                                            {top * 0.5f, kGearPull[g]},
+                                            {top * 1.1f, kGearPull[g] * 0.9f},
+                                            {top * 1.45f, 0.0f}}});
     }
     return curves;
 }
