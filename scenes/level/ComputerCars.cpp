@@ -18,7 +18,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/vehicle/ComputerCarController.h"
 #include "game/vehicle/SkidWheel.h"
-#include "game/vehicle/VehicleLayers.h"
 #include "game/vehicle/WaypointsContainer.h"
 
 namespace scenes {
@@ -98,14 +97,12 @@ engine::WheelCollider& addWheel(SceneObject& parent, const char* name,
 void addBody(SceneObject& root, const content::CarShape& shape) {
     SceneObject& body = SceneObject::create("Body", &root);
     body.setTag("AICarCollider");  // the race line counts its laps by this one box
-    body.setLayer(game::kMovingObstacleLayer);
     body.addComponent<engine::BoxCollider>([&](engine::BoxCollider& b) {
         b.size = {shape.width, shape.height, shape.length};
         b.center = {0.0f, shape.groundClearance + shape.height * 0.5f, 0.0f};
         b.friction = 0.5f;
     });
     SceneObject& cabin = SceneObject::create("Cabin", &root);
-    cabin.setLayer(game::kMovingObstacleLayer);
     const float meanLength = shape.cabinLength * (1.0f + shape.cabinTopTaper) * 0.5f;
     cabin.addComponent<engine::BoxCollider>([&](engine::BoxCollider& b) {
         b.size = {shape.width * 0.9f, shape.cabinHeight, meanLength};
@@ -116,7 +113,6 @@ void addBody(SceneObject& root, const content::CarShape& shape) {
 }
 
 void fillDriving(game::ComputerCarController& c, const ComputerCarSettings& settings) {
-    c.obstacleLayers = game::kMovingObstacleMask;
     c.nextWaypointPassRadius = settings.passRadius;
     c._wheelTypeChoise = game::WheelType::FWD;
     c.engineTorqueCurve = torqueCurves();

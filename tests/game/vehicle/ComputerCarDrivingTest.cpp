@@ -122,6 +122,7 @@ TEST(ComputerCarFeelers, NearerHitsSteerHarderAwayAndStrongOnesTakeOver) {
 TEST(ComputerCarCorners, SpeedAllowsBrakingToEachCornerAhead) {
     const game::CornerPlan plan{24.0f, 4.0f};  // 8 m/s at a right angle, braking at 4 m/s²
     const glm::vec3 from{0.0f};
+    const glm::vec3 ahead{0.0f, 0.0f, 1.0f};  // heading along +Z
     struct Case {
         const char* why;
         std::vector<glm::vec3> path;
@@ -129,7 +130,8 @@ TEST(ComputerCarCorners, SpeedAllowsBrakingToEachCornerAhead) {
     };
     const Case cases[] = {
         {"straight on: the top speed", {{0, 0, 50}, {0, 0, 100}}, 90.0f},
-        {"a right angle here: the corner speed", {{0, 0, 0.01f}, {30, 0, 0.01f}}, 24.0f},
+        {"a right turn to make now: the corner speed", {{30, 0, 0}}, 24.0f},
+        {"a turn round to make now is slower still", {{0, 0, -30}}, 17.0f},
         // sqrt(8² + 2 x 4 x 20) m/s = 14.97 m/s
         {"a right angle 20 m ahead: what brakes to it in time", {{0, 0, 20}, {30, 0, 20}}, 44.9f},
         {"a hairpin 20 m ahead is slower", {{0, 0, 20}, {4, 0, 0}}, 41.8f},
@@ -140,7 +142,7 @@ TEST(ComputerCarCorners, SpeedAllowsBrakingToEachCornerAhead) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
-        EXPECT_NEAR(game::speedForCorners(from, c.path, plan, 90.0f), c.expected, 0.2f);
+        EXPECT_NEAR(game::speedForCorners(from, ahead, c.path, plan, 90.0f), c.expected, 0.2f);
     }
 }
 
