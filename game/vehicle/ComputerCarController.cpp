@@ -40,28 +40,48 @@ constexpr float kRightingSpeed = 5.0f;           // at most this slow a tipped c
 constexpr float kTippedUp = 0.5f;    // cos 60 degrees: its up this far from the world's is tipped
 constexpr float kCrashSpeed = 5.0f;  // m/s of impact under which nothing crunches
 constexpr float kSoundMinDistance = 5.0f;  // m
+constexpr float kOverLimitBrake = 4.0f;    // full brake a quarter over its limit
+constexpr float kPathSteerGain = 2.0f;
+constexpr float kMostTurnAhead = 2.0f;  // turning round starts at most two radii before
 
-// m the driver aims outside each corner of its path, and m from a corner at which it heads for
-// the next: the car's middle passes the corner wide enough for its front to clear it.
+// m the driver aims outside each corner of its path until it is past the corner: the car's
+// middle passes it wide enough for its front to clear what the corner turns round.
 constexpr float kCornerClearance = 1.5f;
-constexpr float kCornerReach = 3.0f;
+
+glm::vec2 flat(const glm::vec3& v) {
+    return {v.x, v.z};
+}
 
 /// Where to aim instead of `corner`, relative to it: out of the turn that the way from `from`
 /// through `corner` to `next` makes, nothing where it runs straight on.
 glm::vec3 wideOfCorner(const glm::vec3& from, const glm::vec3& corner, const glm::vec3& next) {
-    glm::vec3 in = corner - from;
-    glm::vec3 out = next - corner;
-    in.y = 0.0f;
-    out.y = 0.0f;
+    const glm::vec2 in = flat(corner) - flat(from);
+    const glm::vec2 out = flat(next) - flat(corner);
     if (glm::length(in) < 1e-3f || glm::length(out) < 1e-3f) {
         return glm::vec3(0.0f);
     }
-    const glm::vec3 inside = glm::normalize(out) - glm::normalize(in);
-    const float turn = glm::length(inside);  // 0 straight on, 2 turning right back
-    if (turn < 0.1f) {
+    const glm::vec2 inside = glm::normalize(out) - glm::normalize(in);
+    // 0 straight on, 2 turning right back. Even a slight turn wraps the corner of something the
+    // path passes close by.
+    const float turn = glm::length(inside);
+    if (turn < 0.02f) {
         return glm::vec3(0.0f);
     }
-    return -inside / turn * kCornerClearance;
+    const glm::vec2 wide = -inside / turn * kCornerClearance;
+    return {wide.x, 0.0f, wide.y};
+}
+
+/// Whether `position` has gone past `corner` of the way from `from` to `next`: beyond the line
+/// through the corner that halves the turn.
+bool pastCorner(const glm::vec3& position, const glm::vec3& from, const glm::vec3& corner,
+                const glm::vec3& next) {
+    const glm::vec2 in = flat(corner) - flat(from);
+    const glm::vec2 out = flat(next) - flat(corner);
+    glm::vec2 onwards = glm::length(out) > 1e-3f ? glm::normalize(out) : glm::vec2(0.0f);
+    if (glm::length(in) > 1e-3f && glm::length(onwards + glm::normalize(in)) > 0.1f) {
+        onwards = glm::normalize(onwards + glm::normalize(in));
+    }
+    return glm::dot(flat(position) - flat(corner), onwards) > 0.0f;
 }
 
 float lerp(float a, float b, float t) {
@@ -114,6 +134,11 @@ void ComputerCarController::start() {
         rigid->maxAngularVelocity = kMaxAngularVelocity;
     }
     defsteerAngle = steerAngle;
+    if (FrontLeftWheelCollider && RearLeftWheelCollider) {
+        m_wheelbase = std::fabs(
+            transform().inverseTransformPoint(FrontLeftWheelCollider->transform().position()).z -
+            transform().inverseTransformPoint(RearLeftWheelCollider->transform().position()).z);
+    }
 }
 
 void ComputerCarController::onEnable() {
@@ -150,10 +175,7 @@ void ComputerCarController::makeSmoke() {
 void ComputerCarController::makeNavigator() {
     engine::SceneObject& object = engine::SceneObject::create("Navigator", &owner());
     navigatorObject = object;
-    navigator = object.addComponent<engine::NavAgent>([](engine::NavAgent& a) {
-        a.speed = 1.0f;
-        a.cornerRadius = kCornerReach;
-    });
+    navigator = object.addComponent<engine::NavAgent>([](engine::NavAgent& a) { a.speed = 1.0f; });
 }
 
 void ComputerCarController::applyCentreOfMass() {
@@ -293,29 +315,32 @@ void ComputerCarController::navigationStep() {
     navigator->setDestination(*goal);
     const glm::vec3 d = transform().inverseTransformDirection(wayToGo(*goal));
 
+    // The path's steering: twice the sine of the angle to the way to go, full lock towards it
+    // when it lies behind; once the sine alone steered too late to stay on a road round a turn.
+    const float path = d.z < 0.0f ? (d.x < 0.0f ? -1.0f : 1.0f) : kPathSteerGain * d.x;
     float steer = 0.0f;
     if (reversing) {
-        steer = newInputSteer - d.x;
+        steer = newInputSteer - path;
     } else if (ignoreWaypointNow) {
         steer = newInputSteer;
     } else {
-        steer = d.x + newInputSteer;
+        steer = path + newInputSteer;
     }
     steerInput = std::clamp(steer, -1.0f, 1.0f);
 
-    // The corners ahead set a limit of their own, obeyed as a brake zone is.
-    const float limit = speedForCorners(transform().position(), pathAhead(), cornerPlan, topSpeed);
-    PedalInputs in{speed,         steerInput,  {d.x, d.z},
-                   newInputSteer, inBrakeZone, maximumSpeedInBrakeZone};
-    if (inBrakeZone) {
-        in.maximumSpeedInBrakeZone = std::min(maximumSpeedInBrakeZone, limit);
-    } else if (speed > limit) {
-        in.inBrakeZone = true;
-        in.maximumSpeedInBrakeZone = limit;
-    }
-    const Pedals pedals = driverPedals(in);
+    const Pedals pedals = driverPedals(
+        {speed, steerInput, {d.x, d.z}, newInputSteer, inBrakeZone, maximumSpeedInBrakeZone});
     brakeInput = pedals.brakeInput;
     motorInput = pedals.motorInput;
+    // Over the speed its settings and the turns ahead allow, it lets go of the throttle and
+    // brakes harder the further over it is.
+    const float limit = speedForCorners(transform().position(), transform().forward(), pathAhead(),
+                                        cornerPlan, topSpeed);
+    if (speed > limit) {
+        motorInput = 0.0f;
+        brakeInput =
+            std::max(brakeInput, std::clamp((speed / limit - 1.0f) * kOverLimitBrake, 0.0f, 1.0f));
+    }
 
     if (hasRoute) {
         passWaypoint();
@@ -324,14 +349,18 @@ void ComputerCarController::navigationStep() {
 
 glm::vec3 ComputerCarController::wayToGo(const glm::vec3& goal) {
     const glm::vec3 position = transform().position();
-    const std::vector<glm::vec3> corners = navigator->corners();
-    glm::vec3 aim = goal;  // no path (no mesh, or the goal is off it): straight there
-    if (corners.size() >= 2) {
-        // The path's corners hug what they turn round: aim wide of one so the car's front
-        // corner clears it.
-        aim = corners[0] + wideOfCorner(position, corners[0], corners[1]);
-    } else if (!corners.empty()) {
-        aim = corners[0];
+    const std::vector<glm::vec3> ahead = navigator->corners();
+    const std::vector<glm::vec3>& whole = navigator->path().corners;
+    // The corner before the first one ahead: where the way into it comes from.
+    glm::vec3 from =
+        whole.size() > ahead.size() ? whole[whole.size() - ahead.size() - 1] : position;
+    glm::vec3 aim = ahead.empty() ? goal : ahead.back();  // no path: straight to the goal
+    for (std::size_t i = 0; i + 1 < ahead.size(); ++i) {
+        if (!pastCorner(position, from, ahead[i], ahead[i + 1])) {
+            aim = ahead[i] + wideOfCorner(from, ahead[i], ahead[i + 1]);
+            break;
+        }
+        from = ahead[i];
     }
     glm::vec3 way = aim - position;
     way.y = 0.0f;
@@ -345,7 +374,7 @@ void ComputerCarController::passWaypoint() {
         return;
     }
     const glm::vec3 r = transform().inverseTransformPoint(points[index]->transform().position());
-    if (glm::length(r) >= static_cast<float>(nextWaypointPassRadius)) {
+    if (glm::length(r) >= passReach(index)) {
         return;
     }
     ++currentWaypoint;
@@ -354,6 +383,27 @@ void ComputerCarController::passWaypoint() {
         currentWaypoint = 0;
         ++lap;
     }
+}
+
+float ComputerCarController::passReach(std::size_t index) const {
+    const auto& points = waypointsContainer->waypoints;
+    const float least = static_cast<float>(nextWaypointPassRadius);
+    const engine::Ref<engine::SceneObject>& next = points[(index + 1) % points.size()];
+    const glm::vec3 at = points[index]->transform().position();
+    if (!next || steerAngle <= 0.0f) {
+        return least;
+    }
+    // A car turning at full lock on a circle of radius R starts a turn of angle t a distance
+    // R tan(t / 2) before its corner: a sharp turn is begun that much before the waypoint.
+    const glm::vec2 in = flat(at) - flat(transform().position());
+    const glm::vec2 out = flat(next->transform().position()) - flat(at);
+    if (glm::length(in) < 1e-3f || glm::length(out) < 1e-3f) {
+        return least;
+    }
+    const float turn =
+        std::acos(std::clamp(glm::dot(glm::normalize(in), glm::normalize(out)), -1.0f, 1.0f));
+    const float radius = m_wheelbase / std::tan(glm::radians(steerAngle));
+    return std::max(least, radius * std::min(std::tan(turn * 0.5f), kMostTurnAhead));
 }
 
 std::vector<glm::vec3> ComputerCarController::pathAhead() {
@@ -406,7 +456,9 @@ std::optional<float> ComputerCarController::feelerHit(const glm::vec3& origin,
     if (length <= 0.0f) {
         return std::nullopt;
     }
-    // The ray starts inside the car: past each of the car's own colliders it looks on.
+    // The ray starts inside the car: past each of the car's own colliders it looks on. What
+    // stands still (walls, kerbs, posts) is the path's business: only what is on a body, moving
+    // or able to, counts.
     const engine::Transform* self = &owner().transform().root();
     float travelled = 0.0f;
     for (int i = 0; i < 4 && travelled < length; ++i) {
@@ -418,7 +470,7 @@ std::optional<float> ComputerCarController::feelerHit(const glm::vec3& origin,
         }
         travelled += hit->distance;
         if (&hit->collider->transform().root() != self) {
-            return travelled;
+            return hit->rigidbody ? std::optional(travelled) : std::nullopt;
         }
         travelled += 0.05f;
     }

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -55,10 +56,12 @@ public:
     std::vector<engine::Ref<engine::WheelCollider>> allWheelColliders;
     float antiRoll = 10000.0f;                           ///< N per unit of travel difference
     engine::Ref<WaypointsContainer> waypointsContainer;  ///< the scene's one when unset
-    std::uint32_t obstacleLayers = engine::Physics::kDefaultRaycastLayers;  ///< feeler rays hit
-    std::int32_t wideRayLength = 20;                                        ///< m
-    std::int32_t tightRayLength = 20;                                       ///< m
-    std::int32_t sideRayLength = 3;                                         ///< m
+    /// What the feeler rays may touch; of that they feel only colliders on a body (cars, crates,
+    /// moving hurdles): the path keeps the car off everything static.
+    std::uint32_t obstacleLayers = engine::Physics::kDefaultRaycastLayers;
+    std::int32_t wideRayLength = 20;           ///< m
+    std::int32_t tightRayLength = 20;          ///< m
+    std::int32_t sideRayLength = 3;            ///< m
     engine::Ref<engine::SceneObject> COM;      ///< centre-of-mass marker, in the car's frame
     std::int32_t nextWaypointPassRadius = 20;  ///< m from a waypoint at which it counts passed
     WheelType _wheelTypeChoise = WheelType::FWD;
@@ -151,6 +154,9 @@ private:
     /// The unit direction, flat, the driver steers along towards `goal` this step.
     glm::vec3 wayToGo(const glm::vec3& goal);
     void passWaypoint();
+    /// m from waypoint `index` at which it counts as passed: the pass radius, or further when the
+    /// turn there is too sharp to begin any later.
+    float passReach(std::size_t index) const;
     std::vector<glm::vec3> pathAhead();
     std::optional<float> feelerHit(const glm::vec3& origin, const glm::vec3& direction,
                                    float length) const;
@@ -161,6 +167,7 @@ private:
     std::array<engine::WheelCollider*, 4> fourWheels() const;
 
     bool m_routeFaultLogged = false;
+    float m_wheelbase = 2.6f;  // m between the axles, measured before the first frame
 };
 
 }  // namespace game

@@ -21,7 +21,8 @@ int chosenGear(int currentGear, int totalGears, float speed, std::span<const flo
 }
 
 void checkStuck(StuckState& state, float speed, float forwardVelocity, float stepTime) {
-    if (speed <= kStuckSpeed && forwardVelocity < kStuckForwardSpeed) {
+    // Backing up, the clock runs whatever the speed: it backs up for two seconds at most.
+    if (state.reversing || (speed <= kStuckSpeed && forwardVelocity < kStuckForwardSpeed)) {
         state.resetTime += stepTime;
     }
     if (state.resetTime >= kReverseAfter) {
@@ -71,25 +72,29 @@ float cornerSpeed(float degrees, const CornerPlan& plan, float topSpeed) {
 
 }  // namespace
 
-float speedForCorners(const glm::vec3& position, std::span<const glm::vec3> path,
-                      const CornerPlan& plan, float topSpeed) {
+float speedForCorners(const glm::vec3& position, const glm::vec3& heading,
+                      std::span<const glm::vec3> path, const CornerPlan& plan, float topSpeed) {
     float limit = topSpeed;
     glm::vec2 from = flat(position);
-    float distance = 0.0f;  // m along the path to the corner looked at
-    for (std::size_t i = 0; i + 1 < path.size(); ++i) {
-        const glm::vec2 corner = flat(path[i]);
-        const glm::vec2 in = corner - from;
-        const glm::vec2 out = flat(path[i + 1]) - corner;
-        distance += glm::length(in);
-        from = corner;
-        if (glm::length(in) < 1e-3f || glm::length(out) < 1e-3f) {
+    glm::vec2 before = flat(heading);  // the way the car goes into the next turn
+    float distance = 0.0f;             // m along the path to that turn
+    for (const glm::vec3& point : path) {
+        const glm::vec2 leg = flat(point) - from;
+        const float length = glm::length(leg);
+        if (length < 1e-3f) {
             continue;
         }
-        const float cosine = glm::dot(glm::normalize(in), glm::normalize(out));
-        const float degrees = glm::degrees(std::acos(std::clamp(cosine, -1.0f, 1.0f)));
-        const float atCorner = cornerSpeed(degrees, plan, topSpeed) / kUnitsPerMetrePerSecond;
-        const float now = std::sqrt(atCorner * atCorner + 2.0f * plan.deceleration * distance);
-        limit = std::min(limit, now * kUnitsPerMetrePerSecond);
+        const glm::vec2 after = leg / length;
+        if (glm::length(before) > 1e-3f) {
+            const float cosine = glm::dot(glm::normalize(before), after);
+            const float degrees = glm::degrees(std::acos(std::clamp(cosine, -1.0f, 1.0f)));
+            const float atTurn = cornerSpeed(degrees, plan, topSpeed) / kUnitsPerMetrePerSecond;
+            const float now = std::sqrt(atTurn * atTurn + 2.0f * plan.deceleration * distance);
+            limit = std::min(limit, now * kUnitsPerMetrePerSecond);
+        }
+        distance += length;
+        from = flat(point);
+        before = after;
     }
     return limit;
 }

@@ -35,7 +35,8 @@ inline constexpr float kReverseUntil = 6.0f;       ///< s stuck at which it driv
 inline constexpr float kFreeSpeed = 25.0f;         ///< this fast, it is free at once
 
 /// One physics step of the check: `speed` in the car's unit, `forwardVelocity` in m/s along the
-/// car's forward, `stepTime` in s.
+/// car's forward, `stepTime` in s. Stuck for kReverseAfter, the car backs up until it has been
+/// stuck for kReverseUntil or reaches kFreeSpeed, whichever comes first.
 void checkStuck(StuckState& state, float speed, float forwardVelocity, float stepTime);
 
 /// [SECTION] Feeler rays
@@ -62,10 +63,11 @@ struct CornerPlan {
     float deceleration = 4.0f;  ///< m/s² the car counts on braking with
 };
 
-/// The fastest the car may go at `position` so that, braking at the plan's deceleration, it
-/// takes each corner of `path` (the points still ahead, in order) at that corner's speed; at
-/// most `topSpeed`. A corner's speed grows with how little the way turns there.
-float speedForCorners(const glm::vec3& position, std::span<const glm::vec3> path,
-                      const CornerPlan& plan, float topSpeed);
+/// The fastest the car may go at `position`, heading along `heading` (flat), so that, braking
+/// at the plan's deceleration, it takes each turn ahead at that turn's speed: the turn from its
+/// heading onto the way to the first point of `path` (the points still ahead, in order), and the
+/// turn at each point. At most `topSpeed`. A turn's speed grows the less the way turns there.
+float speedForCorners(const glm::vec3& position, const glm::vec3& heading,
+                      std::span<const glm::vec3> path, const CornerPlan& plan, float topSpeed);
 
 }  // namespace game

@@ -18,7 +18,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/vehicle/ComputerCarController.h"
 #include "game/vehicle/SkidWheel.h"
-#include "game/vehicle/VehicleLayers.h"
 #include "game/vehicle/WaypointsContainer.h"
 
 namespace scenes {
@@ -36,8 +35,9 @@ constexpr float kRestCompression = 0.5f;  // of the travel
 constexpr float kWheelMass = 16.0f;       // kg
 
 // Six gears: each is left upwards at its speed (speed unit), and gives a share of the full torque
-// that falls gear by gear as a real box's ratios do, then fades past its top so the next takes
-// over. The top gear fades out near speed 200 (240 km/h), far above any race's pace.
+// that falls gear by gear as a real box's ratios do, strongest mid-band and still strong at its
+// change up, then fading past it. The top gear fades out near speed 200 (240 km/h), far above any
+// race's pace.
 constexpr std::array<float, 6> kGearSpeeds{25.0f, 45.0f, 65.0f, 85.0f, 110.0f, 140.0f};
 constexpr std::array<float, 6> kGearPull{1.0f, 0.8f, 0.66f, 0.56f, 0.48f, 0.42f};
 
@@ -45,8 +45,10 @@ std::vector<game::TorqueCurve> torqueCurves() {
     std::vector<game::TorqueCurve> curves;
     for (std::size_t g = 0; g < kGearSpeeds.size(); ++g) {
         const float top = kGearSpeeds[g];
-        curves.push_back(game::TorqueCurve{
-            {{0.0f, kGearPull[g] * 0.8f}, {top * 0.5f, kGearPull[g]}, {top * 1.45f, 0.0f}}});
+        curves.push_back(game::TorqueCurve{{{0.0f, kGearPull[g] * 0.8f},
+                                            {top * 0.5f, kGearPull[g]},
+                                            {top * 1.1f, kGearPull[g] * 0.9f},
+                                            {top * 1.45f, 0.0f}}});
     }
     return curves;
 }
@@ -95,14 +97,12 @@ engine::WheelCollider& addWheel(SceneObject& parent, const char* name,
 void addBody(SceneObject& root, const content::CarShape& shape) {
     SceneObject& body = SceneObject::create("Body", &root);
     body.setTag("AICarCollider");  // the race line counts its laps by this one box
-    body.setLayer(game::kMovingObstacleLayer);
     body.addComponent<engine::BoxCollider>([&](engine::BoxCollider& b) {
         b.size = {shape.width, shape.height, shape.length};
         b.center = {0.0f, shape.groundClearance + shape.height * 0.5f, 0.0f};
         b.friction = 0.5f;
     });
     SceneObject& cabin = SceneObject::create("Cabin", &root);
-    cabin.setLayer(game::kMovingObstacleLayer);
     const float meanLength = shape.cabinLength * (1.0f + shape.cabinTopTaper) * 0.5f;
     cabin.addComponent<engine::BoxCollider>([&](engine::BoxCollider& b) {
         b.size = {shape.width * 0.9f, shape.cabinHeight, meanLength};
@@ -113,7 +113,6 @@ void addBody(SceneObject& root, const content::CarShape& shape) {
 }
 
 void fillDriving(game::ComputerCarController& c, const ComputerCarSettings& settings) {
-    c.obstacleLayers = game::kMovingObstacleMask;
     c.nextWaypointPassRadius = settings.passRadius;
     c._wheelTypeChoise = game::WheelType::FWD;
     c.engineTorqueCurve = torqueCurves();

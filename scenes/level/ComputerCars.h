@@ -3,8 +3,8 @@
 // with its painted model (the chassis that leans), engine, skid and crash sounds, smoke and skid
 // marks on each wheel, and its path agent. The race sets its pace through the settings.
 //   <root>       RigidBody, ComputerCarController
-//     Body       the lower body's box, tagged "AICarCollider", on game::kMovingObstacleLayer
-//     Cabin      the cabin's box, same layer
+//     Body       the lower body's box, tagged "AICarCollider"
+//     Cabin      the cabin's box
 //     COM        the centre-of-mass marker
 //     Wheels/FrontLeft, FrontRight, RearLeft, RearRight   WheelCollider and SkidWheel each
 //     Model      the painted car
@@ -35,7 +35,7 @@ struct ComputerCarSettings {
     float brakeScale = 1.0f;      ///< times 1000 N·m per wheel
     float grip = 1.0f;            ///< tyre grip, 1 an ordinary road tyre
     float steerAngle = 25.0f;     ///< degrees of lock standing, narrowing to 10 at speed 80
-    std::int32_t passRadius = 8;  ///< m from a waypoint at which it heads for the next
+    std::int32_t passRadius = 5;  ///< m from a waypoint at which it heads for the next
 };
 
 /// A computer car standing at `start`, painted `bodyColor` (sRGB), following `route` (the

@@ -20,8 +20,13 @@ namespace {
 /// may sit up to a car's height over the ground.
 constexpr glm::vec3 kOnMeshReach{0.5f, 1.5f, 0.5f};
 
+/// m a computer car's middle keeps from walls, posts and kerbs: half its width and the swing of
+/// its front corner as it turns past them.
+constexpr float kCarClearance = 1.5f;
+
 engine::NavMeshSettings settingsFor(const EnvironmentData& e) {
     engine::NavMeshSettings s;
+    s.agentRadius = kCarClearance;
     const glm::vec2 half = 0.5f * e.groundSize + glm::vec2(kNavMeshVerge);
     // The grass runs on far past the lot: nobody drives there, and it would cost the most.
     s.area = engine::NavBounds{{-half.x, -5.0f, -half.y}, {half.x, 50.0f, half.y}};

@@ -15,7 +15,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "game/level/NearCollider.h"
-#include "game/vehicle/VehicleLayers.h"
 #include "game/vehicle/WheelSkidmarks.h"
 #include "platform/vehicle/PlayerVehicles.h"
 #include "platform/vehicle/VehicleCatalog.h"
@@ -109,9 +108,6 @@ std::vector<engine::Template> playerCarTemplates(const platform::VehicleCatalog&
         out.push_back(engine::Template{
             v.id, [base, v](engine::SceneObject& root) {
                 base.build(root);
-                // Computer cars feel for other cars on this layer.
-                root.getComponent<platform::VehicleController>()->bodyCollider->owner().setLayer(
-                    game::kMovingObstacleLayer);
                 engine::SceneObject& model = engine::SceneObject::create("Model", &root);
                 const content::CarModel parts = content::buildCarModel(model, catalogCarShape(v));
                 root.addComponent<CarLook>([&](CarLook& look) {
