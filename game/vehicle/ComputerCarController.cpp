@@ -223,15 +223,12 @@ void ComputerCarController::engineStep(float dt) {
 
     steerAngle = lerp(defsteerAngle, highSpeedSteerAngle, speed / highSpeedSteerAngleAtSpeed);
     const float lock = std::clamp(steerAngle * steerInput, -steerAngle, steerAngle);
-    const auto wheels = fourWheels();
-    for (int i = 0; i < 2; ++i) {
-        if (wheels[i]) {
-            wheels[i]->steerAngle = lock;
-        }
-    }
+    const auto wheels = fourWheels();  // all there: fixedUpdate makes sure
+    wheels[0]->steerAngle = lock;
+    wheels[1]->steerAngle = lock;
 
     const std::size_t gear = static_cast<std::size_t>(std::max(0, currentGear));
-    if (wheels[0] && wheels[1] && gear < gearSpeed.size() && gearSpeed[gear] > 0.0f) {
+    if (gear < gearSpeed.size() && gearSpeed[gear] > 0.0f) {
         const float rolled =
             std::fabs(wheels[0]->rpm() * wheels[0]->radius + wheels[1]->rpm() * wheels[1]->radius) *
             0.5f / 3.25f;
@@ -243,22 +240,16 @@ void ComputerCarController::engineStep(float dt) {
 
     const float curve =
         gear < engineTorqueCurve.size() ? engineTorqueCurve[gear].evaluate(speed) : 1.0f;
-    float motor = 0.0f;
-    if (changingGear) {
-        motor = 0.0f;
-    } else if (reversing) {
-        motor = -(engineTorque * std::clamp(motorInput, 0.0f, 1.0f) * curve);
-    } else {
-        motor = engineTorque * std::clamp(motorInput - brakeInput / 1.5f, 0.0f, 1.0f) * curve;
-    }
+    const float forwardDrive = std::clamp(motorInput - brakeInput / 1.5f, 0.0f, 1.0f);
+    const float backwardDrive = -std::clamp(motorInput, 0.0f, 1.0f);
+    const float motor =
+        changingGear ? 0.0f : engineTorque * curve * (reversing ? backwardDrive : forwardDrive);
     const bool front = _wheelTypeChoise != WheelType::RWD;
     const bool rear = _wheelTypeChoise != WheelType::FWD;
     for (int i = 0; i < 4; ++i) {
-        if (wheels[i]) {
-            const bool driven = i < 2 ? front : rear;
-            wheels[i]->motorTorque = driven ? motor : 0.0f;
-            wheels[i]->brakeTorque = reversing ? 0.0f : brakeTorque * brakeInput;
-        }
+        const bool driven = i < 2 ? front : rear;
+        wheels[i]->motorTorque = driven ? motor : 0.0f;
+        wheels[i]->brakeTorque = reversing ? 0.0f : brakeTorque * brakeInput;
     }
 }
 
@@ -287,12 +278,8 @@ void ComputerCarController::stuckCheck(float dt) {
 
 void ComputerCarController::antiRollBars() {
     const auto wheels = fourWheels();
-    if (wheels[0] && wheels[1]) {
-        platform::applyAntiRollBar(*rigid, *wheels[0], *wheels[1], antiRoll);
-    }
-    if (wheels[2] && wheels[3]) {
-        platform::applyAntiRollBar(*rigid, *wheels[2], *wheels[3], antiRoll);
-    }
+    platform::applyAntiRollBar(*rigid, *wheels[0], *wheels[1], antiRoll);
+    platform::applyAntiRollBar(*rigid, *wheels[2], *wheels[3], antiRoll);
 }
 
 // [SECTION] Driver
@@ -316,7 +303,7 @@ void ComputerCarController::navigationStep() {
     const glm::vec3 d = transform().inverseTransformDirection(wayToGo(*goal));
 
     // The path's steering: twice the sine of the angle to the way to go, full lock towards it
-    // when it lies behind; once the sine alone steered too late to stay on a road round a turn.
+    // when it lies behind. The sine alone turns in too late to keep to a road round a corner.
     const float path = d.z < 0.0f ? (d.x < 0.0f ? -1.0f : 1.0f) : kPathSteerGain * d.x;
     float steer = 0.0f;
     if (reversing) {
