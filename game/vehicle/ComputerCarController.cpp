@@ -319,14 +319,15 @@ void ComputerCarController::navigationStep() {
         {speed, steerInput, {d.x, d.z}, newInputSteer, inBrakeZone, maximumSpeedInBrakeZone});
     brakeInput = pedals.brakeInput;
     motorInput = pedals.motorInput;
-    // Over the speed its settings and the turns ahead allow, it lets go of the throttle and
-    // brakes harder the further over it is.
-    const float limit = speedForCorners(transform().position(), transform().forward(), pathAhead(),
-                                        cornerPlan, topSpeed);
-    if (speed > limit) {
+    // Over the speed its settings, the turns ahead and what it follows allow, it lets go of the
+    // throttle and brakes harder the further over it is. Backing up, it minds none of them.
+    float limit = speedForCorners(transform().position(), transform().forward(), pathAhead(),
+                                  cornerPlan, topSpeed);
+    limit = std::min(limit, m_speedBehind.value_or(limit));  // as of the last step's rays
+    if (speed > limit && !reversing) {
         motorInput = 0.0f;
-        brakeInput =
-            std::max(brakeInput, std::clamp((speed / limit - 1.0f) * kOverLimitBrake, 0.0f, 1.0f));
+        const float over = (speed - limit) / std::max(limit, 1.0f);
+        brakeInput = std::max(brakeInput, std::clamp(over * kOverLimitBrake, 0.0f, 1.0f));
     }
 
     if (hasRoute) {
@@ -424,12 +425,28 @@ void ComputerCarController::feelerRays() {
         static_cast<float>(tightRayLength), static_cast<float>(tightRayLength),
         static_cast<float>(sideRayLength),  static_cast<float>(sideRayLength)};
     std::array<std::optional<float>, 6> shares;
+    m_speedBehind.reset();
+    const auto follow = [&](const FeelerTouch& touch) {
+        const float behind =
+            speedBehind(touch.distance, glm::dot(touch.velocity, transform().forward()),
+                        cornerPlan.deceleration);
+        m_speedBehind = std::min(m_speedBehind.value_or(behind), behind);
+    };
     for (std::size_t i = 0; i < kFeelerAngles.size(); ++i) {
         const glm::vec3 direction =
             glm::angleAxis(glm::radians(kFeelerAngles[i]), up) * transform().forward();
-        if (const std::optional<float> distance = feelerHit(origin, direction, lengths[i])) {
-            shares[i] = *distance / lengths[i];
+        if (const std::optional<FeelerTouch> touch = feelerHit(origin, direction, lengths[i])) {
+            shares[i] = touch->distance / lengths[i];
+            if (i == 2 || i == 3) {  // the tight rays: something in the car's way
+                follow(*touch);
+            }
         }
+    }
+    // A car dead ahead slips between the tight rays until it is a few metres off: one more ray,
+    // straight on, only for the speed to keep behind it.
+    if (const std::optional<FeelerTouch> touch =
+            feelerHit(origin, transform().forward(), lengths[2])) {
+        follow(*touch);
     }
     const FeelerSteering steering = feelerSteering(shares);
     newInputSteer = steering.newInputSteer;
@@ -437,9 +454,8 @@ void ComputerCarController::feelerRays() {
     raycasting = steering.raycasting;
 }
 
-std::optional<float> ComputerCarController::feelerHit(const glm::vec3& origin,
-                                                      const glm::vec3& direction,
-                                                      float length) const {
+std::optional<ComputerCarController::FeelerTouch> ComputerCarController::feelerHit(
+    const glm::vec3& origin, const glm::vec3& direction, float length) const {
     if (length <= 0.0f) {
         return std::nullopt;
     }
@@ -457,7 +473,10 @@ std::optional<float> ComputerCarController::feelerHit(const glm::vec3& origin,
         }
         travelled += hit->distance;
         if (&hit->collider->transform().root() != self) {
-            return hit->rigidbody ? std::optional(travelled) : std::nullopt;
+            if (!hit->rigidbody) {
+                return std::nullopt;
+            }
+            return FeelerTouch{travelled, hit->rigidbody->velocity()};
         }
         travelled += 0.05f;
     }

@@ -226,6 +226,27 @@ TEST(ComputerCar, FeelsACarAheadOnItsRightAndSteersLeftOfIt) {
     EXPECT_GT(car.transform().up().y, 0.95f);
 }
 
+TEST(ComputerCar, StopsBehindACarStandingInItsWayInsteadOfRunningIntoIt) {
+    Ground g;
+    g.waypoints({{0, 0, 200}});
+    ComputerCarController& car = g.car({0.0f, 0.0f, 0.0f}, 0.0f);
+    // Dead ahead: between the tight rays until it is a few metres off.
+    ComputerCarController& standing = g.car({0.0f, 0.0f, 60.0f}, 0.0f);
+    standing.setEnabled(false);
+    g.scene.runFrames(1);
+    const glm::vec3 stoodAt = position(standing);
+    float fastest = 0.0f;
+    ASSERT_TRUE(g.runUntil(20.0f,
+                           [&] {
+                               fastest = std::max(fastest, car.speed);
+                               return position(car).z > 50.0f && car.speed < 0.5f;
+                           }))
+        << "at " << position(car).z << ", speed " << car.speed;
+    EXPECT_GT(fastest, 35.0f) << "it got going first";
+    EXPECT_LT(glm::distance(position(standing), stoodAt), 0.05f) << "never touched";
+    EXPECT_LT(position(car).z, 56.0f);
+}
+
 TEST(ComputerCar, ChasesThePlayersCarWhenSetToWithoutARoute) {
     Ground g;
     auto& player = g.scene.addObject("PlayerCar");
