@@ -223,15 +223,12 @@ void ComputerCarController::engineStep(float dt) {
 
     steerAngle = lerp(defsteerAngle, highSpeedSteerAngle, speed / highSpeedSteerAngleAtSpeed);
     const float lock = std::clamp(steerAngle * steerInput, -steerAngle, steerAngle);
-    const auto wheels = fourWheels();
-    for (int i = 0; i < 2; ++i) {
-        if (wheels[i]) {
-            wheels[i]->steerAngle = lock;
-        }
-    }
+    const auto wheels = fourWheels();  // all there: fixedUpdate makes sure
+    wheels[0]->steerAngle = lock;
+    wheels[1]->steerAngle = lock;
 
     const std::size_t gear = static_cast<std::size_t>(std::max(0, currentGear));
-    if (wheels[0] && wheels[1] && gear < gearSpeed.size() && gearSpeed[gear] > 0.0f) {
+    if (gear < gearSpeed.size() && gearSpeed[gear] > 0.0f) {
         const float rolled =
             std::fabs(wheels[0]->rpm() * wheels[0]->radius + wheels[1]->rpm() * wheels[1]->radius) *
             0.5f / 3.25f;
@@ -243,22 +240,16 @@ void ComputerCarController::engineStep(float dt) {
 
     const float curve =
         gear < engineTorqueCurve.size() ? engineTorqueCurve[gear].evaluate(speed) : 1.0f;
-    float motor = 0.0f;
-    if (changingGear) {
-        motor = 0.0f;
-    } else if (reversing) {
-        motor = -(engineTorque * std::clamp(motorInput, 0.0f, 1.0f) * curve);
-    } else {
-        motor = engineTorque * std::clamp(motorInput - brakeInput / 1.5f, 0.0f, 1.0f) * curve;
-    }
+    const float forwardDrive = std::clamp(motorInput - brakeInput / 1.5f, 0.0f, 1.0f);
+    const float backwardDrive = -std::clamp(motorInput, 0.0f, 1.0f);
+    const float motor =
+        changingGear ? 0.0f : engineTorque * curve * (reversing ? backwardDrive : forwardDrive);
     const bool front = _wheelTypeChoise != WheelType::RWD;
     const bool rear = _wheelTypeChoise != WheelType::FWD;
     for (int i = 0; i < 4; ++i) {
-        if (wheels[i]) {
-            const bool driven = i < 2 ? front : rear;
-            wheels[i]->motorTorque = driven ? motor : 0.0f;
-            wheels[i]->brakeTorque = reversing ? 0.0f : brakeTorque * brakeInput;
-        }
+        const bool driven = i < 2 ? front : rear;
+        wheels[i]->motorTorque = driven ? motor : 0.0f;
+        wheels[i]->brakeTorque = reversing ? 0.0f : brakeTorque * brakeInput;
     }
 }
 
@@ -287,12 +278,8 @@ void ComputerCarController::stuckCheck(float dt) {
 
 void ComputerCarController::antiRollBars() {
     const auto wheels = fourWheels();
-    if (wheels[0] && wheels[1]) {
-        platform::applyAntiRollBar(*rigid, *wheels[0], *wheels[1], antiRoll);
-    }
-    if (wheels[2] && wheels[3]) {
-        platform::applyAntiRollBar(*rigid, *wheels[2], *wheels[3], antiRoll);
-    }
+    platform::applyAntiRollBar(*rigid, *wheels[0], *wheels[1], antiRoll);
+    platform::applyAntiRollBar(*rigid, *wheels[2], *wheels[3], antiRoll);
 }
 
 // [SECTION] Driver
@@ -316,7 +303,7 @@ void ComputerCarController::navigationStep() {
     const glm::vec3 d = transform().inverseTransformDirection(wayToGo(*goal));
 
     // The path's steering: twice the sine of the angle to the way to go, full lock towards it
-    // when it lies behind; once the sine alone steered too late to stay on a road round a turn.
+    // when it lies behind. The sine alone turns in too late to keep to a road round a corner.
     const float path = d.z < 0.0f ? (d.x < 0.0f ? -1.0f : 1.0f) : kPathSteerGain * d.x;
     float steer = 0.0f;
     if (reversing) {
@@ -332,14 +319,15 @@ void ComputerCarController::navigationStep() {
         {speed, steerInput, {d.x, d.z}, newInputSteer, inBrakeZone, maximumSpeedInBrakeZone});
     brakeInput = pedals.brakeInput;
     motorInput = pedals.motorInput;
-    // Over the speed its settings and the turns ahead allow, it lets go of the throttle and
-    // brakes harder the further over it is.
-    const float limit = speedForCorners(transform().position(), transform().forward(), pathAhead(),
-                                        cornerPlan, topSpeed);
-    if (speed > limit) {
+    // Over the speed its settings, the turns ahead and what it follows allow, it lets go of the
+    // throttle and brakes harder the further over it is. Backing up, it minds none of them.
+    float limit = speedForCorners(transform().position(), transform().forward(), pathAhead(),
+                                  cornerPlan, topSpeed);
+    limit = std::min(limit, m_speedBehind.value_or(limit));  // as of the last step's rays
+    if (speed > limit && !reversing) {
         motorInput = 0.0f;
-        brakeInput =
-            std::max(brakeInput, std::clamp((speed / limit - 1.0f) * kOverLimitBrake, 0.0f, 1.0f));
+        const float over = (speed - limit) / std::max(limit, 1.0f);
+        brakeInput = std::max(brakeInput, std::clamp(over * kOverLimitBrake, 0.0f, 1.0f));
     }
 
     if (hasRoute) {
@@ -437,12 +425,28 @@ void ComputerCarController::feelerRays() {
         static_cast<float>(tightRayLength), static_cast<float>(tightRayLength),
         static_cast<float>(sideRayLength),  static_cast<float>(sideRayLength)};
     std::array<std::optional<float>, 6> shares;
+    m_speedBehind.reset();
+    const auto follow = [&](const FeelerTouch& touch) {
+        const float behind =
+            speedBehind(touch.distance, glm::dot(touch.velocity, transform().forward()),
+                        cornerPlan.deceleration);
+        m_speedBehind = std::min(m_speedBehind.value_or(behind), behind);
+    };
     for (std::size_t i = 0; i < kFeelerAngles.size(); ++i) {
         const glm::vec3 direction =
             glm::angleAxis(glm::radians(kFeelerAngles[i]), up) * transform().forward();
-        if (const std::optional<float> distance = feelerHit(origin, direction, lengths[i])) {
-            shares[i] = *distance / lengths[i];
+        if (const std::optional<FeelerTouch> touch = feelerHit(origin, direction, lengths[i])) {
+            shares[i] = touch->distance / lengths[i];
+            if (i == 2 || i == 3) {  // the tight rays: something in the car's way
+                follow(*touch);
+            }
         }
+    }
+    // A car dead ahead slips between the tight rays until it is a few metres off: one more ray,
+    // straight on, only for the speed to keep behind it.
+    if (const std::optional<FeelerTouch> touch =
+            feelerHit(origin, transform().forward(), lengths[2])) {
+        follow(*touch);
     }
     const FeelerSteering steering = feelerSteering(shares);
     newInputSteer = steering.newInputSteer;
@@ -450,9 +454,8 @@ void ComputerCarController::feelerRays() {
     raycasting = steering.raycasting;
 }
 
-std::optional<float> ComputerCarController::feelerHit(const glm::vec3& origin,
-                                                      const glm::vec3& direction,
-                                                      float length) const {
+std::optional<ComputerCarController::FeelerTouch> ComputerCarController::feelerHit(
+    const glm::vec3& origin, const glm::vec3& direction, float length) const {
     if (length <= 0.0f) {
         return std::nullopt;
     }
@@ -470,7 +473,10 @@ std::optional<float> ComputerCarController::feelerHit(const glm::vec3& origin,
         }
         travelled += hit->distance;
         if (&hit->collider->transform().root() != self) {
-            return hit->rigidbody ? std::optional(travelled) : std::nullopt;
+            if (!hit->rigidbody) {
+                return std::nullopt;
+            }
+            return FeelerTouch{travelled, hit->rigidbody->velocity()};
         }
         travelled += 0.05f;
     }

@@ -158,8 +158,12 @@ private:
     /// turn there is too sharp to begin any later.
     float passReach(std::size_t index) const;
     std::vector<glm::vec3> pathAhead();
-    std::optional<float> feelerHit(const glm::vec3& origin, const glm::vec3& direction,
-                                   float length) const;
+    struct FeelerTouch {
+        float distance = 0.0f;     ///< m along the ray
+        glm::vec3 velocity{0.0f};  ///< m/s of the body touched
+    };
+    std::optional<FeelerTouch> feelerHit(const glm::vec3& origin, const glm::vec3& direction,
+                                         float length) const;
     void makeSounds();
     void makeSmoke();
     void makeNavigator();
@@ -167,7 +171,8 @@ private:
     std::array<engine::WheelCollider*, 4> fourWheels() const;
 
     bool m_routeFaultLogged = false;
-    float m_wheelbase = 2.6f;  // m between the axles, measured before the first frame
+    float m_wheelbase = 2.6f;            // m between the axles, measured before the first frame
+    std::optional<float> m_speedBehind;  // speed unit it may go behind what its tight rays touch
 };
 
 }  // namespace game

@@ -54,11 +54,22 @@ FeelerSteering feelerSteering(const std::array<std::optional<float>, 6>& hitShar
 
 namespace {
 
+constexpr float kUnitsPerMetrePerSecond = 3.0f;
+
+}  // namespace
+
+float speedBehind(float gap, float aheadSpeed, float deceleration) {
+    const float room = std::max(0.0f, gap - kFollowGap);
+    return (std::max(0.0f, aheadSpeed) + std::sqrt(2.0f * deceleration * room)) *
+           kUnitsPerMetrePerSecond;
+}
+
+namespace {
+
 glm::vec2 flat(const glm::vec3& p) {
     return {p.x, p.z};
 }
 
-constexpr float kUnitsPerMetrePerSecond = 3.0f;
 constexpr float kStraightDegrees = 8.0f;  // a turn this slight is no corner
 
 /// Speed unit at a corner where the way turns by `degrees`: the road lets a car through a

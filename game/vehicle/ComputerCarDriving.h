@@ -56,6 +56,15 @@ struct FeelerSteering {
 /// as the wide ones.
 FeelerSteering feelerSteering(const std::array<std::optional<float>, 6>& hitShares);
 
+/// [SECTION] Speed behind another car
+
+inline constexpr float kFollowGap = 5.0f;  ///< m from the car's middle to what it follows
+
+/// The fastest the car may go with something `gap` m ahead of its middle moving away at
+/// `aheadSpeed` m/s (negative: coming closer) so that, braking at `deceleration` m/s², it stays
+/// kFollowGap behind it: speed unit.
+float speedBehind(float gap, float aheadSpeed, float deceleration);
+
 /// [SECTION] Speed for the corners ahead
 
 struct CornerPlan {

@@ -123,10 +123,10 @@ void fillDriving(game::ComputerCarController& c, const ComputerCarSettings& sett
     c.gearSpeed.assign(kGearSpeeds.begin(), kGearSpeeds.end());
     c.topSpeed = settings.topSpeed;
     c.cornerPlan.cornerSpeed = settings.cornerSpeed;
-    c.engineClip = content::SoundClips::get(content::Sound::ENGINE_LOOP);
-    c.skidClip = content::SoundClips::get(content::Sound::TYRE_SKID);
+    c.engineClip = content::SoundClips::get(content::Sound::RIVAL_ENGINE_LOOP);
+    c.skidClip = content::SoundClips::get(content::Sound::RIVAL_TYRE_SKID);
     c.crashClips = {content::SoundClips::get(content::Sound::CRASH),
-                    content::SoundClips::get(content::Sound::HIT)};
+                    content::SoundClips::get(content::Sound::SCRAPE)};
     c.wheelSmoke = wheelSmoke();
 }
 

@@ -1,6 +1,7 @@
 // tests/game/vehicle/ComputerCarDrivingTest.cpp
 // The computer car's arithmetic: its gearbox's shift points, when it counts as stuck and how long
-// it backs up, how its feeler rays steer it, and how fast it may go for the corners ahead.
+// it backs up, how its feeler rays steer it, and how fast it may go behind another car and for
+// the corners ahead.
 #include "game/vehicle/ComputerCarDriving.h"
 
 #include <array>
@@ -116,6 +117,26 @@ TEST(ComputerCarFeelers, NearerHitsSteerHarderAwayAndStrongOnesTakeOver) {
         EXPECT_NEAR(s.newInputSteer, c.steer, 1e-5f);
         EXPECT_EQ(s.ignoreWaypointNow, c.takesOver);
         EXPECT_EQ(s.raycasting, c.why != cases[0].why);
+    }
+}
+
+TEST(ComputerCarFollowing, SpeedLeavesRoomToStopBehindWhatIsAhead) {
+    struct Case {
+        const char* why;
+        float gap, aheadSpeed;  // m, m/s
+        float expected;         // speed unit
+    };
+    const Case cases[] = {
+        {"standing, at the gap kept: stop", 5.0f, 0.0f, 0.0f},
+        {"standing, closer than the gap: still stop", 2.0f, 0.0f, 0.0f},
+        // sqrt(2 x 4 x 12.5) = 10 m/s
+        {"standing, 12.5 m past the gap", 17.5f, 0.0f, 30.0f},
+        {"moving away at 6 m/s adds its speed", 17.5f, 6.0f, 48.0f},
+        {"coming closer counts as standing", 17.5f, -6.0f, 30.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_NEAR(game::speedBehind(c.gap, c.aheadSpeed, 4.0f), c.expected, 1e-4f);
     }
 }
 

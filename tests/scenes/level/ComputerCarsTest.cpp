@@ -226,4 +226,69 @@ TEST(ComputerCar, FeelsACarAheadOnItsRightAndSteersLeftOfIt) {
     EXPECT_GT(car.transform().up().y, 0.95f);
 }
 
+TEST(ComputerCar, StopsBehindACarStandingInItsWayInsteadOfRunningIntoIt) {
+    Ground g;
+    g.waypoints({{0, 0, 200}});
+    ComputerCarController& car = g.car({0.0f, 0.0f, 0.0f}, 0.0f);
+    // Dead ahead: between the tight rays until it is a few metres off.
+    ComputerCarController& standing = g.car({0.0f, 0.0f, 60.0f}, 0.0f);
+    standing.setEnabled(false);
+    g.scene.runFrames(1);
+    const glm::vec3 stoodAt = position(standing);
+    float fastest = 0.0f;
+    ASSERT_TRUE(g.runUntil(20.0f,
+                           [&] {
+                               fastest = std::max(fastest, car.speed);
+                               return position(car).z > 50.0f && car.speed < 0.5f;
+                           }))
+        << "at " << position(car).z << ", speed " << car.speed;
+    EXPECT_GT(fastest, 35.0f) << "it got going first";
+    EXPECT_LT(glm::distance(position(standing), stoodAt), 0.05f) << "never touched";
+    EXPECT_LT(position(car).z, 56.0f);
+}
+
+TEST(ComputerCar, ChasesThePlayersCarWhenSetToWithoutARoute) {
+    Ground g;
+    auto& player = g.scene.addObject("PlayerCar");
+    player.transform().setPosition({30.0f, 0.0f, 30.0f});
+    ComputerCarController& car = g.car({0.0f, 0.0f, 0.0f}, 0.0f);
+    car.playerMain = player;
+    car.waypointsContainer = nullptr;  // a chase needs no route
+    g.route.owner().setActive(false);
+    ASSERT_TRUE(g.runUntil(
+        20.0f, [&] { return glm::distance(position(car), player.transform().position()) < 6.0f; }));
+    player.transform().setPosition({-30.0f, 0.0f, 10.0f});  // it follows where the player goes
+    ASSERT_TRUE(g.runUntil(
+        30.0f, [&] { return glm::distance(position(car), player.transform().position()) < 6.0f; }));
+    EXPECT_EQ(car.totalWaypointPassed, 0);
+}
+
+TEST(ComputerCar, WithoutARouteOrAPlayerToChaseItSaysSoOnceAndStandsStill) {
+    struct Case {
+        const char* why;
+        bool emptyRoute;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"no route in the scene", false, "Waypoints Container Couldn't Found!"},
+        {"a route without points", true, "Waypoints Container Doesn't Have Any Waypoints!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        Ground g;
+        game::WaypointsContainer* route = &g.route;
+        if (!c.emptyRoute) {
+            g.scene.world().destroy(g.route.owner());
+            g.scene.runFrames(1);
+            route = nullptr;
+        }
+        ComputerCarController& car =
+            scenes::buildComputerCar({{0.0f, 0.0f, 0.0f}, 0.0f}, glm::vec3(0.5f), {}, route);
+        g.scene.advance(3.0);
+        EXPECT_EQ(g.scene.log().count(c.said), 1) << "once, not every step";
+        EXPECT_LT(glm::length(position(car)), 0.3f);
+        EXPECT_EQ(car.motorInput, 0.0f);
+    }
+}
+
 }  // namespace
