@@ -99,9 +99,10 @@ void buildLevelComputerCars(const LevelData& level, SceneObject& levelRoot) {
     const game::RacePace pace = racePaceOf(level);
     for (std::size_t i = 0; i < level.computerCars.size(); ++i) {
         const ComputerCarData& data = level.computerCars[i];
+        const bool chaser = data.role == ComputerCarRole::CHASER;
+        game::WaypointsContainer* itsRoute = chaser ? nullptr : route;  // a chaser has the player
         const engine::Template car =
-            carTemplate(kPaints[i % kPaints.size()], level.waypoints,
-                        data.role == ComputerCarRole::CHASER ? nullptr : route);
+            carTemplate(kPaints[i % kPaints.size()], level.waypoints, itsRoute);
         SceneObject& spot = pieces::child("ComputerCar" + std::to_string(i + 1), cars, data);
         if (data.role == ComputerCarRole::TRAFFIC) {
             spot.addComponent<game::HurdleCreator>(
@@ -110,8 +111,8 @@ void buildLevelComputerCars(const LevelData& level, SceneObject& levelRoot) {
         }
         spot.addComponent<game::EnemySelfCreater>([&](game::EnemySelfCreater& e) {
             e.eneyVehicle = {car};
-            e.waypointsContainer = route;
-            e.chasesPlayer = data.role == ComputerCarRole::CHASER;
+            e.waypointsContainer = itsRoute;
+            e.chasesPlayer = chaser;
             e.catcher = catcher;
             e.pace = pace;
         });
