@@ -72,8 +72,9 @@ bool FinishLineController::spendCheckerPass(ComputerCarController& car) {
 void FinishLineController::onTriggerEnter(engine::Collider& other) {
     const bool valid = validCrossingThisStep();
     if (other.hasTag("PlayerCollider") && valid) {
+        // The race's end, not every lap, sets MConstants::isGameOver (FinishPointMechanism):
+        // set here, the clock would stop and hits stop counting at the first crossing.
         enterTime = static_cast<float>(engine::Time::time());
-        MConstants::isGameOver = true;
         m_onLineAfterValidEntry = true;
     } else if (other.hasTag("PlayerTrigger") && !valid) {
         MConstants::isPlayerWin = false;

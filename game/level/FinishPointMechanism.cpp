@@ -92,6 +92,7 @@ void FinishPointMechanism::playerOnLine() {
         return;
     }
     m_raceDecided = true;
+    MConstants::isGameOver = true;  // the clock stops and hits stop counting now
     if (HudHooks* hud = HudHooks::instance) {
         hud->GameComplete();  // first over the line after the last lap: a win
     }
@@ -144,6 +145,7 @@ void FinishPointMechanism::computerCarOnLine(ComputerCarController& car) {
     }
     m_raceDecided = true;
     MConstants::isPlayerWin = false;
+    MConstants::isGameOver = true;
     if (HudHooks* hud = HudHooks::instance) {
         hud->noteLossCause(LossCause::OUTRACED);
         hud->GameOver();

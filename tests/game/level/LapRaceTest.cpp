@@ -120,7 +120,8 @@ TEST_P(LapRace, CheckerThenLineCountsALapAndTheRaceEndsAfterTheLastLap) {
     EXPECT_EQ(levels->PlayerLaps, 1);
     EXPECT_EQ(line->currentRountLaps, 1);
     EXPECT_FALSE(line->isValidFinishLineCrossing) << "spent by the lap";
-    EXPECT_TRUE(MConstants::isGameOver) << "a valid entry sets the game-over flag";
+    EXPECT_GT(line->enterTime, 0.0f) << "the line saw the valid entry";
+    EXPECT_FALSE(MConstants::isGameOver) << "a lap is not the race's end: the clock runs on";
     EXPECT_FALSE(hud.ended()) << "not the last lap";
 
     lap(*car);
@@ -130,6 +131,7 @@ TEST_P(LapRace, CheckerThenLineCountsALapAndTheRaceEndsAfterTheLastLap) {
     EXPECT_EQ(levels->PlayerLaps, 3);
     EXPECT_EQ(line->currentRountLaps, 3);
     EXPECT_TRUE(hud.completed()) << "the lap after the limit ends it";
+    EXPECT_TRUE(MConstants::isGameOver);
     EXPECT_TRUE(MConstants::isPlayerWin) << "alone in the race, the player finishes first";
     scene.advance(2.1);
     EXPECT_TRUE(hud.ended()) << "the end screen follows the fireworks";
@@ -159,7 +161,7 @@ TEST_P(LapRace, TeleportedOntoTheLineAllCollidersInOneStepTheLapStillCountsOnce)
     car->moveTo({0.0f, 0.0f, kLineZ});  // both body boxes and the trigger enter in one step
     scene.runFrames(2);
     EXPECT_EQ(levels->PlayerLaps, 1);
-    EXPECT_TRUE(MConstants::isGameOver);
+    EXPECT_GT(line->enterTime, 0.0f) << "the line saw the valid entry";
     scene.advance(6.0);
     EXPECT_FALSE(hud.ended()) << "no wrong-way crossing taken from the car's own trigger";
 }
