@@ -1,6 +1,6 @@
 // content/SoundClips.cpp
-// [SECTION] Driving: engine loop, tyre skid
-// [SECTION] Impacts: crash, hit
+// [SECTION] Driving: engine loops, tyre skids
+// [SECTION] Impacts: crash, hit, scrape
 // [SECTION] Interface: coin, click, success jingle
 // [SECTION] Level music
 // [SECTION] Catalogue
@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <thread>
 #include <utility>
@@ -34,7 +35,9 @@ using namespace engine::synth;
 // Each sound's length, known before it is made: a clip promised ahead has exactly this many frames.
 constexpr double kEngineLoopSeconds = 2.0;  // a whole number of cycles of every part of it
 constexpr double kTyreSkidSeconds = 1.5;    // the whistle and the swell complete whole cycles in it
+constexpr double kRivalSkidSeconds = 1.0;   // likewise
 constexpr double kCrashSeconds = 1.4;
+constexpr double kScrapeSeconds = 0.9;
 constexpr double kHitSeconds = 0.35;
 constexpr double kCoinSeconds = 0.7;
 constexpr double kClickSeconds = 0.06;
@@ -43,17 +46,25 @@ constexpr double kMusicBeat = 60.0 / 90.0;  // s
 constexpr int kMusicBeats = 16;
 constexpr double kMusicSeconds = kMusicBeat * kMusicBeats;  // 512 000 frames: 10.67 s
 
-// [SECTION] Driving: engine loop, tyre skid
+// [SECTION] Driving: engine loops, tyre skids
 
-// A four-stroke's firing tone: harmonics of 55 Hz shaped by two body resonances, half orders for
-// the uneven beat of the cylinders, and combustion noise pulsing with each firing. 55 Hz at pitch
-// 1 puts idle (pitch 0.5) near 27 Hz and the redline (2.5) near 140 Hz, with the harmonics up
-// to 2 kHz carrying the sound on small speakers.
-Buffer engineLoop() {
+/// What sets one engine's note apart: its firing rate at pitch 1, the two resonances of its body
+/// and exhaust, how bright its upper harmonics stay, how much combustion rasp it has.
+struct EngineVoice {
+    double firing;             // Hz
+    double lowBody, highBody;  // Hz, the two resonances
+    double brightness;         // the harmonics fall as k to the minus this
+    double rasp;               // rms of the combustion noise beside a tone of 1
+    std::uint32_t seed;
+};
+
+// A four-stroke's firing tone: harmonics of the firing rate shaped by two body resonances, half
+// orders for the uneven beat of the cylinders, and combustion noise pulsing with each firing.
+// Every part completes whole cycles in the loop's 2 s.
+Buffer engineTone(const EngineVoice& v) {
     constexpr double kLength = kEngineLoopSeconds;
-    constexpr double kFiring = 55.0;  // Hz
     const std::size_t n = framesFor(kLength);
-    Noise noise(0xE9E1);
+    Noise noise(v.seed);
 
     Buffer tone(n, 0.0f);
     struct Partial {
@@ -63,13 +74,13 @@ Buffer engineLoop() {
     std::vector<Partial> partials;
     for (int k = 1; k <= 16; ++k) {
         // Phases nearly aligned: each firing is a pulse, the putter of an idling engine.
-        const double hz = k * kFiring;
-        const double body = 1.0 + 1.4 * std::exp(-std::pow((hz - 170.0) / 90.0, 2.0)) +
-                            0.6 * std::exp(-std::pow((hz - 520.0) / 180.0, 2.0));
-        partials.push_back({Phasor(hz, 0.8 * noise.next()), body * std::pow(k, -1.15)});
+        const double hz = k * v.firing;
+        const double body = 1.0 + 1.4 * std::exp(-std::pow((hz - v.lowBody) / 90.0, 2.0)) +
+                            0.6 * std::exp(-std::pow((hz - v.highBody) / 180.0, 2.0));
+        partials.push_back({Phasor(hz, 0.8 * noise.next()), body * std::pow(k, -v.brightness)});
     }
     for (const double half : {0.5, 1.5, 2.5, 3.5}) {  // the cylinders' unevenness
-        partials.push_back({Phasor(half * kFiring, kTwoPi * noise.next()), 0.28 / (half + 0.5)});
+        partials.push_back({Phasor(half * v.firing, kTwoPi * noise.next()), 0.28 / (half + 0.5)});
     }
     for (std::size_t i = 0; i < n; ++i) {
         const double t = secondsAt(i);
@@ -91,9 +102,9 @@ Buffer engineLoop() {
     for (std::size_t i = 0; i < n; ++i) {
         const double t = secondsAt(i);
         combustion[i] *=
-            static_cast<float>(std::pow(0.5 + 0.5 * std::cos(kTwoPi * kFiring * t), 3.0));
+            static_cast<float>(std::pow(0.5 + 0.5 * std::cos(kTwoPi * v.firing * t), 3.0));
     }
-    setRms(combustion, 0.20);
+    setRms(combustion, v.rasp);
 
     Buffer rumble = noise.fill(n);
     filterAround(rumble, LowPass(90.0));
@@ -108,19 +119,38 @@ Buffer engineLoop() {
     return tone;
 }
 
+// The player's engine: 55 Hz at pitch 1 puts idle (pitch 0.5) near 27 Hz and the redline (2.5)
+// near 140 Hz, with the harmonics up to 2 kHz carrying the sound on small speakers.
+Buffer engineLoop() {
+    return engineTone({55.0, 170.0, 520.0, 1.15, 0.20, 0xE9E1});
+}
+
+// A computer car's engine, brighter and rasping more so it is told from the player's: idle at
+// pitch 1 (36 Hz firing), the redline at pitch 2.
+Buffer rivalEngineLoop() {
+    return engineTone({36.0, 210.0, 760.0, 0.95, 0.34, 0x41C4});
+}
+
+/// What sets one tyre's squeal apart: the tread's two resonances and the whistle.
+struct SkidVoice {
+    double length;             // s; the whistle and the swell complete whole cycles in it
+    double tread, upperTread;  // Hz
+    double whistle;            // Hz
+    std::uint32_t seed;
+};
+
 // Rubber squeal: noise through two narrow resonances of the tread, a breath of broadband hiss,
 // and a faint wavering whistle, all swelling gently as the tyre grips and slips.
-Buffer tyreSkid() {
-    constexpr double kLength = kTyreSkidSeconds;
-    const std::size_t n = framesFor(kLength);
-    Noise noise(0x5C1D);
+Buffer skidTone(const SkidVoice& v) {
+    const std::size_t n = framesFor(v.length);
+    Noise noise(v.seed);
     const Buffer white = noise.fill(n);
 
     Buffer squeal = white;
-    filterAround(squeal, BandPass(1150.0, 9.0));
+    filterAround(squeal, BandPass(v.tread, 9.0));
     setRms(squeal, 1.0);
     Buffer upper = white;
-    filterAround(upper, BandPass(2350.0, 7.0));
+    filterAround(upper, BandPass(v.upperTread, 7.0));
     setRms(upper, 0.45);
     Buffer hiss = white;
     filterAround(hiss, HighPass(500.0));
@@ -133,11 +163,10 @@ Buffer tyreSkid() {
     addScaled(skid, hiss, 1.0f);
     for (std::size_t i = 0; i < n; ++i) {
         const double t = secondsAt(i);
-        // 1000 Hz and its 8/3 Hz waver are whole cycles in 1.5 s.
         const double whistle =
-            0.32 * std::sin(kTwoPi * 1000.0 * t + 6.0 * std::sin(kTwoPi * (4.0 / kLength) * t));
-        const double swell = 1.0 + 0.2 * std::sin(kTwoPi * (3.0 / kLength) * t) +
-                             0.12 * std::sin(kTwoPi * (11.0 / kLength) * t + 0.7);
+            0.32 * std::sin(kTwoPi * v.whistle * t + 6.0 * std::sin(kTwoPi * (4.0 / v.length) * t));
+        const double swell = 1.0 + 0.2 * std::sin(kTwoPi * (3.0 / v.length) * t) +
+                             0.12 * std::sin(kTwoPi * (11.0 / v.length) * t + 0.7);
         skid[i] = static_cast<float>((skid[i] + whistle) * swell);
     }
     removeMean(skid, 1);
@@ -145,7 +174,17 @@ Buffer tyreSkid() {
     return skid;
 }
 
-// [SECTION] Impacts: crash, hit
+// 1000 Hz and its 8/3 Hz waver are whole cycles in 1.5 s.
+Buffer tyreSkid() {
+    return skidTone({kTyreSkidSeconds, 1150.0, 2350.0, 1000.0, 0x5C1D});
+}
+
+// A computer car's tyres: a shorter, higher chirp of harder rubber; 1300 Hz whole in 1 s.
+Buffer rivalTyreSkid() {
+    return skidTone({kRivalSkidSeconds, 1500.0, 3100.0, 1300.0, 0x7A3B});
+}
+
+// [SECTION] Impacts: crash, hit, scrape
 
 // A car hitting something hard: a low thump falling in pitch, a burst of crunch, a few bits of
 // debris rattling after it and a faint metallic ring.
@@ -205,6 +244,35 @@ Buffer hit() {
         out[i] = static_cast<float>(body + mode + 0.35 * tap[i] * strike(t, 0.0005, 0.01));
     }
     fadeOutEnd(out, 0.04);
+    normalise(out, SoundClips::kPeak);
+    return out;
+}
+
+// Bodywork dragged along a wall: a grinding scrape of noise through a resonance that slides
+// down as the car slows, with a clank where it starts and a rattle where it lets go.
+Buffer scrape() {
+    const std::size_t n = framesFor(kScrapeSeconds);
+    Noise noise(0x5C2A);
+    Buffer grind = noise.fill(n);
+    filterOnce(grind, BandPass(1700.0, 2.5));
+    filterOnce(grind, HighPass(400.0));
+    setRms(grind, 1.0);
+    Buffer out(n, 0.0f);
+    for (std::size_t i = 0; i < n; ++i) {
+        const double t = secondsAt(i);
+        const double judder = 0.7 + 0.3 * std::sin(kTwoPi * (23.0 - 9.0 * t) * t);
+        out[i] = static_cast<float>(grind[i] * judder * strike(t, 0.01, 0.4));
+    }
+    addNote(out, 0.0, 0.4, false, [](double t) {
+        return 0.6 * (std::sin(kTwoPi * 310.0 * t) + 0.5 * std::sin(kTwoPi * 870.0 * t)) *
+               strike(t, 0.001, 0.08);
+    });
+    for (int piece = 0; piece < 4; ++piece) {
+        BandPass ring(2600.0 + 500.0 * piece, 3.0);
+        addNote(out, 0.5 + 0.07 * piece, 0.12, false,
+                [&](double t) { return 2.4 * ring(noise.next()) * strike(t, 0.001, 0.02); });
+    }
+    fadeOutEnd(out, 0.06);
     normalise(out, SoundClips::kPeak);
     return out;
 }
@@ -481,6 +549,9 @@ constexpr std::array<Recipe, SoundClips::kAll.size()> kRecipes = {{
     {"Click", kClickSeconds, 1, click},
     {"SuccessJingle", kJingleSeconds, 1, successJingle},
     {"LevelMusic", kMusicSeconds, 2, levelMusic},
+    {"RivalEngineLoop", kEngineLoopSeconds, 1, rivalEngineLoop},
+    {"RivalTyreSkid", kRivalSkidSeconds, 1, rivalTyreSkid},
+    {"Scrape", kScrapeSeconds, 1, scrape},
 }};
 
 const Recipe& recipe(Sound sound) {
@@ -533,7 +604,9 @@ void SoundClips::makeAhead() {
 }
 
 bool SoundClips::loops(Sound sound) {
-    return sound == Sound::ENGINE_LOOP || sound == Sound::TYRE_SKID || sound == Sound::LEVEL_MUSIC;
+    return sound == Sound::ENGINE_LOOP || sound == Sound::TYRE_SKID ||
+           sound == Sound::LEVEL_MUSIC || sound == Sound::RIVAL_ENGINE_LOOP ||
+           sound == Sound::RIVAL_TYRE_SKID;
 }
 
 std::string_view SoundClips::name(Sound sound) {

@@ -1,12 +1,15 @@
 // game/level/FinishLineController.cpp
 #include "game/level/FinishLineController.h"
 
+#include <algorithm>
+
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/time/Time.h"
 #include "game/core/MConstants.h"
 #include "game/level/ExplosionController.h"
 #include "game/level/HudHooks.h"
+#include "game/vehicle/ComputerCarController.h"
 
 namespace game {
 
@@ -54,11 +57,24 @@ bool FinishLineController::validCrossingThisStep() const {
            m_spentStep == clock().fixedStepCount();
 }
 
+void FinishLineController::noteCheckerPassed(ComputerCarController& car) {
+    std::erase_if(m_carsPastChecker, [](const auto& c) { return !c; });  // gone cars
+    if (std::find(m_carsPastChecker.begin(), m_carsPastChecker.end(), &car) ==
+        m_carsPastChecker.end()) {
+        m_carsPastChecker.emplace_back(&car);
+    }
+}
+
+bool FinishLineController::spendCheckerPass(ComputerCarController& car) {
+    return std::erase(m_carsPastChecker, &car) > 0;
+}
+
 void FinishLineController::onTriggerEnter(engine::Collider& other) {
     const bool valid = validCrossingThisStep();
     if (other.hasTag("PlayerCollider") && valid) {
+        // The race's end, not every lap, sets MConstants::isGameOver (FinishPointMechanism):
+        // set here, the clock would stop and hits stop counting at the first crossing.
         enterTime = static_cast<float>(engine::Time::time());
-        MConstants::isGameOver = true;
         m_onLineAfterValidEntry = true;
     } else if (other.hasTag("PlayerTrigger") && !valid) {
         MConstants::isPlayerWin = false;

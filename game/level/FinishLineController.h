@@ -11,11 +11,14 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
 namespace game {
+
+class ComputerCarController;
 
 class FinishLineController final : public engine::Component {
 public:
@@ -38,6 +41,11 @@ public:
     /// The valid-crossing flag as it stood before this step's entries spent it.
     bool validCrossingThisStep() const;
 
+    /// A computer car has passed the direction checker: its next crossing of the line counts.
+    void noteCheckerPassed(ComputerCarController& car);
+    /// Whether `car` passed the checker since its last counted crossing; spends the pass.
+    bool spendCheckerPass(ComputerCarController& car);
+
 private:
     void awake() override;
     void onDestroy() override;
@@ -51,6 +59,9 @@ private:
     std::uint64_t m_spentStep = 0;
     bool m_spent = false;
     bool m_onLineAfterValidEntry = false;  // the car's body is on the line since a valid entry
+    // Computer cars past the checker since their last counted crossing: a car that backs over
+    // the line, or turns on it, counts no lap, as the player's car would not.
+    std::vector<engine::Ref<ComputerCarController>> m_carsPastChecker;
 };
 
 }  // namespace game

@@ -15,7 +15,16 @@ namespace game {
 class NearCollider;
 
 /// Why a level was lost, for the level-end screen to say.
-enum class LossCause { NONE, TIME_UP, TOO_MANY_HITS, CARGO_FELL, WRONG_WAY, NOT_REVERSED };
+enum class LossCause {
+    NONE,
+    TIME_UP,
+    TOO_MANY_HITS,
+    CARGO_FELL,
+    WRONG_WAY,
+    NOT_REVERSED,
+    OUTRACED,  ///< a computer car finished the race first
+    CAUGHT,    ///< a chasing computer car caught the player
+};
 
 class HudHooks {
 public:

@@ -40,6 +40,10 @@ std::string lossMessage(LossCause cause) {
             return "You crossed the line the wrong way.";
         case LossCause::NOT_REVERSED:
             return "This bay wanted you to reverse in.";
+        case LossCause::OUTRACED:
+            return "A rival crossed the line first.";
+        case LossCause::CAUGHT:
+            return "A chaser caught you.";
         case LossCause::NONE:
             break;
     }

@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <glm/glm.hpp>
 
 #include "engine/core/SceneObject.h"
+#include "platform/vehicle/VehicleCatalog.h"
 #include "platform/vehicle/VehicleController.h"
 
 namespace game {
@@ -14,13 +16,36 @@ namespace game {
 namespace {
 
 constexpr float kKmhPerMs = 3.6f;
-constexpr float kRollingKmh = 1.0f;        // km/h: above this a held car still needs its brakes
-constexpr float kPlanningHorizon = 80.0f;  // m of line ahead looked at when planning speed
-constexpr float kThrottlePerKmh = 0.15f;   // pedal per km/h below the wanted speed
-constexpr float kBrakePerKmh = 0.25f;      // pedal per km/h above it, past the margin
-constexpr float kBrakeMargin = 1.0f;       // km/h over the wanted speed left to engine braking
-constexpr float kCrawlRun = 1.0f;          // m before a stop covered at the crawl speed
+constexpr float kRollingKmh = 1.0f;           // km/h: above this a held car still needs its brakes
+constexpr float kPlanningHorizon = 80.0f;     // m of line ahead looked at when planning speed
+constexpr float kThrottlePerKmh = 0.15f;      // pedal per km/h below the wanted speed
+constexpr float kBrakePerKmh = 0.25f;         // pedal per km/h above it, past the margin
+constexpr float kBrakeMargin = 1.0f;          // km/h over the wanted speed left to engine braking
+constexpr float kCrawlRun = 1.0f;             // m before a stop covered at the crawl speed
+constexpr float kThrottleCutPerSteer = 0.8f;  // throttle given up at full lock
+constexpr float kGravity = 9.81f;             // m/s²
+constexpr float kDrivenAxleShare = 0.5f;      // of the car's weight on a driven axle
+constexpr float kLeastThrottle = 0.3f;        // the traction limit never holds a car back more
 constexpr float kBrakeLag = 0.4f;  // s the speed takes to follow a falling wish: planned early
+
+/// The throttle the driven wheels can put down in the gear engaged without spinning: a strong
+/// car in a low gear would light its tyres up at full throttle and slide out of the line.
+float tractionThrottle(const platform::VehicleController& car) {
+    const platform::VehicleData& d = car.vehicleData;
+    const std::vector<float>& ratios = d.gearbox.ratios;
+    if (ratios.empty() || d.wheels.radius <= 0.0f) {
+        return 1.0f;
+    }
+    const int gear = car.currentGear();
+    const float ratio =
+        gear < 0
+            ? d.gearbox.reverse
+            : ratios[static_cast<std::size_t>(std::min(gear, static_cast<int>(ratios.size()) - 1))];
+    const float push = d.engine.peakTorque() * ratio * d.gearbox.finalDrive / d.wheels.radius;
+    const float onDrivenWheels = d.drive == platform::DriveType::AWD ? 1.0f : kDrivenAxleShare;
+    const float grip = d.grip * kGravity * d.mass * onDrivenWheels;
+    return push > 0.0f ? std::clamp(grip / push, kLeastThrottle, 1.0f) : 1.0f;
+}
 
 glm::vec2 flat(const glm::vec3& v) {
     return {v.x, v.z};
@@ -44,6 +69,9 @@ void Autopilot::start() {
     if (LevelRoute* line = route.get()) {
         m_points = line->points;
         m_arriveRadius = line->arriveRadius;
+        if (line->deceleration > 0.0f) {
+            deceleration = line->deceleration;
+        }
     }
     m_index = 0;
     m_finished = false;
@@ -185,7 +213,11 @@ void Autopilot::drive(platform::VehicleController& car, int direction, float wan
         return;
     }
     const float speed = car.speed() * static_cast<float>(direction);  // km/h the wanted way
-    const float gas = std::clamp((wantedKmh - speed) * kThrottlePerKmh, 0.0f, 1.0f);
+    // No more throttle than the tyres can put down, and less the harder it steers: a strong
+    // car at full throttle out of a bend spins.
+    const float most =
+        tractionThrottle(car) * (1.0f - kThrottleCutPerSteer * std::fabs(pedals.steer));
+    const float gas = std::clamp((wantedKmh - speed) * kThrottlePerKmh, 0.0f, most);
     const float over = speed - wantedKmh - kBrakeMargin;
     const float brake = over > 0.0f ? std::clamp(over * kBrakePerKmh, 0.0f, 1.0f) : 0.0f;
     pedals.throttle = inReverse ? brake : gas;

@@ -21,6 +21,9 @@ class LevelRoute final : public engine::Component {
 public:
     std::vector<RoutePoint> points;
     float arriveRadius = 1.5f;  ///< m: a point counts as reached this close
+    /// m/s² the line is driven braking with for its slower points: a racing line brakes late
+    /// and hard. 0: the autopilot's own, gentle enough to park.
+    float deceleration = 0.0f;
 };
 
 }  // namespace game

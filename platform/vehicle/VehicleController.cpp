@@ -10,6 +10,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/time/Time.h"
+#include "platform/vehicle/AntiRollBar.h"
 #include "platform/vehicle/MobileDriveInput.h"
 #include "platform/vehicle/VehicleSettings.h"
 
@@ -136,24 +137,8 @@ float VehicleController::coastBrakeTorque(float forwardSpeed) const {
 }
 
 void VehicleController::applyAntiRoll(engine::WheelCollider* left, engine::WheelCollider* right) {
-    engine::RigidBody* rb = body();
-    if (!left || !right || !rb || antiRoll <= 0.0f) {
-        return;
-    }
-    const auto travel = [](const engine::WheelCollider& w) {
-        const auto hit = w.getGroundHit();
-        if (!hit || w.suspensionDistance <= 0.0f) {
-            return 1.0f;
-        }
-        const float fromTop = glm::dot(w.transform().position() - hit->point, w.transform().up());
-        return std::clamp((fromTop - w.radius) / w.suspensionDistance, 0.0f, 1.0f);
-    };
-    const float force = (travel(*left) - travel(*right)) * antiRoll;
-    if (left->isGrounded()) {
-        rb->addForceAtPosition(left->transform().up() * -force, left->wheelCenter());
-    }
-    if (right->isGrounded()) {
-        rb->addForceAtPosition(right->transform().up() * force, right->wheelCenter());
+    if (engine::RigidBody* rb = body(); rb && left && right) {
+        applyAntiRollBar(*rb, *left, *right, antiRoll);
     }
 }
 

@@ -2,6 +2,7 @@
 // [SECTION] Values
 // [SECTION] Environment
 // [SECTION] Level content
+// [SECTION] Computer cars
 // [SECTION] Links between a level's objects
 // [SECTION] Document
 #include "scenes/level/LevelData.h"
@@ -576,6 +577,103 @@ TriggerData trigger(const Json& j, const std::string& path) {
     return t;
 }
 
+// [SECTION] Computer cars
+
+constexpr std::size_t kMostComputerCars = 8;  ///< more would crowd any track of a lot
+
+ComputerCarData computerCar(const Json& j, const std::string& path) {
+    onlyKeys(j, path, {"position", "heading", "role"});
+    ComputerCarData c;
+    static_cast<Pose&>(c) = pose(j, path);
+    ifPresent(j, path, "role", [&](const Json& v, const std::string& at) {
+        c.role = static_cast<ComputerCarRole>(
+            choice(v, at, "computer car role", {"racer", "chaser", "traffic"}));
+    });
+    return c;
+}
+
+WaypointsData waypoints(const Json& j, const std::string& path) {
+    onlyKeys(j, path, {"points", "passRadius"});
+    WaypointsData w;
+    w.points = list<glm::vec3>(j, path, "points", point);
+    if (w.points.size() < 3) {
+        fail(path + "/points",
+             "needs at least 3 points to make a round, not " + std::to_string(w.points.size()));
+    }
+    for (std::size_t i = 0; i < w.points.size(); ++i) {
+        const std::size_t next = (i + 1) % w.points.size();
+        if (glm::length(w.points[next] - w.points[i]) < 1.0f) {
+            fail(path + "/points/" + std::to_string(next),
+                 "lies on the point before it: a route needs a length between its points");
+        }
+    }
+    ifPresent(j, path, "passRadius", [&](const Json& v, const std::string& at) {
+        w.passRadius = static_cast<float>(numberIn(v, at, 1.0, 50.0, "m"));
+    });
+    return w;
+}
+
+ComputerPaceData computerPace(const Json& j, const std::string& path) {
+    onlyKeys(j, path, {"topSpeed", "cornerSpeed", "torque"});
+    ComputerPaceData p;
+    ifPresent(j, path, "topSpeed", [&](const Json& v, const std::string& at) {
+        p.topSpeed = static_cast<float>(numberIn(v, at, 0.3, 1.5, "of the drive line's fastest"));
+    });
+    ifPresent(j, path, "cornerSpeed", [&](const Json& v, const std::string& at) {
+        p.cornerSpeed =
+            static_cast<float>(numberIn(v, at, 0.3, 1.5, "of the drive line's slowest"));
+    });
+    ifPresent(j, path, "torque", [&](const Json& v, const std::string& at) {
+        p.torque = static_cast<float>(numberIn(v, at, 0.3, 2.0, "of the player's car's pull"));
+    });
+    return p;
+}
+
+ChaseData chase(const Json& j, const std::string& path) {
+    onlyKeys(j, path, {"catchDistance", "catchSeconds"});
+    ChaseData c;
+    ifPresent(j, path, "catchDistance", [&](const Json& v, const std::string& at) {
+        c.catchDistance = static_cast<float>(numberIn(v, at, 2.0, 20.0, "m"));
+    });
+    ifPresent(j, path, "catchSeconds", [&](const Json& v, const std::string& at) {
+        c.catchSeconds = static_cast<float>(numberIn(v, at, 0.1, 10.0, "s"));
+    });
+    return c;
+}
+
+/// The computer cars against the rest of the level: racers race over its line, the route is
+/// there for those that drive it, and a chase has its chasers.
+void checkComputerCars(const Json& j, const LevelData& l, const std::string& path) {
+    const std::string cars = path + "/computerCars";
+    if (l.computerCars.size() > kMostComputerCars) {
+        fail(cars, "holds " + std::to_string(l.computerCars.size()) + " cars; at most " +
+                       std::to_string(kMostComputerCars) + " fit on a track");
+    }
+    bool drivesRoute = false;
+    bool chases = false;
+    for (std::size_t i = 0; i < l.computerCars.size(); ++i) {
+        const ComputerCarRole role = l.computerCars[i].role;
+        chases = chases || role == ComputerCarRole::CHASER;
+        drivesRoute = drivesRoute || role != ComputerCarRole::CHASER;
+        if (role == ComputerCarRole::RACER && l.raceLines.empty()) {
+            fail(cars + "/" + std::to_string(i) + "/role",
+                 "a racer needs the level's race line (\"raceLines\"), or it races nobody");
+        }
+    }
+    if (drivesRoute && l.waypoints.points.empty()) {
+        fail(path + "/waypoints", "is missing: racers and traffic drive round its points");
+    }
+    if (!drivesRoute && optionalMember(j, "waypoints")) {
+        fail(path + "/waypoints", "has no car to drive it: only racers and traffic do");
+    }
+    if (!chases && optionalMember(j, "chase")) {
+        fail(path + "/chase", "has no chaser to catch the player (\"role\": \"chaser\")");
+    }
+    if (l.computerCars.empty() && optionalMember(j, "computerPace")) {
+        fail(path + "/computerPace", "sets the pace of no computer car");
+    }
+}
+
 game::RoutePoint routePoint(const Json& j, const std::string& path) {
     onlyKeys(j, path, {"at", "speed"});
     game::RoutePoint p;
@@ -696,12 +794,13 @@ void checkLinks(const LevelData& l, const std::string& path) {
 }
 
 LevelData level(const Json& j, const std::string& path, bool modernHurdles) {
-    onlyKeys(j, path, {"title",        "start",     "timed",       "survival",      "time",
-                       "reverse",      "tutorial",  "checkpoints", "hurdles",       "hurdleRows",
-                       "bays",         "raceLines", "coins",       "coinRows",      "crates",
-                       "carLifts",     "shuttles",  "explosives",  "resetTriggers", "startHiders",
-                       "reverseHints", "triggers",  "brakeZones",  "route",         "computerCars",
-                       "cameraResets"});
+    onlyKeys(
+        j, path,
+        {"title",         "start",       "timed",        "survival",   "time",        "reverse",
+         "tutorial",      "checkpoints", "hurdles",      "hurdleRows", "bays",        "raceLines",
+         "coins",         "coinRows",    "crates",       "carLifts",   "shuttles",    "explosives",
+         "resetTriggers", "startHiders", "reverseHints", "triggers",   "brakeZones",  "route",
+         "computerCars",  "waypoints",   "computerPace", "chase",      "cameraResets"});
     LevelData l;
     ifPresent(j, path, "title",
               [&](const Json& v, const std::string& at) { l.title = text(v, at); });
@@ -754,14 +853,20 @@ LevelData level(const Json& j, const std::string& path, bool modernHurdles) {
     l.cameraResets = list<AreaData>(j, path, "cameraResets", area);
     l.brakeZones = list<BrakeZoneData>(j, path, "brakeZones", brakeZone);
     l.triggers = list<TriggerData>(j, path, "triggers", trigger);
-    l.computerCars = list<Pose>(j, path, "computerCars", [](const Json& v, const std::string& at) {
-        onlyKeys(v, at, {"position", "heading"});
-        return pose(v, at);
-    });
+    l.computerCars = list<ComputerCarData>(j, path, "computerCars", computerCar);
+    ifPresent(j, path, "waypoints",
+              [&](const Json& v, const std::string& at) { l.waypoints = waypoints(v, at); });
+    ifPresent(j, path, "computerPace",
+              [&](const Json& v, const std::string& at) { l.computerPace = computerPace(v, at); });
+    ifPresent(j, path, "chase",
+              [&](const Json& v, const std::string& at) { l.chase = chase(v, at); });
 
     const std::string routePath = path + "/route";
     const Json& route = member(j, path, "route");
-    onlyKeys(route, routePath, {"points", "arriveRadius"});
+    onlyKeys(route, routePath, {"points", "arriveRadius", "deceleration"});
+    ifPresent(route, routePath, "deceleration", [&](const Json& v, const std::string& at) {
+        l.routeDeceleration = static_cast<float>(numberIn(v, at, 1.0, 8.0, "m/s²"));
+    });
     ifPresent(route, routePath, "arriveRadius",
               [&](const Json& v, const std::string& at) { l.routeArriveRadius = size(v, at); });
     l.route = list<game::RoutePoint>(route, routePath, "points", routePoint);
@@ -770,6 +875,7 @@ LevelData level(const Json& j, const std::string& path, bool modernHurdles) {
              "is missing or empty: every level carries the line that wins it");
     }
     checkLinks(l, path);
+    checkComputerCars(j, l, path);
     return l;
 }
 

@@ -204,6 +204,40 @@ struct BrakeZoneData {
     float targetSpeed = 50.0f;         ///< the computer car's speed unit: m/s times 3
 };
 
+/// What a computer car does in its level.
+enum class ComputerCarRole {
+    RACER,    ///< races the player round the waypoints; its laps count at the race line
+    CHASER,   ///< hunts the player's car; one that catches it loses the level
+    TRAFFIC,  ///< drives the waypoints as a moving obstacle, racing nobody
+};
+
+/// A computer car's start pose and role.
+struct ComputerCarData : Pose {
+    ComputerCarRole role = ComputerCarRole::RACER;
+};
+
+/// The computer cars' route: points on the ground in driving order, wrapping at the end.
+struct WaypointsData {
+    std::vector<glm::vec3> points;
+    float passRadius = 12.0f;  ///< m from a point at which a car heads for the next
+};
+
+/// How fast the level's computer cars go, set from the player's side of the race so that a
+/// level keeps its balance whichever car the player drives: the top speed and the speed through
+/// corners as shares of the fastest and slowest speeds of the level's drive line (the racing
+/// line), the engine's pull as a share of the player's car's.
+struct ComputerPaceData {
+    float topSpeed = 0.9f;     ///< of the drive line's fastest point
+    float cornerSpeed = 1.0f;  ///< of its slowest forward point
+    float torque = 1.0f;       ///< of the player's car's pull (force at the wheels per mass)
+};
+
+/// How a chaser catches the player's car.
+struct ChaseData {
+    float catchDistance = 4.5f;  ///< m between the cars' centres
+    float catchSeconds = 1.0f;   ///< s of scaled time within that distance
+};
+
 enum class TriggerActionKind { EXPLODE, ACTIVATE, DEACTIVATE };
 
 struct TriggerData {
@@ -243,10 +277,16 @@ struct LevelData {
 
     std::vector<game::RoutePoint> route;
     float routeArriveRadius = 1.5f;  ///< m
+    float routeDeceleration = 0.0f;  ///< m/s²; 0: the autopilot's own
 
-    /// "computerCars": where computer cars start ({"position", "heading"} each); every one must
-    /// stand on the level's navigation mesh.
-    std::vector<Pose> computerCars;
+    /// "computerCars": where computer cars start, and what each does; every one must stand on
+    /// the level's navigation mesh.
+    std::vector<ComputerCarData> computerCars;
+    /// "waypoints": the route the racers and the traffic drive, lap after lap.
+    WaypointsData waypoints;
+    ComputerPaceData computerPace;
+    /// "chase": present in a level with chasers (defaults otherwise).
+    ChaseData chase;
 };
 
 struct LevelFile {

@@ -6,6 +6,7 @@
 // PauseMenuManager), plus the keyboard and gamepad control of those screens.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -37,8 +38,10 @@ struct LevelHudOptions {
     bool withSettings = true;
     /// The mission panel shown as the level starts: the level's own line, and what ends it.
     std::string missionTitle;
-    float timeLimit = 0.0f;  ///< s; 0: the level has no time limit
-    bool survival = false;   ///< the player must last `timeLimit` rather than beat it
+    float timeLimit = 0.0f;     ///< s; 0: the level has no time limit
+    bool survival = false;      ///< the player must last `timeLimit` rather than beat it
+    std::int32_t raceLaps = 0;  ///< laps of the level's race after the start; 0: no race
+    bool chase = false;         ///< computer cars hunt the player to the flag
 };
 
 /// What the scene builder may need after the HUD is built. Every object is a child of the

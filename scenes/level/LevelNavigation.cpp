@@ -20,23 +20,40 @@ namespace {
 /// may sit up to a car's height over the ground.
 constexpr glm::vec3 kOnMeshReach{0.5f, 1.5f, 0.5f};
 
+/// m a computer car's middle keeps from walls, posts and kerbs: half its width and the swing of
+/// its front corner as it turns past them.
+constexpr float kCarClearance = 1.5f;
+
 engine::NavMeshSettings settingsFor(const EnvironmentData& e) {
     engine::NavMeshSettings s;
+    s.agentRadius = kCarClearance;
     const glm::vec2 half = 0.5f * e.groundSize + glm::vec2(kNavMeshVerge);
     // The grass runs on far past the lot: nobody drives there, and it would cost the most.
     s.area = engine::NavBounds{{-half.x, -5.0f, -half.y}, {half.x, 50.0f, half.y}};
     return s;
 }
 
-/// The first computer car of `level` that starts off `mesh`, said in words; empty when none.
+/// "<what> <n> <where> the navigation mesh at (x, y, z)".
+std::string offMesh(const std::string& what, std::size_t index, const char* where,
+                    const glm::vec3& p) {
+    std::ostringstream said;
+    said << what << " " << index + 1 << " " << where << " the navigation mesh at (" << p.x << ", "
+         << p.y << ", " << p.z << ")";
+    return said.str();
+}
+
+/// The first computer car of `level` that starts off `mesh`, or the first point of their route
+/// off it, said in words; empty when none.
 std::string carOffMesh(const engine::NavMesh& mesh, const LevelData& level) {
     for (std::size_t i = 0; i < level.computerCars.size(); ++i) {
         const glm::vec3& p = level.computerCars[i].position;
         if (!mesh.nearestPoint(p, kOnMeshReach)) {
-            std::ostringstream said;
-            said << "computer car " << i + 1 << " starts off the navigation mesh at (" << p.x
-                 << ", " << p.y << ", " << p.z << ")";
-            return said.str();
+            return offMesh("computer car", i, "starts off", p);
+        }
+    }
+    for (std::size_t i = 0; i < level.waypoints.points.size(); ++i) {
+        if (!mesh.nearestPoint(level.waypoints.points[i], kOnMeshReach)) {
+            return offMesh("waypoint", i, "lies off", level.waypoints.points[i]);
         }
     }
     return {};

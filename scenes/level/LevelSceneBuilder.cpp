@@ -4,6 +4,7 @@
 // [SECTION] The scene
 #include "scenes/level/LevelSceneBuilder.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -50,6 +51,7 @@
 #include "platform/vehicle/ChaseCamera.h"
 #include "platform/vehicle/VehicleCatalog.h"
 #include "scenes/common/NoticeBanner.h"
+#include "scenes/level/LevelComputerCars.h"
 #include "scenes/level/LevelData.h"
 #include "scenes/level/LevelHud.h"
 #include "scenes/level/LevelLook.h"
@@ -193,10 +195,12 @@ game::Level& buildLevel(const LevelData& data, int number, SceneObject& parent,
     buildAreas(data, props, looks, objects);
     buildTriggers(data, props, objects);
     pieces::buildBrakeZones(data.brakeZones, root);
+    buildLevelComputerCars(data, root);
 
     root.addComponent<game::LevelRoute>([&](game::LevelRoute& r) {
         r.points = data.route;
         r.arriveRadius = data.routeArriveRadius;
+        r.deceleration = data.routeDeceleration;
     });
     return root.addComponent<game::Level>([&](game::Level& l) {
         l.LastKnownPosition = start;
@@ -311,6 +315,10 @@ LevelHudOptions hudOptionsFor(const LevelData* inPlay) {
         hud.missionTitle = inPlay->title;
         hud.timeLimit = inPlay->isTimedMission ? inPlay->time : 0.0f;
         hud.survival = inPlay->isSurvivalMission;
+        hud.raceLaps = inPlay->raceLines.empty() ? 0 : inPlay->raceLines.front().laps;
+        hud.chase =
+            std::any_of(inPlay->computerCars.begin(), inPlay->computerCars.end(),
+                        [](const ComputerCarData& c) { return c.role == ComputerCarRole::CHASER; });
     }
     return hud;
 }

@@ -20,8 +20,16 @@ namespace {
 
 constexpr float kMissionShowTime = 6.0f;  // s of scaled time the mission panel waits for GO
 
-// The goal line under the title: the clock to beat or to last, else the way to play.
+// The goal line under the title: the race or the chase, the clock to beat or to last, else the
+// way to play.
 std::string missionGoal(const LevelHudOptions& options) {
+    if (options.raceLaps > 0) {
+        return std::to_string(options.raceLaps) + (options.raceLaps == 1 ? " lap" : " laps") +
+               ": first over the line wins";
+    }
+    if (options.chase) {
+        return "Reach the flag before a chaser catches you";
+    }
     if (options.timeLimit > 0.0f && options.survival) {
         return "Stay in one piece for " + game::clockText(options.timeLimit);
     }

@@ -128,7 +128,7 @@ ModePanelParts buildModePanel(SceneObject& canvas, const MenuContext& menu, int 
                Placement::at({0.5f, 0.5f}, {0.0f, -70.0f}, {1060.0f, 1300.0f}));
     grid(cards, kModeCell, {20.0f, 40.0f});
     const ModeCard kCards[] = {
-        {2, "Car park", "Ten car parks to master, one bay at a time.", "Car", kBlue,
+        {2, "Car park", "Ten car parks to master, then races and chases.", "Car", kBlue,
          MConstants::OffCityEnv},
         {1, "City", "Busy streets, tight spots and traffic all around.", "SteeringWheel", kGreen,
          MConstants::FreeModeEnv},

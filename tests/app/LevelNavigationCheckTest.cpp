@@ -59,7 +59,7 @@ TEST(LevelNavigationCheck, AComputerCarOffTheMeshStopsTheLevelNamingIt) {
     const std::filesystem::path file = data.levelFile("Car_Parking");
     nlohmann::json levels = nlohmann::json::parse(std::ifstream(file));
     levels["levels"][1]["computerCars"] =
-        nlohmann::json::parse(R"([{"position": [5000, 0, 5000], "heading": 0}])");
+        nlohmann::json::parse(R"([{"position": [5000, 0, 5000], "heading": 0, "role": "chaser"}])");
     std::ofstream(file) << levels.dump();
 
     ASSERT_EQ(app::startUpGame(), "");

@@ -24,10 +24,17 @@ struct Expected {
 };
 
 const Expected kExpected[] = {
-    {Sound::ENGINE_LOOP, 1, 1.0f, 4.0f},    {Sound::TYRE_SKID, 1, 1.0f, 4.0f},
-    {Sound::CRASH, 1, 0.8f, 2.0f},          {Sound::HIT, 1, 0.1f, 0.5f},
-    {Sound::COIN, 1, 0.3f, 1.0f},           {Sound::CLICK, 1, 0.02f, 0.1f},
-    {Sound::SUCCESS_JINGLE, 1, 1.0f, 3.0f}, {Sound::LEVEL_MUSIC, 2, 8.0f, 16.0f},
+    {Sound::ENGINE_LOOP, 1, 1.0f, 4.0f},
+    {Sound::TYRE_SKID, 1, 1.0f, 4.0f},
+    {Sound::CRASH, 1, 0.8f, 2.0f},
+    {Sound::HIT, 1, 0.1f, 0.5f},
+    {Sound::COIN, 1, 0.3f, 1.0f},
+    {Sound::CLICK, 1, 0.02f, 0.1f},
+    {Sound::SUCCESS_JINGLE, 1, 1.0f, 3.0f},
+    {Sound::LEVEL_MUSIC, 2, 8.0f, 16.0f},
+    {Sound::RIVAL_ENGINE_LOOP, 1, 1.0f, 4.0f},
+    {Sound::RIVAL_TYRE_SKID, 1, 0.5f, 4.0f},
+    {Sound::SCRAPE, 1, 0.5f, 1.5f},
 };
 
 TEST(SoundClips, EverySoundIsFiniteNormalisedCentredAndOfItsLength) {

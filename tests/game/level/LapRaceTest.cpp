@@ -1,11 +1,13 @@
 // tests/game/level/LapRaceTest.cpp
 // A lap race on its start/finish line: the direction checker makes the next crossing of the line
-// count, the player's laps end the race after the level's number of laps, the line reached the
-// wrong way round blows up and ends the level, and computer cars are counted once per crossing
-// though each is several colliders. The line's two components hear the same entries in an order
-// the engine chooses; every scenario runs with both orders.
+// count, the first racer over the line after the level's number of laps decides the race (the
+// player: a win; a computer car: a loss), the line reached the wrong way round blows up and ends
+// the level, and computer cars are counted once per crossing though each is several colliders. The
+// line's two components hear the same entries in an order the engine chooses; every scenario runs
+// with both orders.
 #include <memory>
 #include <ostream>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +18,7 @@
 #include "game/level/LevelsManager.h"
 #include "game/ui/ClassWideState.h"
 #include "game/vehicle/ComputerCarController.h"
+#include "game/vehicle/WaypointsContainer.h"
 #include "tests/game/level/PlayerCarProbe.h"
 
 namespace {
@@ -33,8 +36,8 @@ void PrintTo(Order o, std::ostream* os) {
     *os << (o == Order::MECHANISM_FIRST ? "mechanism first" : "controller first");
 }
 
-class LapRace : public ::testing::TestWithParam<Order> {
-protected:
+/// The line, its checker and the player's car, with the line's two components added in `order`.
+struct Track {
     test::PhysicsScene physics;
     test::TestScene& scene = physics.scene;
     test::ProbeHud hud{scene};
@@ -46,10 +49,9 @@ protected:
     engine::SceneObject* cylinder = nullptr;
     std::unique_ptr<test::PlayerCarProbe> car;
 
-    LapRace() {
+    explicit Track(Order order) {
         game::resetClassWideState();
         MConstants::CurrentLevelNumber = 1;
-        MConstants::isPlayerWin = true;  // the race end leaves it as it is
         levels = &scene.add<game::LevelsManager>("Levels");
         // The race reads no level data, so the manager's word on its empty list is expected.
         EXPECT_EQ(scene.log().count("LevelsManager: no level 1 among the 0 levels of Levels"), 1);
@@ -72,7 +74,7 @@ protected:
             line = &lineObject.addComponent<game::FinishLineController>(
                 [this](game::FinishLineController& c) { c.cylinder = cylinder; });
         };
-        if (GetParam() == Order::MECHANISM_FIRST) {
+        if (order == Order::MECHANISM_FIRST) {
             addMechanism();
             addController();
         } else {
@@ -100,6 +102,11 @@ protected:
     void lineOnly(test::PlayerCarProbe& who) { drive(who, kCheckerZ + 3.0f, kPastZ); }
 };
 
+class LapRace : public ::testing::TestWithParam<Order>, protected Track {
+protected:
+    LapRace() : Track(GetParam()) {}
+};
+
 // [SECTION] The player's laps
 
 TEST_P(LapRace, CheckerThenLineCountsALapAndTheRaceEndsAfterTheLastLap) {
@@ -113,7 +120,8 @@ TEST_P(LapRace, CheckerThenLineCountsALapAndTheRaceEndsAfterTheLastLap) {
     EXPECT_EQ(levels->PlayerLaps, 1);
     EXPECT_EQ(line->currentRountLaps, 1);
     EXPECT_FALSE(line->isValidFinishLineCrossing) << "spent by the lap";
-    EXPECT_TRUE(MConstants::isGameOver) << "a valid entry sets the game-over flag";
+    EXPECT_GT(line->enterTime, 0.0f) << "the line saw the valid entry";
+    EXPECT_FALSE(MConstants::isGameOver) << "a lap is not the race's end: the clock runs on";
     EXPECT_FALSE(hud.ended()) << "not the last lap";
 
     lap(*car);
@@ -122,8 +130,11 @@ TEST_P(LapRace, CheckerThenLineCountsALapAndTheRaceEndsAfterTheLastLap) {
     lap(*car);
     EXPECT_EQ(levels->PlayerLaps, 3);
     EXPECT_EQ(line->currentRountLaps, 3);
-    EXPECT_TRUE(hud.ended()) << "the lap after the limit ends it";
-    EXPECT_TRUE(MConstants::isPlayerWin) << "the race end leaves the outcome alone";
+    EXPECT_TRUE(hud.completed()) << "the lap after the limit ends it";
+    EXPECT_TRUE(MConstants::isGameOver);
+    EXPECT_TRUE(MConstants::isPlayerWin) << "alone in the race, the player finishes first";
+    scene.advance(2.1);
+    EXPECT_TRUE(hud.ended()) << "the end screen follows the fireworks";
 }
 
 TEST_P(LapRace, TheLevelsNumberOfLapsDecides) {
@@ -132,7 +143,7 @@ TEST_P(LapRace, TheLevelsNumberOfLapsDecides) {
     EXPECT_FALSE(hud.ended());
     lap(*car);
     EXPECT_EQ(levels->PlayerLaps, 2);
-    EXPECT_TRUE(hud.ended());
+    EXPECT_TRUE(hud.completed());
 }
 
 TEST_P(LapRace, TheCheckerTwiceBeforeTheLineCountsOneLap) {
@@ -150,7 +161,7 @@ TEST_P(LapRace, TeleportedOntoTheLineAllCollidersInOneStepTheLapStillCountsOnce)
     car->moveTo({0.0f, 0.0f, kLineZ});  // both body boxes and the trigger enter in one step
     scene.runFrames(2);
     EXPECT_EQ(levels->PlayerLaps, 1);
-    EXPECT_TRUE(MConstants::isGameOver);
+    EXPECT_GT(line->enterTime, 0.0f) << "the line saw the valid entry";
     scene.advance(6.0);
     EXPECT_FALSE(hud.ended()) << "no wrong-way crossing taken from the car's own trigger";
 }
@@ -223,12 +234,14 @@ struct ComputerCar {
 
 TEST_P(LapRace, AComputerCarCountsOneLapPerCrossingAndBrakesAfterTheLast) {
     ComputerCar rival(scene, {20.0f, 0.0f, -50.0f});
+    rival.driver->currentLap = 1;  // whatever the car starts from, the line counts crossings
     scene.runFrames(1);
     for (int crossing = 1; crossing <= 2; ++crossing) {
         SCOPED_TRACE(crossing);
         lap(rival.probe);
         EXPECT_EQ(rival.driver->currentLap, crossing) << "one lap for its three colliders";
         EXPECT_FALSE(rival.driver->inBrakeZone);
+        EXPECT_FALSE(hud.ended());
     }
     EXPECT_FALSE(line->isValidFinishLineCrossing) << "its checker passes count for nothing";
     EXPECT_TRUE(barrier->activeSelf());
@@ -238,49 +251,130 @@ TEST_P(LapRace, AComputerCarCountsOneLapPerCrossingAndBrakesAfterTheLast) {
     EXPECT_TRUE(rival.driver->inBrakeZone);
     EXPECT_GT(rival.driver->endTime, before) << "the time it came onto the line";
     EXPECT_LT(rival.driver->endTime, engine::Time::time());
-    EXPECT_FALSE(hud.ended()) << "only the player's laps end the race";
     EXPECT_EQ(levels->PlayerLaps, 0);
+}
+
+/// Puts `who` at z `z` rolling forwards at 1 m/s, as a car coming along the track.
+void rollInAt(test::PlayerCarProbe& who, float x, float z) {
+    who.moveTo({x, 0.0f, z});
+    who.body->setVelocity({0.0f, 0.0f, 1.0f});
 }
 
 TEST_P(LapRace, AComputerCarTeleportedOntoTheLineCountsOnce) {
     ComputerCar rival(scene, {20.0f, 0.0f, -50.0f});
     scene.runFrames(1);
-    rival.probe.moveTo({0.0f, 0.0f, kLineZ});
+    rollInAt(rival.probe, 0.0f, kCheckerZ);
+    scene.runFrames(2);
+    rollInAt(rival.probe, 0.0f, kLineZ);
     scene.runFrames(3);
     EXPECT_EQ(rival.driver->currentLap, 1);
     rival.probe.park();
     scene.runFrames(2);
-    rival.probe.moveTo({0.0f, 0.0f, kLineZ});
+    rollInAt(rival.probe, 0.0f, kLineZ);
     scene.runFrames(2);
-    EXPECT_EQ(rival.driver->currentLap, 2) << "leaving and coming back is another crossing";
+    EXPECT_EQ(rival.driver->currentLap, 1) << "back onto the line without the checker: no lap";
+    rival.probe.park();
+    scene.runFrames(2);
+    rival.probe.moveTo({0.0f, 0.0f, kCheckerZ});
+    rival.probe.body->setVelocity({0.0f, 0.0f, -1.0f});
+    scene.runFrames(2);
+    rollInAt(rival.probe, 0.0f, kLineZ);
+    scene.runFrames(2);
+    EXPECT_EQ(rival.driver->currentLap, 1) << "backing over the checker validates nothing";
+    rival.probe.park();
+    scene.runFrames(2);
+    rollInAt(rival.probe, 0.0f, kCheckerZ);
+    scene.runFrames(2);
+    rollInAt(rival.probe, 0.0f, kLineZ);
+    scene.runFrames(2);
+    EXPECT_EQ(rival.driver->currentLap, 2) << "forwards through the checker again: a crossing";
+}
+
+TEST_P(LapRace, AComputerCarThatBacksUpAndComesAgainCountsNoLapUntilItHasBeenRound) {
+    game::WaypointsContainer& route = scene.add<game::WaypointsContainer>("Route");
+    for (int i = 0; i < 6; ++i) {
+        route.waypoints.emplace_back(&scene.addObject("Waypoint"));
+    }
+    ComputerCar rival(scene, {20.0f, 0.0f, -50.0f});
+    rival.driver->waypointsContainer = route;
+    scene.runFrames(1);
+    lap(rival.probe);
+    ASSERT_EQ(rival.driver->currentLap, 1);
+    rival.driver->totalWaypointPassed = 2;  // backed up behind the checker, two points on
+    lap(rival.probe);
+    EXPECT_EQ(rival.driver->currentLap, 1);
+    rival.driver->totalWaypointPassed = 6;  // round the route
+    lap(rival.probe);
+    EXPECT_EQ(rival.driver->currentLap, 2);
 }
 
 TEST_P(LapRace, TwoComputerCarsOnTheLineTogetherCountOneLapEach) {
     ComputerCar a(scene, {20.0f, 0.0f, -50.0f});
     ComputerCar b(scene, {-20.0f, 0.0f, -50.0f});
     scene.runFrames(1);
-    a.probe.moveTo({-3.0f, 0.0f, kLineZ});
-    b.probe.moveTo({3.0f, 0.0f, kLineZ});
+    rollInAt(a.probe, -3.0f, kCheckerZ);
+    rollInAt(b.probe, 3.0f, kCheckerZ);
+    scene.runFrames(2);
+    rollInAt(a.probe, -3.0f, kLineZ);
+    rollInAt(b.probe, 3.0f, kLineZ);
     scene.runFrames(2);
     EXPECT_EQ(a.driver->currentLap, 1);
     EXPECT_EQ(b.driver->currentLap, 1);
     EXPECT_FALSE(hud.ended());
 }
 
-TEST_P(LapRace, TheRaceEndsOnThePlayersLapsWhateverTheComputerCarsDid) {
-    ComputerCar rival(scene, {20.0f, 0.0f, -50.0f});
-    scene.runFrames(1);
-    for (int i = 0; i < 4; ++i) {
-        lap(rival.probe);
-    }
-    EXPECT_FALSE(hud.ended());
-    for (int i = 0; i < 3; ++i) {
-        lap(*car);
-    }
-    EXPECT_TRUE(hud.ended());
-}
-
 INSTANTIATE_TEST_SUITE_P(ComponentOrder, LapRace,
                          ::testing::Values(Order::MECHANISM_FIRST, Order::CONTROLLER_FIRST));
+
+// [SECTION] Who finishes first
+
+struct Finish {
+    const char* why;
+    int rivalLapsFirst;  // whole laps the rival drives before the player drives all of its own
+    bool won;
+};
+
+void PrintTo(const Finish& f, std::ostream* os) {
+    *os << f.why;
+}
+
+const Finish kFinishes[] = {
+    {"the rival a lap short when the player finishes", 2, true},
+    {"the rival over the line after the last lap first", 3, false},
+    {"the rival a lap ahead all the way", 4, false},
+};
+
+class RaceFinish : public ::testing::TestWithParam<std::tuple<Order, Finish>>, protected Track {
+protected:
+    RaceFinish() : Track(std::get<0>(GetParam())) {}
+};
+
+TEST_P(RaceFinish, TheFirstOverTheLineAfterTheLastLapDecidesTheRace) {
+    const Finish& f = std::get<1>(GetParam());
+    ComputerCar rival(scene, {20.0f, 0.0f, -50.0f});
+    scene.runFrames(1);
+    for (int i = 0; i < f.rivalLapsFirst; ++i) {
+        lap(rival.probe);
+    }
+    EXPECT_EQ(hud.ended(), !f.won) << "a rival's finish loses the race at once";
+    if (f.won) {
+        for (int i = 0; i < 3; ++i) {
+            lap(*car);
+        }
+        car->park();       // out of the rival's way
+        lap(rival.probe);  // its finish, now after the player's, changes nothing
+        lap(rival.probe);
+    }
+    scene.advance(2.5);
+    EXPECT_TRUE(hud.ended());
+    EXPECT_EQ(hud.completed(), f.won) << "fireworks only for a win";
+    EXPECT_EQ(MConstants::isPlayerWin, f.won);
+    EXPECT_EQ(hud.hud->lossCause(), f.won ? game::LossCause::NONE : game::LossCause::OUTRACED);
+}
+
+INSTANTIATE_TEST_SUITE_P(WhoIsFirst, RaceFinish,
+                         ::testing::Combine(::testing::Values(Order::MECHANISM_FIRST,
+                                                              Order::CONTROLLER_FIRST),
+                                            ::testing::ValuesIn(kFinishes)));
 
 }  // namespace

@@ -1,7 +1,7 @@
 // tests/game/vehicle/AutopilotTest.cpp
 // The autopilot on a flat test ground, in every shipped car and under both gearboxes: it reaches
 // a point ahead, to the side and behind (reversing, not turning round), holds and plans speed,
-// and stands still at the last point.
+// stands still at the last point, and takes a racing bend at pace in every car.
 #include "game/vehicle/Autopilot.h"
 
 #include <algorithm>
@@ -126,6 +126,35 @@ TEST(Autopilot, HoldsThePointsSpeedAndSlowsInTimeForASlowerOne) {
     EXPECT_NEAR(fastest, 30.0f, 3.0f) << "km/h at most on the way to the first point";
     EXPECT_GT(slowestBeforeIt, 26.0f) << "km/h: it held its speed along the straight";
     EXPECT_LT(atTheSlowPoint, 11.0f) << "km/h when the slow stretch began";
+}
+
+// A racing line: hard braking into a bend of 14 m radius and out of it at full pace. A strong
+// car given full throttle in first gear out of the bend would spin; none may, in any car.
+TEST(Autopilot, EveryCarTakesARacingBendWithoutSpinning) {
+    std::vector<RoutePoint> line = {{{0, 0, 40}, 60.0f}};
+    for (int i = 1; i <= 4; ++i) {  // a right-hand quarter turn round (14, 40)
+        const float a = glm::radians(22.5f * static_cast<float>(i));
+        line.push_back({{14.0f - 14.0f * std::cos(a), 0, 40.0f + 14.0f * std::sin(a)}, 32.0f});
+    }
+    line.push_back({{70, 0, 54}, 60.0f});
+    line.push_back({{90, 0, 54}, 20.0f});
+    for (const platform::VehicleData& vehicleData : test::shippedVehicles().vehicles()) {
+        SCOPED_TRACE(vehicleData.id);
+        Drive d(vehicleData, GearMode::AUTOMATIC, line);
+        d.pilot->route->deceleration = 5.0f;
+        float lowest = 100.0f;
+        bool finished = false;
+        for (int i = 0; i < 40 * kStepsPerSecond && !finished; ++i) {
+            d.ground.scene.runFrames(1);
+            finished = d.pilot->finished();
+            const glm::vec3 at = test::position(*d.car);
+            if (at.z > 30.0f && at.x < 30.0f) {  // the bend, not the stop at the end
+                lowest = std::min(lowest, d.car->speed());
+            }
+        }
+        EXPECT_TRUE(finished) << "still heading for point " << d.pilot->targetIndex();
+        EXPECT_GT(lowest, 15.0f) << "km/h at least through the bend: it did not spin or stall";
+    }
 }
 
 TEST(Autopilot, WithoutALineTheCarStandsAndIgnoresTheDriversDevices) {

@@ -16,7 +16,8 @@ namespace {
 
 using Json = nlohmann::json;
 
-/// The smallest good file: one level driven through two checkpoints to a finish.
+/// The smallest good file: one level driven through two checkpoints to a finish, with a
+/// computer car in the traffic.
 Json goodFile() {
     return Json::parse(R"({
       "scene": "Test_Lot",
@@ -39,7 +40,8 @@ Json goodFile() {
         "explosives": [{"id": "boom", "position": [5, 0, 30]}],
         "triggers": [{"position": [3, 0, 30], "action": "explode", "object": "boom"}],
         "route": {"points": [{"at": [0, 0, 20], "speed": 15}, {"at": [0, 0, 40], "speed": 10}]},
-        "computerCars": [{"position": [4, 0, 0], "heading": 90}]
+        "computerCars": [{"position": [4, 0, 0], "heading": 90, "role": "traffic"}],
+        "waypoints": {"points": [[4, 0, 10], [-4, 0, 10], [-4, 0, -10]], "passRadius": 6}
       }]
     })");
 }
@@ -132,6 +134,22 @@ const BrokenCase kBroken[] = {
     {"a brake zone of no size", "/levels/0/brakeZones", R"([{"position": [0, 0, 9],
      "size": [4, 0, 4]}])",
      "/levels/0/brakeZones/0/size/1", "more than 0"},
+    {"a racer in a level without a race line", "/levels/0/computerCars/0/role", R"("racer")",
+     "/levels/0/computerCars/0/role", "needs the level's race line"},
+    {"a car of no known role", "/levels/0/computerCars/0/role", R"("police")",
+     "/levels/0/computerCars/0/role", "\"police\""},
+    {"traffic without a route", "/levels/0/waypoints", nullptr, "/levels/0/waypoints",
+     "is missing"},
+    {"a route of two points makes no round", "/levels/0/waypoints/points", "[[0, 0, 0], [0, 0, 9]]",
+     "/levels/0/waypoints/points", "at least 3 points"},
+    {"a route point on the one before it", "/levels/0/waypoints/points/1", "[4, 0, 10.5]",
+     "/levels/0/waypoints/points/1", "lies on the point before it"},
+    {"a route with only chasers to drive it", "/levels/0/computerCars/0/role", R"("chaser")",
+     "/levels/0/waypoints", "has no car to drive it"},
+    {"a chase without a chaser", "/levels/0/chase", R"({"catchDistance": 5})", "/levels/0/chase",
+     "has no chaser"},
+    {"computer cars three times the racing line's pace", "/levels/0/computerPace",
+     R"({"topSpeed": 3})", "/levels/0/computerPace/topSpeed", "from 0.3 to 1.5"},
     {"a crate heavier than a ship", "/levels/0/crates", R"([{"position": [0, 0, 9], "mass": 1e9}])",
      "/levels/0/crates/0/mass", "must be more than 0 and at most 100000 kg, not 1e+09"},
 };
@@ -193,10 +211,13 @@ TEST(LevelData, ComputerCarsKeepTheirStartPoses) {
     const scenes::LevelFileLoad load =
         scenes::parseLevelFile(goodFile().dump(), "lot.json", "Test_Lot");
     ASSERT_TRUE(load.file) << load.error;
-    const std::vector<scenes::Pose>& cars = load.file->levels[0].computerCars;
+    const std::vector<scenes::ComputerCarData>& cars = load.file->levels[0].computerCars;
     ASSERT_EQ(cars.size(), 1u);
     EXPECT_EQ(cars[0].position, glm::vec3(4.0f, 0.0f, 0.0f));
     EXPECT_FLOAT_EQ(cars[0].heading, 90.0f);
+    EXPECT_EQ(cars[0].role, scenes::ComputerCarRole::TRAFFIC);
+    EXPECT_EQ(load.file->levels[0].waypoints.points.size(), 3u);
+    EXPECT_FLOAT_EQ(load.file->levels[0].waypoints.passRadius, 6.0f);
 }
 
 // The game lowers the levels a mode offers to what its files hold; that must not make a longer

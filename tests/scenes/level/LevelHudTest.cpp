@@ -137,7 +137,7 @@ struct MissionCase {
     const char* goal;
 };
 
-TEST_F(LevelHudBuild, TheMissionPanelTellsTheLevelsLineAndItsClockGoal) {
+TEST_F(LevelHudBuild, TheMissionPanelTellsTheLevelsLineAndItsGoal) {
     const MissionCase cases[] = {
         {"a timed level",
          {.missionTitle = "Beat the clock", .timeLimit = 45.0f},
@@ -146,6 +146,15 @@ TEST_F(LevelHudBuild, TheMissionPanelTellsTheLevelsLineAndItsClockGoal) {
          {.missionTitle = "Hold out", .timeLimit = 90.0f, .survival = true},
          "Stay in one piece for 01 : 30"},
         {"an untimed level", {.missionTitle = "Park it"}, "Follow the arrow and mind the hurdles"},
+        {"a race",
+         {.missionTitle = "Grand prix", .raceLaps = 2},
+         "2 laps: first over the line wins"},
+        {"a race of one lap",
+         {.missionTitle = "Sprint", .raceLaps = 1},
+         "1 lap: first over the line wins"},
+        {"a chase",
+         {.missionTitle = "Run", .chase = true},
+         "Reach the flag before a chaser catches you"},
     };
     for (const MissionCase& c : cases) {
         SCOPED_TRACE(c.why);

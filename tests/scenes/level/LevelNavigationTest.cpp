@@ -22,6 +22,14 @@ namespace {
 
 using game::MConstants;
 
+/// A chaser, which needs no route, starting at `position`.
+scenes::ComputerCarData chaserAt(glm::vec3 position) {
+    scenes::ComputerCarData car;
+    car.position = position;
+    car.role = scenes::ComputerCarRole::CHASER;
+    return car;
+}
+
 class LevelNavigation : public test::LevelScreenFixture {
 protected:
     LevelNavigation() { content::registerIcons(); }
@@ -47,7 +55,7 @@ protected:
         ASSERT_FALSE(file.levels.empty());
         const std::vector<game::RoutePoint>& line = file.levels.front().route;
         ASSERT_FALSE(line.empty());
-        file.levels.front().computerCars = {scenes::Pose{line.front().position, 0.0f}};
+        file.levels.front().computerCars = {chaserAt(line.front().position)};
         const scenes::LevelScene built = buildFirstLevel(file);
 
         ASSERT_TRUE(built.navigation);
@@ -81,8 +89,8 @@ TEST_F(LevelNavigation, AComputerCarOffTheMeshIsAnErrorNamingTheLevel) {
     ASSERT_FALSE(file.levels.empty());
     scenes::LevelData& level = file.levels.front();
     ASSERT_FALSE(level.route.empty());
-    level.computerCars = {scenes::Pose{level.route.front().position, 0.0f},
-                          scenes::Pose{{5000.0f, 0.0f, 5000.0f}, 0.0f}};
+    level.computerCars = {chaserAt(level.route.front().position),
+                          chaserAt({5000.0f, 0.0f, 5000.0f})};
 
     const scenes::LevelScene built = buildFirstLevel(file);
 
