@@ -57,9 +57,9 @@ GameLoop::~GameLoop() {
 }
 
 double GameLoop::frame() {
-    m_timer.begin();
     double delta = engine::HeadlessRunner::kDefaultFrameDelta;
     if (m_window) {
+        m_timer.begin();  // headless, nobody shows the frame times
         m_window->pumpEvents();
     }
     if (m_realTime) {
@@ -68,7 +68,9 @@ double GameLoop::frame() {
         m_lastFrame = now;
     }
     m_world.frame(delta);
-    m_timer.end();
+    if (m_window) {
+        m_timer.end();
+    }
     return delta;
 }
 

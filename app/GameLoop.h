@@ -44,8 +44,8 @@ public:
     engine::Window* window() const { return m_window.get(); }
     bool headless() const { return !m_window; }
 
-    /// Runs one frame (after the window's events), timed into engine::FrameTimer::last();
-    /// returns its delta, s of real time.
+    /// Runs one frame (after the window's events), with a window timed into
+    /// engine::FrameTimer::last(); returns its delta, s of real time.
     double frame();
 
 private:

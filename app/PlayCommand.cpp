@@ -259,14 +259,34 @@ int runPlay(const CommandLine& cl) {
 
 namespace {
 
+/// Where a throwaway profile may go, in order: the folder TMPDIR names, when set; else a folder
+/// in memory (the user's runtime folder, then /dev/shm), so the saves of every level wait for no
+/// disk; else the system's temporary folder.
+std::vector<std::filesystem::path> scratchParents() {
+    std::error_code ignored;
+    const std::filesystem::path temporary = std::filesystem::temp_directory_path(ignored);
+    if (const char* chosen = ::getenv("TMPDIR"); chosen && *chosen) {
+        return {temporary};
+    }
+    std::vector<std::filesystem::path> parents;
+    if (const char* runtime = ::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) {
+        parents.emplace_back(runtime);
+    }
+    parents.emplace_back("/dev/shm");
+    parents.push_back(temporary);
+    return parents;
+}
+
 /// A fresh folder for a throwaway profile, removed with its files at the end.
 class ScratchDataFolder {
 public:
     ScratchDataFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "carpark-verify-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) {
-            m_path = pattern;
+        for (const std::filesystem::path& parent : scratchParents()) {
+            std::string pattern = (parent / "carpark-verify-XXXXXX").string();
+            if (!parent.empty() && ::mkdtemp(pattern.data())) {
+                m_path = pattern;
+                return;
+            }
         }
     }
     ~ScratchDataFolder() {

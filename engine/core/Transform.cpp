@@ -109,7 +109,13 @@ const glm::mat4& Transform::localToWorldMatrix() const {
         const glm::mat4 local = glm::translate(glm::mat4(1.0f), m_localPosition) *
                                 glm::mat4_cast(m_localRotation) *
                                 glm::scale(glm::mat4(1.0f), m_localScale);
-        m_localToWorld = m_parent ? m_parent->localToWorldMatrix() * local : local;
+        if (m_parent) {
+            m_localToWorld = m_parent->localToWorldMatrix() * local;
+            m_rotation = glm::normalize(m_parent->m_rotation * m_localRotation);
+        } else {
+            m_localToWorld = local;
+            m_rotation = m_localRotation;
+        }
         m_dirty = false;
     }
     return m_localToWorld;
@@ -120,7 +126,8 @@ glm::vec3 Transform::position() const {
 }
 
 glm::quat Transform::rotation() const {
-    return m_parent ? glm::normalize(m_parent->rotation() * m_localRotation) : m_localRotation;
+    localToWorldMatrix();  // brings the world rotation up to date with it
+    return m_rotation;
 }
 
 glm::vec3 Transform::eulerAngles() const {

@@ -103,6 +103,7 @@ private:
     glm::quat m_localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 m_localScale{1.0f};
     mutable glm::mat4 m_localToWorld{1.0f};
+    mutable glm::quat m_rotation{1.0f, 0.0f, 0.0f, 0.0f};  // world, made with m_localToWorld
     mutable bool m_dirty = true;      // invariant: a dirty transform has only dirty descendants
     std::uint32_t m_poseChanges = 0;  // bumped as the transform turns dirty
 };

@@ -133,10 +133,20 @@ btTransform toBtTransform(const glm::vec3& p, const glm::quat& q) {
     return btTransform(toBt(q), toBt(p));
 }
 
+/// The library's pools for contact manifolds and pair algorithms, sized for a level: a car with
+/// its props touches a few dozen pairs at once; more come from the heap. The default 4096 of each
+/// is 4 MB, zeroed by the library's allocator at every start of a world, and barely used.
+btDefaultCollisionConstructionInfo poolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+}
+
 }  // namespace
 
 struct PhysicsSystem::Impl {
-    btDefaultCollisionConfiguration config;
+    btDefaultCollisionConfiguration config{poolSizes()};
     Dispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

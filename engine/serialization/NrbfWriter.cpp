@@ -40,15 +40,24 @@ public:
 private:
     [[noreturn]] static void invalid(std::string message) { throw Invalid{std::move(message)}; }
 
-    // The output is the result's own vector, grown in steps and cut to what was written at the
-    // end: one allocation for a small file and no copy.
+    // The output goes to a buffer grown in steps and left uninitialised (a vector would zero
+    // every byte it grows by first), copied into the result once at the end.
     std::uint8_t* reserveBytes(std::size_t n) {
-        if (m_size + n > m_out.size()) [[unlikely]] {
-            m_out.resize(std::max(2 * m_out.size(), m_size + n + 4096));
+        if (m_size + n > m_capacity) [[unlikely]] {
+            grow(n);
         }
-        std::uint8_t* at = m_out.data() + m_size;
+        std::uint8_t* at = m_out.get() + m_size;
         m_size += n;
         return at;
+    }
+    void grow(std::size_t n) {
+        const std::size_t capacity = std::max(2 * m_capacity, m_size + n + 4096);
+        std::unique_ptr<std::uint8_t[]> larger(new std::uint8_t[capacity]);
+        if (m_size > 0) {
+            std::memcpy(larger.get(), m_out.get(), m_size);
+        }
+        m_out = std::move(larger);
+        m_capacity = capacity;
     }
     void byte(std::uint8_t b) { *reserveBytes(1) = b; }
     void append(const void* data, std::size_t n) {
@@ -119,7 +128,8 @@ private:
     const Object& target(const Value& value, const Place& where) const;
 
     const Graph& m_graph;
-    std::vector<std::uint8_t> m_out;
+    std::unique_ptr<std::uint8_t[]> m_out;
+    std::size_t m_capacity = 0;
     std::size_t m_size = 0;
     std::vector<std::int32_t> m_ids;  ///< per object index; 0: not reached yet
     std::int32_t m_nextId = 1;
@@ -357,7 +367,7 @@ void StreamWriter::rememberDescription(const Object& object,
         t_descriptions.erase(t_descriptions.begin());
     }
     t_descriptions.push_back(
-        {object.layout, libraries, {m_out.data() + from, m_out.data() + m_size}});
+        {object.layout, libraries, {m_out.get() + from, m_out.get() + m_size}});
 }
 
 void StreamWriter::writeValues(const Object& object) {
@@ -457,7 +467,6 @@ WriteResult StreamWriter::run() {
         if (m_graph.root >= m_graph.size()) {
             invalid("the graph has no root object");
         }
-        reserveBytes(0);
         record(RecordType::SerializedStreamHeader);
         i32(1);   // root id
         i32(-1);  // header id
@@ -469,8 +478,7 @@ WriteResult StreamWriter::run() {
             writeObject(m_queue[m_head++]);
         }
         record(RecordType::MessageEnd);
-        m_out.resize(m_size);
-        result.bytes = std::move(m_out);
+        result.bytes.assign(m_out.get(), m_out.get() + m_size);
     } catch (const Invalid& e) {
         result.error = e.message;
     }

@@ -18,7 +18,8 @@ public:
     /// The scene's level holder; set in awake, cleared in onDestroy.
     static inline LevelsManager* instance = nullptr;
 
-    std::vector<engine::Ref<Level>> Levels;       ///< position = level number - 1
+    /// Position = level number - 1; only the level in play is built, the others stay empty.
+    std::vector<engine::Ref<Level>> Levels;
     engine::Ref<Level> currentLevel;              ///< the level activated for this run
     engine::Ref<engine::SceneObject> coinsAnim;   ///< coin pickup effect, moved to each coin
     std::int32_t currentLevelsNumbersOfLaps = 2;  ///< laps of a lap race

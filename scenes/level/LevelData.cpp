@@ -9,6 +9,9 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -926,11 +929,41 @@ LevelFileLoad parseLevelFile(std::string_view json, std::string_view fileName,
     return load;
 }
 
+namespace {
+
+/// Each file that read well, by its path, with its bytes: the program start counts every
+/// scene's levels and each level start builds from the same files, so the same bytes are
+/// checked once. Main thread only.
+struct ReadLevelFile {
+    std::string scene;
+    std::string text;
+    LevelFile file;
+};
+
+std::map<std::string, ReadLevelFile, std::less<>>& readFiles() {
+    static std::map<std::string, ReadLevelFile, std::less<>> s_read;
+    return s_read;
+}
+
+}  // namespace
+
 LevelFileLoad loadLevelFile(const std::filesystem::path& file, std::string_view sceneName) {
     LevelFileLoad load;
-    if (const std::optional<std::string> text =
-            engine::jsonreader::readFile(file, engine::fileLimits::kLevelFile, load.error)) {
+    std::optional<std::string> text =
+        engine::jsonreader::readFile(file, engine::fileLimits::kLevelFile, load.error);
+    if (text) {
+        auto& read = readFiles();
+        if (const auto known = read.find(file.string()); known != read.end() &&
+                                                         known->second.scene == sceneName &&
+                                                         known->second.text == *text) {
+            load.file = known->second.file;
+            return load;
+        }
         load = parseLevelFile(*text, file.string(), sceneName);
+        if (load.file) {
+            read[file.string()] =
+                ReadLevelFile{std::string(sceneName), std::move(*text), *load.file};
+        }
     }
     if (!load.file) {
         engine::Log::error(load.error);

@@ -411,13 +411,14 @@ LevelScene buildLevelScene(const LevelFile& file) {
     const LevelHud hud = buildLevelHud(SceneObject::create("Interface"), hudOptionsFor(inPlay));
     ui::noticeBanner();
 
-    // The levels, then their holder: it wakes the level in play as the scene wakes.
+    // The level in play, then the holder that wakes it as the scene wakes. A retry or the next
+    // level loads the scene again, so the other levels are never built.
     const pieces::Looks looks;
     SceneObject& levelsObject = SceneObject::create("Levels");
-    std::vector<engine::Ref<game::Level>> levels;
-    for (std::size_t i = 0; i < file.levels.size(); ++i) {
-        levels.emplace_back(
-            &buildLevel(file.levels[i], static_cast<int>(i) + 1, levelsObject, looks, finishCam));
+    std::vector<engine::Ref<game::Level>> levels(file.levels.size());
+    if (inPlay) {
+        levels[static_cast<std::size_t>(number) - 1] =
+            &buildLevel(*inPlay, number, levelsObject, looks, finishCam);
     }
     // Only computer cars find their way on the mesh; it costs 0.1-0.25 s, so a level without them
     // goes without it.

@@ -3,6 +3,8 @@
 // refused with its name, the JSON path of the fault and what is wrong.
 #include "scenes/level/LevelData.h"
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -10,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "game/ui/ClassWideState.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TestPaths.h"
 
 namespace {
@@ -230,6 +233,42 @@ TEST(LevelData, AFileLongerThanTheLevelsOnOfferStillReads) {
     game::resetClassWideState();
     ASSERT_TRUE(load.file) << load.error;
     EXPECT_EQ(load.file->levels.size(), 2u);
+}
+
+// A file is checked once for the same bytes, but every load reads what the file holds now.
+TEST(LevelData, EachLoadReadsTheFileAsItIsNow) {
+    test::TempFolder folder;
+    const std::filesystem::path path = folder / "lot.json";
+    Json two = goodFile();
+    two["levels"].push_back(two["levels"][0]);
+    const std::string broken = "{\"scene\": ";
+    struct Step {
+        std::string text;
+        std::size_t levels;  ///< 0: refused
+    };
+    const Step steps[] = {{goodFile().dump(), 1},
+                          {goodFile().dump(), 1},
+                          {two.dump(), 2},
+                          {broken, 0},
+                          {goodFile().dump(), 1}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.text.substr(0, 40));
+        std::ofstream(path, std::ios::trunc) << step.text;
+        engine::LogCapture log;
+        const scenes::LevelFileLoad load = scenes::loadLevelFile(path, "Test_Lot");
+        if (step.levels == 0) {
+            ASSERT_FALSE(load.file);
+            EXPECT_EQ(log.count(load.error), 1);
+            continue;
+        }
+        ASSERT_TRUE(load.file) << load.error;
+        EXPECT_EQ(load.file->levels.size(), step.levels);
+    }
+    // The same bytes read under another scene's name are that scene's, and checked as such.
+    engine::LogCapture log;
+    const scenes::LevelFileLoad other = scenes::loadLevelFile(path, "Other_Lot");
+    ASSERT_FALSE(other.file);
+    EXPECT_EQ(log.count(other.error), 1);
 }
 
 struct ShippedCase {

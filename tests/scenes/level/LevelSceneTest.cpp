@@ -169,12 +169,13 @@ TEST_F(LevelScene, OnlyTheLevelInPlayWakesWithTheCarOnItsStartAndTheSpawnersSet)
     levels[1]["start"] = {{"position", {6, 0, -4}}, {"heading", 90}};
     buildAndStart(fileWith(levels), 2);
 
+    // Only the level in play is built: a retry or the next level loads the scene again.
     ASSERT_EQ(built.levels->Levels.size(), 3u);
-    for (int n = 1; n <= 3; ++n) {
-        SCOPED_TRACE(n);
-        EXPECT_EQ(levelRoot(n).name(), "Level" + std::to_string(n));
-        EXPECT_EQ(levelRoot(n).activeSelf(), n == 2);
-    }
+    EXPECT_FALSE(built.levels->Levels[0]);
+    EXPECT_FALSE(built.levels->Levels[2]);
+    EXPECT_EQ(levelRoot(2).name(), "Level2");
+    EXPECT_TRUE(levelRoot(2).activeSelf());
+    EXPECT_EQ(SceneObject::find("Levels")->transform().childCount(), 1);
     EXPECT_EQ(built.levels->currentLevel.get(), built.levels->Levels[1].get());
 
     const glm::vec3 at = car()->transform().position();
@@ -257,31 +258,36 @@ TEST_F(LevelScene,
         int level;
         const char* title;
         const char* goal;  ///< a fragment
+        bool reverse;
+        game::TutorialState tutorial;
+        bool timed;
+        bool survival;
+        float time;  ///< s, of a timed level
         bool steeringLesson;
     };
-    const Case cases[] = {{1, "Into the corner", "Follow the arrow", true},
-                          {2, "Beat the clock", "Make it in", false},
-                          {3, "Your mission", "Stay in one piece", false}};
+    const Case cases[] = {{1, "Into the corner", "Follow the arrow", true,
+                           game::TutorialState::STEERING, false, false, 0.0f, true},
+                          {2, "Beat the clock", "Make it in", false, game::TutorialState::NONE,
+                           true, false, 90.0f, false},
+                          {3, "Your mission", "Stay in one piece", false, game::TutorialState::NONE,
+                           true, true, 45.0f, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
         game::resetClassWideState();
         build(fileWith(levels), c.level);
-        const game::Level& one = *built.levels->Levels[0];
-        const game::Level& two = *built.levels->Levels[1];
-        const game::Level& three = *built.levels->Levels[2];
-        EXPECT_TRUE(one.isReversLevel);
-        EXPECT_EQ(one.levelTutorialState, game::TutorialState::STEERING);
-        EXPECT_FALSE(one.isTimedMission);
-        EXPECT_TRUE(two.isTimedMission);
-        EXPECT_FALSE(two.isSurvivalMission);
-        EXPECT_FLOAT_EQ(two.time, 90.0f);
-        EXPECT_TRUE(three.isSurvivalMission);
-        EXPECT_FLOAT_EQ(three.time, 45.0f);
-        for (const auto& level : built.levels->Levels) {
-            ASSERT_TRUE(level->LastKnownPosition);
-            EXPECT_EQ(level->LastKnownPosition->name(), "StartPoint");
-            EXPECT_EQ(level->LastKnownPosition->transform().parent(), &level->transform());
+        const game::Level* level = built.levels->levelInPlay();
+        ASSERT_NE(level, nullptr);
+        EXPECT_EQ(level->owner().name(), "Level" + std::to_string(c.level));
+        EXPECT_EQ(level->isReversLevel, c.reverse);
+        EXPECT_EQ(level->levelTutorialState, c.tutorial);
+        EXPECT_EQ(level->isTimedMission, c.timed);
+        EXPECT_EQ(level->isSurvivalMission, c.survival);
+        if (c.timed) {
+            EXPECT_FLOAT_EQ(level->time, c.time);
         }
+        ASSERT_TRUE(level->LastKnownPosition);
+        EXPECT_EQ(level->LastKnownPosition->name(), "StartPoint");
+        EXPECT_EQ(level->LastKnownPosition->transform().parent(), &level->transform());
 
         const SceneObject* info = SceneObject::find("LevelCanvas/Mission/MissionInfo");
         ASSERT_NE(info, nullptr);
