@@ -6,6 +6,7 @@
 #include "content/FloorKinds.h"
 #include "content/SoundClips.h"
 #include "engine/core/HeadlessRunner.h"
+#include "engine/ui/SpriteLibrary.h"
 
 namespace app {
 
@@ -21,6 +22,8 @@ double steadySeconds() {
 std::unique_ptr<GameLoop> GameLoop::open(const GameLoopOptions& options, std::string* error) {
     std::unique_ptr<engine::Window> window;
     if (options.window) {
+        // The interface's pictures are painted while the window and the driver start.
+        engine::SpriteLibrary::paintAhead();
         window = engine::Window::open(*options.window, error);
         if (!window) {
             return nullptr;
@@ -41,10 +44,14 @@ GameLoop::GameLoop(const GameLoopOptions& options, std::unique_ptr<engine::Windo
     for (engine::EngineSystem* s : m_systems) {
         m_world.addSystem(*s);
     }
-    if (m_window) {
-        content::FloorKinds::paintAhead();  // off the main thread, before any scene draws one
-    }
-    if (m_window && options.sound && m_audio.openDevice()) {
+    // Before the first scene wakes, so its sounds play from their start.
+    m_sound = m_window && options.sound && m_audio.openDevice();
+}
+
+void GameLoop::startWorkAhead() {
+    m_workingAhead = true;
+    content::FloorKinds::paintAhead();  // off the main thread, before any scene draws one
+    if (m_sound) {
         content::SoundClips::makeAhead();  // off the main thread, before any scene plays one
     }
 }
@@ -67,8 +74,19 @@ double GameLoop::frame() {
         delta = now - m_lastFrame;
         m_lastFrame = now;
     }
+    const bool shown = m_window && m_render.isPresenting();
     m_world.frame(delta);
     m_timer.end();
+    if (shown && !m_workingAhead) {
+        startWorkAhead();
+    }
+    return delta;
+}
+
+double GameLoop::frameUnshown() {
+    m_render.setPresenting(false);
+    const double delta = frame();
+    m_render.setPresenting(true);
     return delta;
 }
 

@@ -47,9 +47,15 @@ public:
     /// Runs one frame (after the window's events), timed into engine::FrameTimer::last();
     /// returns its delta, s of real time.
     double frame();
+    /// A frame the window does not show: the one that builds the first scene, so that the first
+    /// picture in the window is that scene's.
+    double frameUnshown();
 
 private:
     GameLoop(const GameLoopOptions& options, std::unique_ptr<engine::Window> window);
+    /// What later scenes need made on workers, once the first picture is in the window, so that
+    /// they take nothing from it.
+    void startWorkAhead();
 
     engine::World m_world;  // first: the systems and the window go before it
     std::unique_ptr<engine::Window> m_window;
@@ -60,6 +66,8 @@ private:
     engine::AudioSystem m_audio;
     std::vector<engine::EngineSystem*> m_systems;  ///< in the world, in frame order
     bool m_realTime;
+    bool m_sound = false;  ///< the sound device is open
+    bool m_workingAhead = false;
     double m_lastFrame = 0.0;  ///< s on the steady clock
     engine::FrameTimer m_timer;
 };

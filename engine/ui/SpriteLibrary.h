@@ -1,9 +1,9 @@
 // engine/ui/SpriteLibrary.h
 // The interface's pictures by name, registered by whoever owns them. Pictures painted by code are
 // registered as recipes, laid out the first time any sprite is asked for and painted when the atlas
-// is first drawn (never in a headless run), all into one atlas image with "White", the block plain
-// rectangles are drawn with, so neighbouring widgets cost the renderer one draw. Sprites painted
-// elsewhere can be added whole.
+// is first drawn (never in a headless run) or ahead on a worker, all into one atlas image with
+// "White", the block plain rectangles are drawn with, so neighbouring widgets cost the renderer one
+// draw. Sprites painted elsewhere can be added whole.
 #pragma once
 
 #include <memory>
@@ -45,6 +45,11 @@ public:
     static void addPainted(std::span<const SpriteRecipe> recipes);
     /// Adds or replaces a sprite painted outside the atlas.
     static void add(std::shared_ptr<const Sprite> sprite);
+    /// Lays the atlas out now and starts painting it on a worker thread, so the first frame that
+    /// draws a sprite paints nothing (or waits for the worker still at it). Once per run; later
+    /// calls do nothing. An atlas changed by a later registration is painted on first need.
+    /// Main thread.
+    static void paintAhead();
 };
 
 }  // namespace engine
