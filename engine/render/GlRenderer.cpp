@@ -32,6 +32,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/MipChain.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ProceduralTextures.h"
 #include "engine/render/RenderQuality.h"
@@ -513,6 +514,19 @@ void createStreamedVertexArray(GLuint& vao, GLuint& vbo, GLuint& ebo, std::size_
     }
 }
 
+/// Uploads one level of the bound sRGB texture. Our images list rows from the top; OpenGL's first
+/// row is v = 0, the bottom.
+void uploadSrgbLevel(GLint level, const RgbaImage& image) {
+    std::vector<std::uint8_t> flipped(image.pixels.size());
+    const std::size_t row = static_cast<std::size_t>(image.width) * 4;
+    for (int y = 0; y < image.height; ++y) {
+        std::copy_n(&image.pixels[static_cast<std::size_t>(image.height - 1 - y) * row], row,
+                    &flipped[static_cast<std::size_t>(y) * row]);
+    }
+    glTexImage2D(GL_TEXTURE_2D, level, GL_SRGB8_ALPHA8, image.width, image.height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, flipped.data());
+}
+
 }  // namespace
 
 struct GlRenderer::State {
@@ -672,17 +686,9 @@ GLuint GlRenderer::State::textureFor(const std::shared_ptr<Texture>& texture, Re
     gpu.version = t->version();
     ++stats.textureUploads;
     const RgbaImage& img = t->image();
-    // Our images list rows from the top; OpenGL's first row is v = 0, the bottom.
-    std::vector<std::uint8_t> flipped(img.pixels.size());
-    const std::size_t row = static_cast<std::size_t>(img.width) * 4;
-    for (int y = 0; y < img.height; ++y) {
-        std::copy_n(&img.pixels[static_cast<std::size_t>(img.height - 1 - y) * row], row,
-                    &flipped[static_cast<std::size_t>(y) * row]);
-    }
     glBindTexture(GL_TEXTURE_2D, gpu.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_SRGB8_ALPHA8, img.width, img.height, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, flipped.data());
+    uploadSrgbLevel(0, img);
     const GLint wrap = t->wrap == TextureWrap::REPEAT ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
@@ -695,14 +701,21 @@ GLuint GlRenderer::State::textureFor(const std::shared_ptr<Texture>& texture, Re
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
             break;
-        case TextureFilter::TRILINEAR:
-            glGenerateMipmap(GL_TEXTURE_2D);
+        case TextureFilter::TRILINEAR: {
+            // Made here rather than by glGenerateMipmap, which a software rasteriser answers by
+            // building a pipeline of its own the first time.
+            const std::vector<RgbaImage> levels = srgbMipLevels(img);
+            for (std::size_t i = 0; i < levels.size(); ++i) {
+                uploadSrgbLevel(static_cast<GLint>(i + 1), levels[i]);
+            }
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size()));
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
             if (maxAnisotropy > 1.0f) {
                 glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, maxAnisotropy);
             }
             break;
+        }
     }
     return gpu.id;
 }
