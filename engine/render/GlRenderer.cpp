@@ -286,6 +286,24 @@ out vec4 fragColor;
 void main() { fragColor = texture(uTexture, vUv) * vColor; }
 )";
 
+// The scene drawn smaller offscreen, scaled up into the window: one triangle over the view.
+// glBlitFramebuffer would do it too, but a software rasteriser builds a pipeline of its own for
+// a scaled blit the first time, longer than the frame.
+constexpr const char* kPresentVertex = R"(#version 330 core
+out vec2 vUv;
+void main() {
+    vUv = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
+    gl_Position = vec4(vUv * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kPresentFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uScene;
+out vec4 fragColor;
+void main() { fragColor = vec4(texture(uScene, vUv).rgb, 1.0); }
+)";
+
 GLuint compile(GLenum type, const char* source, const char* name) {
     const GLuint shader = glCreateShader(type);
     glShaderSource(shader, 1, &source, nullptr);
@@ -530,8 +548,8 @@ void uploadSrgbLevel(GLint level, const RgbaImage& image) {
 }  // namespace
 
 struct GlRenderer::State {
-    Program lit, shadow, sky, particle, ui;
-    GLuint emptyVao = 0;  // for the sky's generated triangle
+    Program lit, shadow, sky, particle, ui, present;
+    GLuint emptyVao = 0;  // for the sky's and the present's generated triangles
     GLuint particleVao = 0, particleVbo = 0, particleEbo = 0;
     std::size_t particleCapacity = 0;  // quads
     GLuint uiVao = 0, uiVbo = 0, uiEbo = 0;
@@ -546,8 +564,10 @@ struct GlRenderer::State {
 
     RenderQuality quality;
     bool software = false;
-    // The scene's multisampled target when drawing to the window; its size and sample count.
-    GLuint sceneFbo = 0, sceneColor = 0, sceneDepth = 0;
+    // The scene's target when drawing to the window, multisampled or smaller; its size and sample
+    // count. Its colour is a renderbuffer resolved by a blit when multisampled, else a texture the
+    // present pass scales up.
+    GLuint sceneFbo = 0, sceneColor = 0, sceneColorTexture = 0, sceneDepth = 0;
     int sceneWidth = 0, sceneHeight = 0, sceneSamples = 0;
     GLuint shadowFbo = 0, shadowTexture = 0;
     int shadowSize = 0;
@@ -568,6 +588,7 @@ struct GlRenderer::State {
     void createLitProgram();
     void clearAll(unsigned framebuffer, int width, int height);
     void ensureSceneTarget(int width, int height);
+    void presentScene(const FrameTarget& area);
     void ensureShadowMap();
     void drawShadowMap(const World& world, const Camera& camera, float aspect, const Light& light,
                        RenderStats& stats);
@@ -593,6 +614,7 @@ GlRenderer::GlRenderer(int qualityLevel) : m_state(std::make_unique<State>()) {
     s.sky.create(kSkyVertex, kSkyFragment, "sky");
     s.particle.create(kParticleVertex, kParticleFragment, "particle");
     s.ui.create(kUiVertex, kUiFragment, "interface");
+    s.present.create(kPresentVertex, kPresentFragment, "present");
     glGenVertexArrays(1, &s.emptyVao);
     glGenBuffers(1, &s.instanceVbo);
     createStreamedVertexArray(s.particleVao, s.particleVbo, s.particleEbo, sizeof(ParticleVertex),
@@ -633,6 +655,7 @@ GlRenderer::~GlRenderer() {
     if (s.sceneFbo) {
         glDeleteFramebuffers(1, &s.sceneFbo);
         glDeleteRenderbuffers(1, &s.sceneColor);
+        glDeleteTextures(1, &s.sceneColorTexture);
         glDeleteRenderbuffers(1, &s.sceneDepth);
     }
     glDeleteVertexArrays(1, &s.emptyVao);
@@ -643,7 +666,7 @@ GlRenderer::~GlRenderer() {
     glDeleteVertexArrays(1, &s.uiVao);
     glDeleteBuffers(1, &s.uiVbo);
     glDeleteBuffers(1, &s.uiEbo);
-    for (Program* p : {&s.lit, &s.shadow, &s.sky, &s.particle, &s.ui}) {
+    for (Program* p : {&s.lit, &s.shadow, &s.sky, &s.particle, &s.ui, &s.present}) {
         p->destroy();
     }
 }
@@ -1404,15 +1427,29 @@ void GlRenderer::State::ensureSceneTarget(int width, int height) {
     if (!sceneFbo) {
         glGenFramebuffers(1, &sceneFbo);
         glGenRenderbuffers(1, &sceneColor);
+        glGenTextures(1, &sceneColorTexture);
         glGenRenderbuffers(1, &sceneDepth);
     }
     sceneWidth = width;
     sceneHeight = height;
     sceneSamples = samples;
     glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
-    glBindRenderbuffer(GL_RENDERBUFFER, sceneColor);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, sceneColor);
+    if (samples > 0) {
+        glBindRenderbuffer(GL_RENDERBUFFER, sceneColor);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                                  sceneColor);
+    } else {
+        glBindTexture(GL_TEXTURE_2D, sceneColorTexture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                               sceneColorTexture, 0);
+    }
     glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width, height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepth);
@@ -1436,16 +1473,36 @@ void GlRenderer::drawToWindow(const World& world, int width, int height, const F
     s.ensureSceneTarget(w, h);
     s.clearAll(s.sceneFbo, w, h);
     drawFrame(world, {s.sceneFbo, 0, 0, w, h}, nullptr, stats);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, s.sceneFbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, w, h, area.x, area.y, area.x + area.width, area.y + area.height,
-                      GL_COLOR_BUFFER_BIT, w == area.width ? GL_NEAREST : GL_LINEAR);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    s.presentScene(area);
     if (ui) {
         s.drawUi(*ui, area, stats);
     }
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
+}
+
+void GlRenderer::State::presentScene(const FrameTarget& area) {
+    if (sceneSamples > 0) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, sceneWidth, sceneHeight, area.x, area.y, area.x + area.width,
+                          area.y + area.height, GL_COLOR_BUFFER_BIT,
+                          sceneWidth == area.width ? GL_NEAREST : GL_LINEAR);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(area.x, area.y, area.width, area.height);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glUseProgram(present.id());
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, sceneColorTexture);
+    glUniform1i(present["uScene"], 0);
+    glBindVertexArray(emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
 RgbaImage GlRenderer::drawToImage(const World& world, int width, int height, const UiDrawList* ui,
