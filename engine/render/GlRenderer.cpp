@@ -5,11 +5,13 @@
 // [SECTION] Cameras
 // [SECTION] Particles
 // [SECTION] Interface
+// [SECTION] Warming up
 // [SECTION] Offscreen pictures
 #include "engine/render/GlRenderer.h"
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <initializer_list>
@@ -442,6 +444,8 @@ auto lookKey(const Material& m) {
                            m.alphaCutoff);
 }
 
+using LookKey = decltype(lookKey(std::declval<const Material&>()));
+
 bool sameLook(const Material& a, const Material& b) {
     return &a == &b || lookKey(a) == lookKey(b);
 }
@@ -574,6 +578,9 @@ struct GlRenderer::State {
     bool shadowsThisFrame = false;
     glm::mat4 lightViewProjection{1.0f};
 
+    bool shadowPassWarm = false;
+    std::vector<LookKey> warmLooks;  // drawn once by warmUp
+
     std::vector<DrawItem> opaque, transparent;
     std::vector<Instance> instances;  // of the pass being drawn
     GLuint instanceVbo = 0;
@@ -590,6 +597,10 @@ struct GlRenderer::State {
     void ensureSceneTarget(int width, int height);
     void presentScene(const FrameTarget& area);
     void ensureShadowMap();
+    void beginShadowPass();
+    void beginLitPass(bool shadows);
+    void warmShadowPass(const GpuMesh& mesh, RenderStats& stats);
+    void warmLook(const Material& material, const GpuMesh& mesh, RenderStats& stats);
     void drawShadowMap(const World& world, const Camera& camera, float aspect, const Light& light,
                        RenderStats& stats);
     void drawCamera(const World& world, const Camera& camera, const FrameTarget& target,
@@ -933,17 +944,8 @@ void GlRenderer::State::drawShadowMap(const World& world, const Camera& camera, 
                                                  origin.y + size.y, -hi.z - 150.0f, -lo.z + 10.0f);
     lightViewProjection = lightProjection * lightView;
 
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
-    glViewport(0, 0, shadowSize, shadowSize);
-    glDisable(GL_SCISSOR_TEST);
-    glDepthMask(GL_TRUE);
+    beginShadowPass();
     glClear(GL_DEPTH_BUFFER_BIT);
-    glEnable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);  // open meshes (planes, walls) cast from either side
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1.5f, 2.0f);
-    glUseProgram(shadow.id());
     glUniformMatrix4fv(shadow["uLightViewProjection"], 1, GL_FALSE,
                        glm::value_ptr(lightViewProjection));
     const std::array<Plane, 6> planes = frustumPlanes(lightViewProjection);
@@ -992,6 +994,19 @@ void GlRenderer::State::drawShadowMap(const World& world, const Camera& camera, 
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     shadowsThisFrame = true;
+}
+
+void GlRenderer::State::beginShadowPass() {
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
+    glViewport(0, 0, shadowSize, shadowSize);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);  // open meshes (planes, walls) cast from either side
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 2.0f);
+    glUseProgram(shadow.id());
 }
 
 // [SECTION] Cameras
@@ -1193,9 +1208,7 @@ void GlRenderer::State::drawCamera(const World& world, const Camera& camera,
     std::stable_sort(transparent.begin(), transparent.end(),
                      [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
 
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glUseProgram(lit.id());
+    beginLitPass(shadowsThisFrame);
     glUniformMatrix4fv(lit["uViewProjection"], 1, GL_FALSE, glm::value_ptr(viewProjection));
     glUniformMatrix4fv(lit["uLightViewProjection"], 1, GL_FALSE,
                        glm::value_ptr(lightViewProjection));
@@ -1208,10 +1221,6 @@ void GlRenderer::State::drawCamera(const World& world, const Camera& camera,
                  glm::value_ptr(toLinear(rs.ambientSkyColor) * rs.ambientIntensity));
     glUniform3fv(lit["uAmbientGround"], 1,
                  glm::value_ptr(toLinear(rs.ambientGroundColor) * rs.ambientIntensity));
-    glUniform1i(lit["uTexture"], 0);
-    glUniform1i(lit["uShadowMap"], 1);
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, shadowsThisFrame ? shadowTexture : 0);
     glUniform1f(lit["uShadowTexel"], shadowSize > 0 ? 1.0f / static_cast<float>(shadowSize) : 0.0f);
     glUniform1i(lit["uShadowRadius"], quality.shadows.filterRadius);
     glUniform1f(lit["uShadowStrength"], light ? light->shadowStrength : 0.0f);
@@ -1224,6 +1233,16 @@ void GlRenderer::State::drawCamera(const World& world, const Camera& camera,
     drawParticles(world, camera, viewProjection, stats);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+}
+
+void GlRenderer::State::beginLitPass(bool shadows) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glUseProgram(lit.id());
+    glUniform1i(lit["uTexture"], 0);
+    glUniform1i(lit["uShadowMap"], 1);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadows ? shadowTexture : 0);
 }
 
 // [SECTION] Particles
@@ -1413,6 +1432,83 @@ void GlRenderer::State::clearAll(unsigned framebuffer, int width, int height) {
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+// [SECTION] Warming up
+
+// One instance squeezed to a point, under an empty scissor: the draw sets up the driver's
+// pipeline for its state and puts no pixel anywhere.
+void GlRenderer::State::warmShadowPass(const GpuMesh& mesh, RenderStats& stats) {
+    ensureShadowMap();
+    beginShadowPass();
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 0, 0);
+    instances.assign(1, {glm::mat4(0.0f), glm::mat3(1.0f), glm::vec4(1.0f)});
+    uploadInstances();
+    glBindVertexArray(mesh.vao);
+    pointInstances(0);
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, 1);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    ++stats.drawCalls;
+}
+
+void GlRenderer::State::warmLook(const Material& material, const GpuMesh& mesh,
+                                 RenderStats& stats) {
+    glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);  // the window when the scene is drawn there
+    beginLitPass(quality.shadows.enabled);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 0, 0);
+    setMaterial(material, stats);
+    instances.assign(1, {glm::mat4(0.0f), glm::mat3(1.0f), material.color});
+    uploadInstances();
+    glBindVertexArray(mesh.vao);
+    pointInstances(0);
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, 1);
+    ++stats.drawCalls;
+}
+
+bool GlRenderer::warmUp(std::span<MeshRenderer* const> renderers, double budget) {
+    State& s = *m_state;
+    const auto started = std::chrono::steady_clock::now();
+    const auto overBudget = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() >=
+               budget;
+    };
+    RenderStats stats;  // of no frame
+    bool ready = true;
+    for (MeshRenderer* r : renderers) {
+        const std::shared_ptr<Material>& material = r->sharedMaterial();
+        if (!r->mesh || !material) {
+            continue;
+        }
+        const bool shadowPass = s.quality.shadows.enabled && !s.shadowPassWarm && r->castShadows;
+        const LookKey key = lookKey(*material);
+        const bool look =
+            std::find(s.warmLooks.begin(), s.warmLooks.end(), key) == s.warmLooks.end();
+        if (!shadowPass && !look) {
+            continue;
+        }
+        if (overBudget()) {
+            ready = false;
+            break;
+        }
+        const GpuMesh* mesh = s.meshFor(r->mesh, stats);
+        if (mesh->indexCount == 0) {
+            continue;
+        }
+        if (shadowPass) {
+            s.warmShadowPass(*mesh, stats);
+            s.shadowPassWarm = true;
+        }
+        if (look) {
+            s.warmLook(*material, *mesh, stats);
+            s.warmLooks.push_back(key);
+        }
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindVertexArray(0);
+    return ready;
 }
 
 // [SECTION] Offscreen pictures

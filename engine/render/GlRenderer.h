@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include "engine/render/RenderStats.h"
@@ -12,6 +13,7 @@
 
 namespace engine {
 
+class MeshRenderer;
 class World;
 struct UiDrawList;
 
@@ -47,6 +49,11 @@ public:
     /// draws it smaller (scaled up smoothly, the interface then drawn at full size over it).
     void drawToWindow(const World& world, int width, int height, const FrameTarget& area,
                       const UiDrawList* ui, RenderStats& stats);
+    /// Draws each look of `renderers` (a scene not shown yet) once where nothing is seen, and
+    /// the shadow pass, so that the driver has built what their first frame draws (a software
+    /// rasteriser builds a pipeline per look, tens of ms each) and their meshes and textures are
+    /// uploaded. Stops once about `budget` s are spent; true when every look is ready.
+    bool warmUp(std::span<MeshRenderer* const> renderers, double budget);
     /// Draws a frame into an offscreen picture of `width` x `height` px and reads it back.
     RgbaImage drawToImage(const World& world, int width, int height, const UiDrawList* ui,
                           RenderStats& stats);

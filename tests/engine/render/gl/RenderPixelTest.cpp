@@ -327,6 +327,34 @@ TEST_F(RenderPixel, TheWindowShowsTheSceneDrawnOffscreenTheRightWayUp) {
     }
 }
 
+TEST_F(RenderPixel, WarmingUpStopsAtItsBudgetAndLeavesNoTraceInThePicture) {
+    addCamera({0, 0, 1});
+    engine::MeshRenderer& red = addBox(unlit({1, 0, 0, 1}), 4.0f);
+    red.transform().setLocalPosition({1.5f, 0.8f, 4.0f});
+    auto lit = engine::Material::create();
+    lit->color = {0, 1, 0, 1};
+    auto glass = engine::Material::create();
+    glass->renderMode = engine::RenderMode::TRANSPARENT;
+    engine::MeshRenderer* renderers[] = {&red, &addBox(lit, 4.0f), &addBox(glass, 4.0f)};
+    renderers[1]->transform().setLocalPosition({-9, 0, 4});  // both out of the view
+    renderers[2]->transform().setLocalPosition({-9, 0, 4});
+    m_scene->runFrames(1);
+    engine::GlRenderer renderer(engine::Quality::kHighest);
+    engine::RenderStats stats;
+    renderer.drawToWindow(m_scene->world(), kWidth, kHeight, {0, 0, 0, kWidth, kHeight}, nullptr,
+                          stats);  // as the old scene's frames do, its targets made
+    EXPECT_FALSE(renderer.warmUp(renderers, 0.0)) << "no time: nothing warmed";
+    EXPECT_TRUE(renderer.warmUp(renderers, 10.0));
+    EXPECT_TRUE(renderer.warmUp(renderers, 0.0)) << "every look is warm already";
+    renderer.drawToWindow(m_scene->world(), kWidth, kHeight, {0, 0, 0, kWidth, kHeight}, nullptr,
+                          stats);
+    engine::RgbaImage shown(kWidth, kHeight);  // rows from the bottom of the window up
+    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, shown.pixels.data());
+    EXPECT_TRUE(near(shown.at(109, kHeight - 1 - kHeight / 3), {1, 0, 0}));
+    EXPECT_TRUE(near(shown.at(kWidth / 2, kHeight / 2), {0, 0, 1}));
+    EXPECT_TRUE(near(shown.at(kWidth / 4, kHeight / 3), {0, 0, 1}));
+}
+
 TEST_F(RenderPixel, CaptureWithAMultiplierIsThatManyTimesLarger) {
     addCamera({0, 0, 1});
     addBox(unlit({1, 0, 0, 1}));
