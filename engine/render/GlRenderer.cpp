@@ -771,6 +771,7 @@ GLuint GlRenderer::State::uiTextureFor(const std::shared_ptr<const UiImage>& ima
     // Rows from the top with v = 0 at the top row: uploaded as they are.
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->width(), image->height(), 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, image->pixels().data());
+    image->releasePixels();  // a painted one (the icon atlas) need not be kept twice
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);

@@ -37,17 +37,26 @@ std::shared_ptr<UiImage> UiImage::painted(int width, int height, std::string nam
 }
 
 void UiImage::paint() const {
-    std::call_once(m_painted, [this] {
-        if (!m_paint) {
-            return;  // made transparent: its pixels exist from the start
-        }
-        m_pixels.assign(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height) * 4,
-                        0);
-        const Painter paint = std::move(m_paint);
-        m_paint = nullptr;
-        paint(m_pixels);
-        m_hasPixels.store(true, std::memory_order_release);
-    });
+    if (hasPixels()) {
+        return;  // made transparent, or painted already
+    }
+    const std::lock_guard<std::mutex> lock(m_painting);
+    if (hasPixels()) {
+        return;  // painted by another thread meanwhile
+    }
+    m_pixels.assign(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height) * 4, 0);
+    m_paint(m_pixels);
+    m_hasPixels.store(true, std::memory_order_release);
+}
+
+bool UiImage::releasePixels() const {
+    if (!m_paint) {
+        return false;  // nothing could make them again
+    }
+    const std::lock_guard<std::mutex> lock(m_painting);
+    std::vector<std::uint8_t>().swap(m_pixels);
+    m_hasPixels.store(false, std::memory_order_release);
+    return true;
 }
 
 std::span<const std::uint8_t> UiImage::pixels() const {
@@ -57,6 +66,7 @@ std::span<const std::uint8_t> UiImage::pixels() const {
 
 std::span<std::uint8_t> UiImage::editPixels() {
     paint();
+    m_paint = nullptr;  // edited: no longer what the painter makes
     ++m_version;
     return m_pixels;
 }
@@ -66,6 +76,7 @@ void UiImage::setPixel(int x, int y, const glm::vec4& straight) {
         return;
     }
     paint();
+    m_paint = nullptr;  // edited: no longer what the painter makes
     ++m_version;
     const float a = std::clamp(straight.a, 0.0f, 1.0f);
     std::uint8_t* p = &m_pixels[(static_cast<std::size_t>(y) * m_width + x) * 4];

@@ -48,6 +48,9 @@ public:
     void paint() const;
     /// Its pixels exist: made transparent, or painted since somebody needed them. Any thread.
     bool hasPixels() const { return m_hasPixels.load(std::memory_order_acquire); }
+    /// Lets the pixels of a painted image nobody has edited go (the renderer, once it holds its
+    /// own copy); they are painted again if needed. False, the pixels kept, for any other image.
+    bool releasePixels() const;
     /// Writable pixels; counts as a change (the version moves).
     std::span<std::uint8_t> editPixels();
     /// Sets one pixel from a straight-alpha colour (0 to 1 each); counts as a change.
@@ -66,9 +69,9 @@ private:
     std::string m_name;
     std::uint64_t m_id;
     std::uint64_t m_version = 1;
-    mutable std::once_flag m_painted;
-    mutable std::vector<std::uint8_t> m_pixels;  // written once under m_painted when painted
-    mutable Painter m_paint;                     // empty once run
+    mutable std::mutex m_painting;               // held while the pixels are painted or let go
+    mutable std::vector<std::uint8_t> m_pixels;  // written under m_painting when painted
+    Painter m_paint;                             // empty unless painted and never edited
     mutable std::atomic<bool> m_hasPixels = true;
 };
 
