@@ -340,29 +340,41 @@ GLuint link(const char* vertex, const char* fragment, const char* name) {
 }
 
 // Uniform locations looked up once per program.
+/// A shader program, compiled and linked the first time it is used: a frame that draws only the
+/// interface (the splash's first) waits for no other program.
 class Program {
 public:
-    void create(const char* vertex, const char* fragment, const char* name) {
-        m_id = link(vertex, fragment, name);
-        m_locations.clear();
+    void create(std::string vertex, std::string fragment, const char* name) {
+        destroy();
+        m_vertex = std::move(vertex);
+        m_fragment = std::move(fragment);
+        m_name = name;
     }
     void destroy() {
         if (m_id) {
             glDeleteProgram(m_id);
         }
         m_id = 0;
+        m_locations.clear();
     }
-    GLuint id() const { return m_id; }
+    GLuint id() {
+        if (!m_id && !m_vertex.empty()) {
+            m_id = link(m_vertex.c_str(), m_fragment.c_str(), m_name);
+        }
+        return m_id;
+    }
     GLint operator[](const char* uniform) {
         auto it = m_locations.find(uniform);
         if (it == m_locations.end()) {
-            it = m_locations.emplace(uniform, glGetUniformLocation(m_id, uniform)).first;
+            it = m_locations.emplace(uniform, glGetUniformLocation(id(), uniform)).first;
         }
         return it->second;
     }
 
 private:
     GLuint m_id = 0;
+    std::string m_vertex, m_fragment;
+    const char* m_name = "";
     std::unordered_map<std::string, GLint> m_locations;
 };
 
@@ -696,7 +708,6 @@ void GlRenderer::setQualityLevel(int level) {
     const bool relink = quality.cheapLight != s.quality.cheapLight;
     s.quality = quality;
     if (relink) {
-        s.lit.destroy();
         s.createLitProgram();
     }
 }
@@ -704,7 +715,7 @@ void GlRenderer::setQualityLevel(int level) {
 void GlRenderer::State::createLitProgram() {
     const std::string fragment = std::string("#version 330 core\n") +
                                  (quality.cheapLight ? "#define CHEAP_LIGHT\n" : "") + kLitFragment;
-    lit.create(kLitVertex, fragment.c_str(), "lit");
+    lit.create(kLitVertex, fragment, "lit");
 }
 
 GLuint GlRenderer::State::textureFor(const std::shared_ptr<Texture>& texture, RenderStats& stats) {
