@@ -1566,14 +1566,16 @@ void GlRenderer::State::ensureSceneTarget(int width, int height) {
 void GlRenderer::drawToWindow(const World& world, int width, int height, const FrameTarget& area,
                               const UiDrawList* ui, RenderStats& stats) {
     State& s = *m_state;
-    s.clearAll(0, width, height);
-    const bool offscreen = s.quality.samples > 0 || s.quality.sceneScale < 1.0f;
-    if (!offscreen || area.width <= 0 || area.height <= 0) {
-        drawFrame(world, area, ui, stats);
+    // The window shows only what is brought into it, so it has no depth buffer; the bars around
+    // the area (a portrait view's) are cleared.
+    if (area.x > 0 || area.y > 0 || area.width < width || area.height < height) {
+        s.clearAll(0, width, height);
+    }
+    if (area.width <= 0 || area.height <= 0) {
         return;
     }
-    // The scene offscreen (multisampled, or smaller), resolved or scaled up into the window, the
-    // interface drawn over it at the window's own size.
+    // The scene offscreen (multisampled, smaller, or as it is), resolved or scaled into the
+    // window, the interface drawn over it at the window's own size.
     const auto scaled = [&s](int size) {
         return std::max(1, static_cast<int>(std::lround(size * s.quality.sceneScale)));
     };

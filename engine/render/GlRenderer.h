@@ -45,8 +45,8 @@ public:
     void drawFrame(const World& world, const FrameTarget& target, const UiDrawList* ui,
                    RenderStats& stats);
     /// Draws a frame into the window of `width` x `height` px, in its `area`, with the bars
-    /// around it cleared: through an offscreen target when the quality multisamples the scene or
-    /// draws it smaller (scaled up smoothly, the interface then drawn at full size over it).
+    /// around it cleared: the scene through an offscreen target (multisampled or drawn smaller
+    /// as the quality asks, scaled up smoothly), the interface at full size over it.
     void drawToWindow(const World& world, int width, int height, const FrameTarget& area,
                       const UiDrawList* ui, RenderStats& stats);
     /// Draws each look of `renderers` (a scene not shown yet) once where nothing is seen, and
