@@ -44,14 +44,10 @@ GameLoop::GameLoop(const GameLoopOptions& options, std::unique_ptr<engine::Windo
     for (engine::EngineSystem* s : m_systems) {
         m_world.addSystem(*s);
     }
-    // Before the first scene wakes, so its sounds play from their start.
-    m_sound = m_window && options.sound && m_audio.openDevice();
-}
-
-void GameLoop::startWorkAhead() {
-    m_workingAhead = true;
-    content::FloorKinds::paintAhead();  // off the main thread, before any scene draws one
-    if (m_sound) {
+    if (m_window) {
+        content::FloorKinds::paintAhead();  // off the main thread, before any scene draws one
+    }
+    if (m_window && options.sound && m_audio.openDevice()) {
         content::SoundClips::makeAhead();  // off the main thread, before any scene plays one
     }
 }
@@ -74,12 +70,8 @@ double GameLoop::frame() {
         delta = now - m_lastFrame;
         m_lastFrame = now;
     }
-    const bool shown = m_window && m_render.isPresenting();
     m_world.frame(delta);
     m_timer.end();
-    if (shown && !m_workingAhead) {
-        startWorkAhead();
-    }
     return delta;
 }
 

@@ -53,9 +53,6 @@ public:
 
 private:
     GameLoop(const GameLoopOptions& options, std::unique_ptr<engine::Window> window);
-    /// What later scenes need made on workers, once the first picture is in the window, so that
-    /// they take nothing from it.
-    void startWorkAhead();
 
     engine::World m_world;  // first: the systems and the window go before it
     std::unique_ptr<engine::Window> m_window;
@@ -66,8 +63,6 @@ private:
     engine::AudioSystem m_audio;
     std::vector<engine::EngineSystem*> m_systems;  ///< in the world, in frame order
     bool m_realTime;
-    bool m_sound = false;  ///< the sound device is open
-    bool m_workingAhead = false;
     double m_lastFrame = 0.0;  ///< s on the steady clock
     engine::FrameTimer m_timer;
 };

@@ -41,7 +41,6 @@ public:
     const RenderStats& lastFrameStats() const { return m_stats; }
     /// Whether render() shows the picture in the window (off for tests that only capture).
     void setPresenting(bool present) { m_presenting = present; }
-    bool isPresenting() const { return m_presenting; }
 
     /// Draws the current state once more into a picture `superSize` times the screen's size and
     /// reads it back; nullopt headless or if the picture is too large for the driver.
