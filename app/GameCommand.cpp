@@ -27,7 +27,7 @@ std::unique_ptr<GameLoop> startGame(bool headless, std::string* error) {
     if (loop) {
         registerGameScenes(loop->world().scenes());
         loop->world().scenes().loadScene(kSplashBuildIndex);
-        loop->frame();  // the splash becomes the active scene at its end
+        loop->frameUnshown();  // the splash becomes the active scene at its end
     }
     return loop;
 }

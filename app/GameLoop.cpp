@@ -6,6 +6,7 @@
 #include "content/FloorKinds.h"
 #include "content/SoundClips.h"
 #include "engine/core/HeadlessRunner.h"
+#include "engine/ui/SpriteLibrary.h"
 
 namespace app {
 
@@ -21,6 +22,8 @@ double steadySeconds() {
 std::unique_ptr<GameLoop> GameLoop::open(const GameLoopOptions& options, std::string* error) {
     std::unique_ptr<engine::Window> window;
     if (options.window) {
+        // The interface's pictures are painted while the window and the driver start.
+        engine::SpriteLibrary::paintAhead();
         window = engine::Window::open(*options.window, error);
         if (!window) {
             return nullptr;
@@ -71,6 +74,13 @@ double GameLoop::frame() {
     if (m_window) {
         m_timer.end();
     }
+    return delta;
+}
+
+double GameLoop::frameUnshown() {
+    m_render.setPresenting(false);
+    const double delta = frame();
+    m_render.setPresenting(true);
     return delta;
 }
 

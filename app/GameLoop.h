@@ -47,6 +47,9 @@ public:
     /// Runs one frame (after the window's events), with a window timed into
     /// engine::FrameTimer::last(); returns its delta, s of real time.
     double frame();
+    /// A frame the window does not show: the one that builds the first scene, so that the first
+    /// picture in the window is that scene's.
+    double frameUnshown();
 
 private:
     GameLoop(const GameLoopOptions& options, std::unique_ptr<engine::Window> window);

@@ -5,11 +5,13 @@
 // [SECTION] Cameras
 // [SECTION] Particles
 // [SECTION] Interface
+// [SECTION] Warming up
 // [SECTION] Offscreen pictures
 #include "engine/render/GlRenderer.h"
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <initializer_list>
@@ -32,6 +34,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/MipChain.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ProceduralTextures.h"
 #include "engine/render/RenderQuality.h"
@@ -285,6 +288,24 @@ out vec4 fragColor;
 void main() { fragColor = texture(uTexture, vUv) * vColor; }
 )";
 
+// The scene drawn smaller offscreen, scaled up into the window: one triangle over the view.
+// glBlitFramebuffer would do it too, but a software rasteriser builds a pipeline of its own for
+// a scaled blit the first time, longer than the frame.
+constexpr const char* kPresentVertex = R"(#version 330 core
+out vec2 vUv;
+void main() {
+    vUv = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
+    gl_Position = vec4(vUv * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kPresentFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uScene;
+out vec4 fragColor;
+void main() { fragColor = vec4(texture(uScene, vUv).rgb, 1.0); }
+)";
+
 GLuint compile(GLenum type, const char* source, const char* name) {
     const GLuint shader = glCreateShader(type);
     glShaderSource(shader, 1, &source, nullptr);
@@ -319,29 +340,41 @@ GLuint link(const char* vertex, const char* fragment, const char* name) {
 }
 
 // Uniform locations looked up once per program.
+/// A shader program, compiled and linked the first time it is used: a frame that draws only the
+/// interface (the splash's first) waits for no other program.
 class Program {
 public:
-    void create(const char* vertex, const char* fragment, const char* name) {
-        m_id = link(vertex, fragment, name);
-        m_locations.clear();
+    void create(std::string vertex, std::string fragment, const char* name) {
+        destroy();
+        m_vertex = std::move(vertex);
+        m_fragment = std::move(fragment);
+        m_name = name;
     }
     void destroy() {
         if (m_id) {
             glDeleteProgram(m_id);
         }
         m_id = 0;
+        m_locations.clear();
     }
-    GLuint id() const { return m_id; }
+    GLuint id() {
+        if (!m_id && !m_vertex.empty()) {
+            m_id = link(m_vertex.c_str(), m_fragment.c_str(), m_name);
+        }
+        return m_id;
+    }
     GLint operator[](const char* uniform) {
         auto it = m_locations.find(uniform);
         if (it == m_locations.end()) {
-            it = m_locations.emplace(uniform, glGetUniformLocation(m_id, uniform)).first;
+            it = m_locations.emplace(uniform, glGetUniformLocation(id(), uniform)).first;
         }
         return it->second;
     }
 
 private:
     GLuint m_id = 0;
+    std::string m_vertex, m_fragment;
+    const char* m_name = "";
     std::unordered_map<std::string, GLint> m_locations;
 };
 
@@ -422,6 +455,8 @@ auto lookKey(const Material& m) {
                            m.textureScale.x, m.textureScale.y, m.textureOffset.x, m.textureOffset.y,
                            m.alphaCutoff);
 }
+
+using LookKey = decltype(lookKey(std::declval<const Material&>()));
 
 bool sameLook(const Material& a, const Material& b) {
     return &a == &b || lookKey(a) == lookKey(b);
@@ -513,11 +548,24 @@ void createStreamedVertexArray(GLuint& vao, GLuint& vbo, GLuint& ebo, std::size_
     }
 }
 
+/// Uploads one level of the bound sRGB texture. Our images list rows from the top; OpenGL's first
+/// row is v = 0, the bottom.
+void uploadSrgbLevel(GLint level, const RgbaImage& image) {
+    std::vector<std::uint8_t> flipped(image.pixels.size());
+    const std::size_t row = static_cast<std::size_t>(image.width) * 4;
+    for (int y = 0; y < image.height; ++y) {
+        std::copy_n(&image.pixels[static_cast<std::size_t>(image.height - 1 - y) * row], row,
+                    &flipped[static_cast<std::size_t>(y) * row]);
+    }
+    glTexImage2D(GL_TEXTURE_2D, level, GL_SRGB8_ALPHA8, image.width, image.height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, flipped.data());
+}
+
 }  // namespace
 
 struct GlRenderer::State {
-    Program lit, shadow, sky, particle, ui;
-    GLuint emptyVao = 0;  // for the sky's generated triangle
+    Program lit, shadow, sky, particle, ui, present;
+    GLuint emptyVao = 0;  // for the sky's and the present's generated triangles
     GLuint particleVao = 0, particleVbo = 0, particleEbo = 0;
     std::size_t particleCapacity = 0;  // quads
     GLuint uiVao = 0, uiVbo = 0, uiEbo = 0;
@@ -532,13 +580,18 @@ struct GlRenderer::State {
 
     RenderQuality quality;
     bool software = false;
-    // The scene's multisampled target when drawing to the window; its size and sample count.
-    GLuint sceneFbo = 0, sceneColor = 0, sceneDepth = 0;
+    // The scene's target when drawing to the window, multisampled or smaller; its size and sample
+    // count. Its colour is a renderbuffer resolved by a blit when multisampled, else a texture the
+    // present pass scales up.
+    GLuint sceneFbo = 0, sceneColor = 0, sceneColorTexture = 0, sceneDepth = 0;
     int sceneWidth = 0, sceneHeight = 0, sceneSamples = 0;
     GLuint shadowFbo = 0, shadowTexture = 0;
     int shadowSize = 0;
     bool shadowsThisFrame = false;
     glm::mat4 lightViewProjection{1.0f};
+
+    bool shadowPassWarm = false;
+    std::vector<LookKey> warmLooks;  // drawn once by warmUp
 
     std::vector<DrawItem> opaque, transparent;
     std::vector<Instance> instances;  // of the pass being drawn
@@ -554,7 +607,12 @@ struct GlRenderer::State {
     void createLitProgram();
     void clearAll(unsigned framebuffer, int width, int height);
     void ensureSceneTarget(int width, int height);
+    void presentScene(const FrameTarget& area);
     void ensureShadowMap();
+    void beginShadowPass();
+    void beginLitPass(bool shadows);
+    void warmShadowPass(const GpuMesh& mesh, RenderStats& stats);
+    void warmLook(const Material& material, const GpuMesh& mesh, RenderStats& stats);
     void drawShadowMap(const World& world, const Camera& camera, float aspect, const Light& light,
                        RenderStats& stats);
     void drawCamera(const World& world, const Camera& camera, const FrameTarget& target,
@@ -579,6 +637,7 @@ GlRenderer::GlRenderer(int qualityLevel) : m_state(std::make_unique<State>()) {
     s.sky.create(kSkyVertex, kSkyFragment, "sky");
     s.particle.create(kParticleVertex, kParticleFragment, "particle");
     s.ui.create(kUiVertex, kUiFragment, "interface");
+    s.present.create(kPresentVertex, kPresentFragment, "present");
     glGenVertexArrays(1, &s.emptyVao);
     glGenBuffers(1, &s.instanceVbo);
     createStreamedVertexArray(s.particleVao, s.particleVbo, s.particleEbo, sizeof(ParticleVertex),
@@ -619,6 +678,7 @@ GlRenderer::~GlRenderer() {
     if (s.sceneFbo) {
         glDeleteFramebuffers(1, &s.sceneFbo);
         glDeleteRenderbuffers(1, &s.sceneColor);
+        glDeleteTextures(1, &s.sceneColorTexture);
         glDeleteRenderbuffers(1, &s.sceneDepth);
     }
     glDeleteVertexArrays(1, &s.emptyVao);
@@ -629,7 +689,7 @@ GlRenderer::~GlRenderer() {
     glDeleteVertexArrays(1, &s.uiVao);
     glDeleteBuffers(1, &s.uiVbo);
     glDeleteBuffers(1, &s.uiEbo);
-    for (Program* p : {&s.lit, &s.shadow, &s.sky, &s.particle, &s.ui}) {
+    for (Program* p : {&s.lit, &s.shadow, &s.sky, &s.particle, &s.ui, &s.present}) {
         p->destroy();
     }
 }
@@ -648,7 +708,6 @@ void GlRenderer::setQualityLevel(int level) {
     const bool relink = quality.cheapLight != s.quality.cheapLight;
     s.quality = quality;
     if (relink) {
-        s.lit.destroy();
         s.createLitProgram();
     }
 }
@@ -656,7 +715,7 @@ void GlRenderer::setQualityLevel(int level) {
 void GlRenderer::State::createLitProgram() {
     const std::string fragment = std::string("#version 330 core\n") +
                                  (quality.cheapLight ? "#define CHEAP_LIGHT\n" : "") + kLitFragment;
-    lit.create(kLitVertex, fragment.c_str(), "lit");
+    lit.create(kLitVertex, fragment, "lit");
 }
 
 GLuint GlRenderer::State::textureFor(const std::shared_ptr<Texture>& texture, RenderStats& stats) {
@@ -672,17 +731,9 @@ GLuint GlRenderer::State::textureFor(const std::shared_ptr<Texture>& texture, Re
     gpu.version = t->version();
     ++stats.textureUploads;
     const RgbaImage& img = t->image();
-    // Our images list rows from the top; OpenGL's first row is v = 0, the bottom.
-    std::vector<std::uint8_t> flipped(img.pixels.size());
-    const std::size_t row = static_cast<std::size_t>(img.width) * 4;
-    for (int y = 0; y < img.height; ++y) {
-        std::copy_n(&img.pixels[static_cast<std::size_t>(img.height - 1 - y) * row], row,
-                    &flipped[static_cast<std::size_t>(y) * row]);
-    }
     glBindTexture(GL_TEXTURE_2D, gpu.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_SRGB8_ALPHA8, img.width, img.height, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, flipped.data());
+    uploadSrgbLevel(0, img);
     const GLint wrap = t->wrap == TextureWrap::REPEAT ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
@@ -695,14 +746,21 @@ GLuint GlRenderer::State::textureFor(const std::shared_ptr<Texture>& texture, Re
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
             break;
-        case TextureFilter::TRILINEAR:
-            glGenerateMipmap(GL_TEXTURE_2D);
+        case TextureFilter::TRILINEAR: {
+            // Made here rather than by glGenerateMipmap, which a software rasteriser answers by
+            // building a pipeline of its own the first time.
+            const std::vector<RgbaImage> levels = srgbMipLevels(img);
+            for (std::size_t i = 0; i < levels.size(); ++i) {
+                uploadSrgbLevel(static_cast<GLint>(i + 1), levels[i]);
+            }
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size()));
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
             if (maxAnisotropy > 1.0f) {
                 glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, maxAnisotropy);
             }
             break;
+        }
     }
     return gpu.id;
 }
@@ -724,6 +782,7 @@ GLuint GlRenderer::State::uiTextureFor(const std::shared_ptr<const UiImage>& ima
     // Rows from the top with v = 0 at the top row: uploaded as they are.
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->width(), image->height(), 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, image->pixels().data());
+    image->releasePixels();  // a painted one (the icon atlas) need not be kept twice
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -897,17 +956,8 @@ void GlRenderer::State::drawShadowMap(const World& world, const Camera& camera, 
                                                  origin.y + size.y, -hi.z - 150.0f, -lo.z + 10.0f);
     lightViewProjection = lightProjection * lightView;
 
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
-    glViewport(0, 0, shadowSize, shadowSize);
-    glDisable(GL_SCISSOR_TEST);
-    glDepthMask(GL_TRUE);
+    beginShadowPass();
     glClear(GL_DEPTH_BUFFER_BIT);
-    glEnable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);  // open meshes (planes, walls) cast from either side
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1.5f, 2.0f);
-    glUseProgram(shadow.id());
     glUniformMatrix4fv(shadow["uLightViewProjection"], 1, GL_FALSE,
                        glm::value_ptr(lightViewProjection));
     const std::array<Plane, 6> planes = frustumPlanes(lightViewProjection);
@@ -956,6 +1006,19 @@ void GlRenderer::State::drawShadowMap(const World& world, const Camera& camera, 
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     shadowsThisFrame = true;
+}
+
+void GlRenderer::State::beginShadowPass() {
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
+    glViewport(0, 0, shadowSize, shadowSize);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);  // open meshes (planes, walls) cast from either side
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 2.0f);
+    glUseProgram(shadow.id());
 }
 
 // [SECTION] Cameras
@@ -1157,9 +1220,7 @@ void GlRenderer::State::drawCamera(const World& world, const Camera& camera,
     std::stable_sort(transparent.begin(), transparent.end(),
                      [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
 
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glUseProgram(lit.id());
+    beginLitPass(shadowsThisFrame);
     glUniformMatrix4fv(lit["uViewProjection"], 1, GL_FALSE, glm::value_ptr(viewProjection));
     glUniformMatrix4fv(lit["uLightViewProjection"], 1, GL_FALSE,
                        glm::value_ptr(lightViewProjection));
@@ -1172,10 +1233,6 @@ void GlRenderer::State::drawCamera(const World& world, const Camera& camera,
                  glm::value_ptr(toLinear(rs.ambientSkyColor) * rs.ambientIntensity));
     glUniform3fv(lit["uAmbientGround"], 1,
                  glm::value_ptr(toLinear(rs.ambientGroundColor) * rs.ambientIntensity));
-    glUniform1i(lit["uTexture"], 0);
-    glUniform1i(lit["uShadowMap"], 1);
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, shadowsThisFrame ? shadowTexture : 0);
     glUniform1f(lit["uShadowTexel"], shadowSize > 0 ? 1.0f / static_cast<float>(shadowSize) : 0.0f);
     glUniform1i(lit["uShadowRadius"], quality.shadows.filterRadius);
     glUniform1f(lit["uShadowStrength"], light ? light->shadowStrength : 0.0f);
@@ -1188,6 +1245,16 @@ void GlRenderer::State::drawCamera(const World& world, const Camera& camera,
     drawParticles(world, camera, viewProjection, stats);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+}
+
+void GlRenderer::State::beginLitPass(bool shadows) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glUseProgram(lit.id());
+    glUniform1i(lit["uTexture"], 0);
+    glUniform1i(lit["uShadowMap"], 1);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadows ? shadowTexture : 0);
 }
 
 // [SECTION] Particles
@@ -1379,6 +1446,83 @@ void GlRenderer::State::clearAll(unsigned framebuffer, int width, int height) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+// [SECTION] Warming up
+
+// One instance squeezed to a point, under an empty scissor: the draw sets up the driver's
+// pipeline for its state and puts no pixel anywhere.
+void GlRenderer::State::warmShadowPass(const GpuMesh& mesh, RenderStats& stats) {
+    ensureShadowMap();
+    beginShadowPass();
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 0, 0);
+    instances.assign(1, {glm::mat4(0.0f), glm::mat3(1.0f), glm::vec4(1.0f)});
+    uploadInstances();
+    glBindVertexArray(mesh.vao);
+    pointInstances(0);
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, 1);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    ++stats.drawCalls;
+}
+
+void GlRenderer::State::warmLook(const Material& material, const GpuMesh& mesh,
+                                 RenderStats& stats) {
+    glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);  // the window when the scene is drawn there
+    beginLitPass(quality.shadows.enabled);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 0, 0);
+    setMaterial(material, stats);
+    instances.assign(1, {glm::mat4(0.0f), glm::mat3(1.0f), material.color});
+    uploadInstances();
+    glBindVertexArray(mesh.vao);
+    pointInstances(0);
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, 1);
+    ++stats.drawCalls;
+}
+
+bool GlRenderer::warmUp(std::span<MeshRenderer* const> renderers, double budget) {
+    State& s = *m_state;
+    const auto started = std::chrono::steady_clock::now();
+    const auto overBudget = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() >=
+               budget;
+    };
+    RenderStats stats;  // of no frame
+    bool ready = true;
+    for (MeshRenderer* r : renderers) {
+        const std::shared_ptr<Material>& material = r->sharedMaterial();
+        if (!r->mesh || !material) {
+            continue;
+        }
+        const bool shadowPass = s.quality.shadows.enabled && !s.shadowPassWarm && r->castShadows;
+        const LookKey key = lookKey(*material);
+        const bool look =
+            std::find(s.warmLooks.begin(), s.warmLooks.end(), key) == s.warmLooks.end();
+        if (!shadowPass && !look) {
+            continue;
+        }
+        if (overBudget()) {
+            ready = false;
+            break;
+        }
+        const GpuMesh* mesh = s.meshFor(r->mesh, stats);
+        if (mesh->indexCount == 0) {
+            continue;
+        }
+        if (shadowPass) {
+            s.warmShadowPass(*mesh, stats);
+            s.shadowPassWarm = true;
+        }
+        if (look) {
+            s.warmLook(*material, *mesh, stats);
+            s.warmLooks.push_back(key);
+        }
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindVertexArray(0);
+    return ready;
+}
+
 // [SECTION] Offscreen pictures
 
 void GlRenderer::State::ensureSceneTarget(int width, int height) {
@@ -1391,15 +1535,29 @@ void GlRenderer::State::ensureSceneTarget(int width, int height) {
     if (!sceneFbo) {
         glGenFramebuffers(1, &sceneFbo);
         glGenRenderbuffers(1, &sceneColor);
+        glGenTextures(1, &sceneColorTexture);
         glGenRenderbuffers(1, &sceneDepth);
     }
     sceneWidth = width;
     sceneHeight = height;
     sceneSamples = samples;
     glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
-    glBindRenderbuffer(GL_RENDERBUFFER, sceneColor);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, sceneColor);
+    if (samples > 0) {
+        glBindRenderbuffer(GL_RENDERBUFFER, sceneColor);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                                  sceneColor);
+    } else {
+        glBindTexture(GL_TEXTURE_2D, sceneColorTexture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                               sceneColorTexture, 0);
+    }
     glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width, height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepth);
@@ -1408,14 +1566,16 @@ void GlRenderer::State::ensureSceneTarget(int width, int height) {
 void GlRenderer::drawToWindow(const World& world, int width, int height, const FrameTarget& area,
                               const UiDrawList* ui, RenderStats& stats) {
     State& s = *m_state;
-    s.clearAll(0, width, height);
-    const bool offscreen = s.quality.samples > 0 || s.quality.sceneScale < 1.0f;
-    if (!offscreen || area.width <= 0 || area.height <= 0) {
-        drawFrame(world, area, ui, stats);
+    // The window shows only what is brought into it, so it has no depth buffer; the bars around
+    // the area (a portrait view's) are cleared.
+    if (area.x > 0 || area.y > 0 || area.width < width || area.height < height) {
+        s.clearAll(0, width, height);
+    }
+    if (area.width <= 0 || area.height <= 0) {
         return;
     }
-    // The scene offscreen (multisampled, or smaller), resolved or scaled up into the window, the
-    // interface drawn over it at the window's own size.
+    // The scene offscreen (multisampled, smaller, or as it is), resolved or scaled into the
+    // window, the interface drawn over it at the window's own size.
     const auto scaled = [&s](int size) {
         return std::max(1, static_cast<int>(std::lround(size * s.quality.sceneScale)));
     };
@@ -1423,16 +1583,36 @@ void GlRenderer::drawToWindow(const World& world, int width, int height, const F
     s.ensureSceneTarget(w, h);
     s.clearAll(s.sceneFbo, w, h);
     drawFrame(world, {s.sceneFbo, 0, 0, w, h}, nullptr, stats);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, s.sceneFbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, w, h, area.x, area.y, area.x + area.width, area.y + area.height,
-                      GL_COLOR_BUFFER_BIT, w == area.width ? GL_NEAREST : GL_LINEAR);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    s.presentScene(area);
     if (ui) {
         s.drawUi(*ui, area, stats);
     }
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
+}
+
+void GlRenderer::State::presentScene(const FrameTarget& area) {
+    if (sceneSamples > 0) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, sceneWidth, sceneHeight, area.x, area.y, area.x + area.width,
+                          area.y + area.height, GL_COLOR_BUFFER_BIT,
+                          sceneWidth == area.width ? GL_NEAREST : GL_LINEAR);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(area.x, area.y, area.width, area.height);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glUseProgram(present.id());
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, sceneColorTexture);
+    glUniform1i(present["uScene"], 0);
+    glBindVertexArray(emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
 RgbaImage GlRenderer::drawToImage(const World& world, int width, int height, const UiDrawList* ui,

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include "engine/render/RenderStats.h"
@@ -12,6 +13,7 @@
 
 namespace engine {
 
+class MeshRenderer;
 class World;
 struct UiDrawList;
 
@@ -43,10 +45,15 @@ public:
     void drawFrame(const World& world, const FrameTarget& target, const UiDrawList* ui,
                    RenderStats& stats);
     /// Draws a frame into the window of `width` x `height` px, in its `area`, with the bars
-    /// around it cleared: through an offscreen target when the quality multisamples the scene or
-    /// draws it smaller (scaled up smoothly, the interface then drawn at full size over it).
+    /// around it cleared: the scene through an offscreen target (multisampled or drawn smaller
+    /// as the quality asks, scaled up smoothly), the interface at full size over it.
     void drawToWindow(const World& world, int width, int height, const FrameTarget& area,
                       const UiDrawList* ui, RenderStats& stats);
+    /// Draws each look of `renderers` (a scene not shown yet) once where nothing is seen, and
+    /// the shadow pass, so that the driver has built what their first frame draws (a software
+    /// rasteriser builds a pipeline per look, tens of ms each) and their meshes and textures are
+    /// uploaded. Stops once about `budget` s are spent; true when every look is ready.
+    bool warmUp(std::span<MeshRenderer* const> renderers, double budget);
     /// Draws a frame into an offscreen picture of `width` x `height` px and reads it back.
     RgbaImage drawToImage(const World& world, int width, int height, const UiDrawList* ui,
                           RenderStats& stats);

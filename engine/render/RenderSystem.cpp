@@ -1,14 +1,29 @@
 // engine/render/RenderSystem.cpp
 #include "engine/render/RenderSystem.h"
 
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/render/GlRenderer.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderQuality.h"
 #include "engine/render/Window.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/system/Quality.h"
 #include "engine/system/Screen.h"
 #include "engine/ui/UiDrawList.h"
 
 namespace engine {
+
+namespace {
+
+// s a frame the warm-up may take while the old scene still shows: with that frame's own drawing
+// it stays under the 50 ms a frame may take at a hand-over, on two cores too.
+constexpr double kWarmUpBudget = 0.02;
+
+}  // namespace
 
 RenderSystem::RenderSystem(World& world, Window* window) : m_world(world), m_window(window) {
     s_instance = this;
@@ -19,11 +34,15 @@ RenderSystem::RenderSystem(World& world, Window* window) : m_world(world), m_win
     Quality::setDefaultLevel(defaultQualityLevel(m_renderer->isSoftware()));
     m_qualityListener =
         Quality::onChanged([this](int level) { m_renderer->setQualityLevel(level); });
+    m_world.scenes().setActivationGate([this](Scene& built) { return warmUp(built); });
 }
 
 RenderSystem::~RenderSystem() {
     if (m_qualityListener >= 0) {
         Quality::removeOnChanged(m_qualityListener);
+    }
+    if (m_renderer) {
+        m_world.scenes().setActivationGate({});
     }
     if (s_instance == this) {
         s_instance = nullptr;
@@ -33,6 +52,18 @@ RenderSystem::~RenderSystem() {
 const std::string& RenderSystem::driverName() const {
     static const std::string kNone;
     return m_renderer ? m_renderer->driverName() : kNone;
+}
+
+bool RenderSystem::warmUp(Scene& built) {
+    std::vector<MeshRenderer*> renderers;
+    for (const SceneObject* root : built.rootObjects()) {
+        for (MeshRenderer* r : root->getComponentsInChildren<MeshRenderer>()) {
+            if (r->enabled()) {
+                renderers.push_back(r);
+            }
+        }
+    }
+    return m_renderer->warmUp(renderers, kWarmUpBudget);
 }
 
 void RenderSystem::beforeRender() {

@@ -2,7 +2,9 @@
 // Draws the world every frame: meshes and textures uploaded in beforeRender, then in render every
 // enabled camera in depth order, the interface on top, and the picture presented in the window.
 // Without a window (headless runs, tests, the level verifier) it is a null renderer: nothing is
-// computed and nothing drawn. Shadows follow the quality level as it changes.
+// computed and nothing drawn. Shadows follow the quality level as it changes. A scene loaded in
+// steps waits, built, while the renderer prepares what its first frame draws a few looks a frame,
+// so no frame of the hand-over is long.
 #pragma once
 
 #include <memory>
@@ -16,6 +18,7 @@
 namespace engine {
 
 class GlRenderer;
+class Scene;
 class Window;
 class World;
 
@@ -46,6 +49,8 @@ public:
 private:
     void beforeRender() override;
     void render() override;
+    /// The scene manager's activation gate: false while looks of `built` are still to warm up.
+    bool warmUp(Scene& built);
 
     static inline RenderSystem* s_instance = nullptr;
 

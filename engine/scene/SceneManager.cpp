@@ -195,8 +195,9 @@ void SceneManager::endOfFrame() {
             return;
         }
     } while (!m_pending->operation && m_pending->stepsDone < stepCount);
+    const auto gateOpen = [this] { return !m_gate || m_gate(*m_pending->scene); };
     if (m_pending->stepsDone >= stepCount &&
-        (!m_pending->operation || m_pending->operation->allowSceneActivation)) {
+        (!m_pending->operation || (m_pending->operation->allowSceneActivation && gateOpen()))) {
         PendingLoad finished = std::move(*m_pending);
         m_pending.reset();
         activate(finished);

@@ -1,8 +1,9 @@
 // engine/scene/SceneManager.h
 // Scene builders registered by name and build index, and scene switching. A load replaces every
 // scene but the persistent one at the end of the frame; an asynchronous load builds the new scene
-// one step per frame beside the running one and switches when it is built (and allowed to).
-// Objects created by a build wake together when their scene activates, in creation order.
+// one step per frame beside the running one and switches when it is built (and allowed to, by its
+// caller and by the activation gate: the renderer preparing what the new scene's first frame
+// draws). Objects created by a build wake together when their scene activates, in creation order.
 #pragma once
 
 #include <functional>
@@ -10,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -70,6 +72,12 @@ public:
     Scene& activeScene() const;
     bool isLoading() const { return m_pending.has_value(); }
 
+    /// Asked at the end of each frame while a scene loaded asynchronously is built and allowed to
+    /// activate: false holds it back a frame, the old scene still showing. One gate at a time;
+    /// an empty function removes it. A load in one go never waits for it.
+    using ActivationGate = std::function<bool(Scene& built)>;
+    void setActivationGate(ActivationGate gate) { m_gate = std::move(gate); }
+
     /// Called by the World after the frame's destroys.
     void endOfFrame();
 
@@ -94,6 +102,7 @@ private:
     std::optional<PendingLoad> m_deferred;  // requested by a build step
     std::vector<Scene*> m_abandoned;        // half-built scenes of superseded loads
     bool m_building = false;
+    ActivationGate m_gate;
 };
 
 }  // namespace engine

@@ -34,7 +34,7 @@ Font& Font::get(FontStyle style) {
 
 Font::Font(const std::string& path)
     : m_face(std::make_unique<Face>()),
-      m_atlas(std::make_shared<UiImage>(kAtlasSize, kAtlasSize, "Glyphs " + path)) {
+      m_atlas(std::make_shared<UiImage>(kAtlasSize, kFirstAtlasHeight, "Glyphs " + path)) {
     FileBytes file = readFileBytes(path, fileLimits::kFont);
     if (!file.bytes) {
         Log::error("Font: " + file.reason + "; texts will not be drawn");
@@ -110,6 +110,18 @@ void Font::clearAtlas() {
     ++m_generation;
 }
 
+void Font::growAtlas() {
+    auto grown = std::make_shared<UiImage>(kAtlasSize, m_atlas->height() * 2, m_atlas->name());
+    const std::span<const std::uint8_t> old = m_atlas->pixels();
+    std::copy(old.begin(), old.end(), grown->editPixels().begin());  // rows from the top
+    for (auto& [key, g] : m_glyphs) {
+        g.uvMin.y *= 0.5f;
+        g.uvMax.y *= 0.5f;
+    }
+    m_atlas = std::move(grown);
+    ++m_generation;
+}
+
 Font::Glyph Font::glyph(char32_t codepoint, int pixelSize) {
     pixelSize = std::clamp(pixelSize, 1, kAtlasSize / 4);
     const std::uint64_t key =
@@ -141,7 +153,10 @@ Font::Glyph Font::glyph(char32_t codepoint, int pixelSize) {
             m_cursorY += m_rowHeight + kPadding;
             m_rowHeight = 0;
         }
-        if (m_cursorY + h + kPadding > kAtlasSize) {
+        while (m_cursorY + h + kPadding > m_atlas->height() && m_atlas->height() < kAtlasSize) {
+            growAtlas();
+        }
+        if (m_cursorY + h + kPadding > m_atlas->height()) {
             Log::debug("Font: glyph atlas full, starting it again");
             clearAtlas();
         }
@@ -156,7 +171,7 @@ Font::Glyph Font::glyph(char32_t codepoint, int pixelSize) {
                 pixels[at] = pixels[at + 1] = pixels[at + 2] = pixels[at + 3] = a;  // white
             }
         }
-        const auto atlas = static_cast<float>(kAtlasSize);
+        const glm::vec2 atlas(kAtlasSize, m_atlas->height());
         g.uvMin = glm::vec2(m_cursorX, m_cursorY) / atlas;
         g.uvMax = glm::vec2(m_cursorX + w, m_cursorY + h) / atlas;
         g.offset = glm::vec2(x0, y0);

@@ -20,7 +20,10 @@ enum class FontStyle { REGULAR, BOLD };
 
 class Font {
 public:
-    static constexpr int kAtlasSize = 1024;  ///< px, square
+    static constexpr int kAtlasSize = 1024;  ///< px: the atlas's width, and its height at most
+    /// px of the atlas's first height, doubled as glyphs fill it: the menu's texts take a tenth of
+    /// a square atlas, which would cost its pixels twice over (here and in the driver).
+    static constexpr int kFirstAtlasHeight = 128;
 
     struct Metrics {
         float ascent = 0.0f;   ///< px above the baseline
@@ -53,7 +56,7 @@ public:
     float advance(char32_t codepoint, int pixelSize) const;
     float kerning(char32_t left, char32_t right, int pixelSize) const;  ///< px to add
     const std::shared_ptr<UiImage>& atlas() const { return m_atlas; }
-    /// Moves whenever the atlas is cleared, which invalidates earlier glyph uvs.
+    /// Moves whenever the atlas is cleared or grows, which invalidates earlier glyph uvs.
     std::uint64_t generation() const { return m_generation; }
 
 private:
@@ -61,6 +64,8 @@ private:
     float scaleFor(int pixelSize) const;
     int glyphIndex(char32_t codepoint) const;
     void clearAtlas();
+    /// Doubles the atlas's height, keeping its glyphs at their places.
+    void growAtlas();
 
     struct Face;
     std::unique_ptr<Face> m_face;

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/ui/SpritePainter.h"
@@ -242,6 +243,14 @@ void SpriteLibrary::add(std::shared_ptr<const Sprite> sprite) {
         library.sprites[sprite->name] = sprite;
     }
     library.added[sprite->name] = std::move(sprite);
+}
+
+void SpriteLibrary::paintAhead() {
+    static std::jthread worker;  // joined when the program ends
+    if (worker.joinable()) {
+        return;
+    }
+    worker = std::jthread([atlas = white()->texture] { atlas->paint(); });
 }
 
 }  // namespace engine

@@ -1,10 +1,10 @@
 // engine/ui/SpriteLibrary.h
 // The interface's pictures by name, registered by whoever owns them. Pictures painted by code are
 // registered as recipes, laid out the first time any sprite is asked for and painted when the atlas
-// is first drawn (never in a headless run), into one atlas image with "White", the block plain
-// rectangles are drawn with, so neighbouring widgets cost the renderer one draw. A family of
-// pictures that only some screens show may have an atlas of its own, painted when one of them is
-// first drawn. Sprites painted elsewhere can be added whole.
+// is first drawn (never in a headless run) or ahead on a worker, into one atlas image with
+// "White", the block plain rectangles are drawn with, so neighbouring widgets cost the renderer
+// one draw. A family of pictures that only some screens show may have an atlas of its own,
+// painted when one of them is first drawn. Sprites painted elsewhere can be added whole.
 #pragma once
 
 #include <memory>
@@ -47,6 +47,11 @@ public:
     static void addPainted(std::span<const SpriteRecipe> recipes, std::string_view atlas = {});
     /// Adds or replaces a sprite painted outside the atlas.
     static void add(std::shared_ptr<const Sprite> sprite);
+    /// Lays the atlas out now and starts painting it on a worker thread, so the first frame that
+    /// draws a sprite paints nothing (or waits for the worker still at it). Once per run; later
+    /// calls do nothing. An atlas changed by a later registration is painted on first need.
+    /// Main thread.
+    static void paintAhead();
 };
 
 }  // namespace engine

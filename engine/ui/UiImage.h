@@ -2,12 +2,15 @@
 // A picture the interface draws with: sprites made by code and the glyph atlas of the text. Kept
 // on the CPU; the renderer uploads it and uploads it again whenever its version moves. An image may
 // be painted on first need, when its pixels are first read or written (the renderer's upload), so
-// a run that never draws it (a headless one) never paints it.
+// a run that never draws it (a headless one) never paints it, and a worker may paint it ahead of
+// the frame that first draws it.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <string>
 #include <vector>
@@ -18,7 +21,7 @@ namespace engine {
 
 /// RGBA8, rows from the top, 4 bytes per pixel, PREMULTIPLIED alpha (colour already multiplied by
 /// alpha): draw with blend (ONE, ONE_MINUS_SRC_ALPHA) and sample it with linear filtering,
-/// clamped to the edge. Main thread only.
+/// clamped to the edge. Main thread only, but for paint().
 class UiImage {
 public:
     /// A transparent image of `width` x `height` px (at least 1 x 1).
@@ -40,8 +43,14 @@ public:
 
     /// The pixels, painted first if they are still to come.
     std::span<const std::uint8_t> pixels() const;
-    /// Its pixels exist: made transparent, or painted since somebody needed them.
-    bool hasPixels() const { return !m_paint; }
+    /// Paints a painted image's pixels now if nobody has yet, or waits while another thread does.
+    /// Any thread.
+    void paint() const;
+    /// Its pixels exist: made transparent, or painted since somebody needed them. Any thread.
+    bool hasPixels() const { return m_hasPixels.load(std::memory_order_acquire); }
+    /// Lets the pixels of a painted image nobody has edited go (the renderer, once it holds its
+    /// own copy); they are painted again if needed. False, the pixels kept, for any other image.
+    bool releasePixels() const;
     /// Writable pixels; counts as a change (the version moves).
     std::span<std::uint8_t> editPixels();
     /// Sets one pixel from a straight-alpha colour (0 to 1 each); counts as a change.
@@ -54,15 +63,16 @@ public:
 
 private:
     UiImage(int width, int height, std::string name, Painter paint);
-    void paintIfDue() const;
 
     int m_width;
     int m_height;
     std::string m_name;
     std::uint64_t m_id;
     std::uint64_t m_version = 1;
-    mutable std::vector<std::uint8_t> m_pixels;  // empty until a painted image is first needed
-    mutable Painter m_paint;                     // empty once run
+    mutable std::mutex m_painting;               // held while the pixels are painted or let go
+    mutable std::vector<std::uint8_t> m_pixels;  // written under m_painting when painted
+    Painter m_paint;                             // empty unless painted and never edited
+    mutable std::atomic<bool> m_hasPixels = true;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 // tests/engine/scene/SceneManagerTest.cpp
-// Scene switches at the end of the frame, persistent objects, asynchronous loads, finders.
+// Scene switches at the end of the frame, persistent objects, asynchronous loads and the gate
+// that may hold one back, finders.
 #include "engine/scene/SceneManager.h"
 
 #include <string>
@@ -105,6 +106,36 @@ TEST_F(SceneManagerTest, AsyncLoadBuildsAStepAFrameAndWaitsForActivation) {
     EXPECT_EQ(scenes().activeScene().name(), "Level");
     EXPECT_EQ(engine::SceneObject::find("MenuRoot"), nullptr);
     EXPECT_NE(engine::SceneObject::find("Ground"), nullptr);
+}
+
+TEST_F(SceneManagerTest, TheActivationGateHoldsABuiltAsyncLoadButNotALoadInOneGo) {
+    int asked = 0;
+    bool open = false;
+    std::string builtName;
+    scenes().setActivationGate([&](engine::Scene& built) {
+        ++asked;
+        builtName = built.name();
+        return open;
+    });
+    auto op = scenes().loadSceneAsync("Level");
+    scene.runFrames(5);
+    EXPECT_EQ(asked, 3) << "asked from the frame its last step is built";
+    EXPECT_EQ(builtName, "Level");
+    EXPECT_FALSE(op->isDone());
+    EXPECT_EQ(engine::SceneObject::find("Ground"), nullptr);
+    open = true;
+    scene.runFrames(1);
+    EXPECT_TRUE(op->isDone());
+    EXPECT_NE(engine::SceneObject::find("Ground"), nullptr);
+
+    asked = 0;
+    open = false;
+    scenes().loadScene("Menu");
+    scene.runFrames(1);
+    EXPECT_EQ(asked, 0);
+    EXPECT_NE(engine::SceneObject::find("MenuRoot"), nullptr)
+        << "a load in one go switches at once";
+    scenes().setActivationGate({});
 }
 
 TEST_F(SceneManagerTest, ReloadRebuildsTheActiveScene) {

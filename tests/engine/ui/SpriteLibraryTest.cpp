@@ -3,15 +3,19 @@
 // sprite is first asked for and painted only when the atlas is first read, all into one atlas with
 // the white block, each at its size and with its borders; registering the same table again paints
 // nothing; a family with an atlas of its own is painted apart; a changed recipe or a sprite added
-// whole takes its name over; an unknown name warns.
+// whole takes its name over; an unknown name warns; painted ahead, the atlas is painted once, on
+// the worker.
 #include "engine/ui/SpriteLibrary.h"
 
+#include <atomic>
 #include <cmath>
+#include <thread>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
 #include "engine/ui/SpritePainter.h"
+#include "tests/support/Deadline.h"
 
 namespace {
 
@@ -103,6 +107,33 @@ TEST(SpriteLibrary, AnAtlasOfItsOwnIsPaintedOnlyWhenOneOfItsPicturesIsDrawn) {
 
     SpriteLibrary::addPainted(kOwn);  // moved into the shared atlas
     EXPECT_EQ(SpriteLibrary::get("TestRingA")->texture, SpriteLibrary::white()->texture);
+}
+
+std::atomic<int> s_aheadPaints = 0;
+std::atomic<std::thread::id> s_aheadPainter;
+
+void paintAheadDot(SpritePainter& s) {
+    ++s_aheadPaints;
+    s_aheadPainter = std::this_thread::get_id();
+    s.fill([](glm::vec2 p) { return engine::sdf::circle(p, {16, 16}, 12); }, glm::vec4(1.0f));
+}
+
+TEST(SpriteLibrary, PaintedAheadTheAtlasIsPaintedOnceOnTheWorker) {
+    static const engine::SpriteRecipe kRecipes[] = {
+        {"TestAheadDot", 32, 32, glm::vec4(0.0f), paintAheadDot}};
+    SpriteLibrary::addPainted(kRecipes);
+    SpriteLibrary::paintAhead();
+    const auto dot = SpriteLibrary::get("TestAheadDot");
+    ASSERT_TRUE(dot);
+    const test::Deadline deadline(10);  // a worker that never paints fails the run
+    while (!dot->texture->hasPixels()) {
+        std::this_thread::yield();  // nothing on this thread reads the pixels meanwhile
+    }
+    const glm::vec2 centre =
+        (dot->uvMin + dot->uvMax) * 0.5f * glm::vec2(dot->texture->width(), dot->texture->height());
+    EXPECT_EQ(dot->texture->pixel(static_cast<int>(centre.x), static_cast<int>(centre.y)).a, 1.0f);
+    EXPECT_EQ(s_aheadPaints, 1);
+    EXPECT_NE(s_aheadPainter.load(), std::this_thread::get_id());
 }
 
 TEST(SpriteLibrary, TheLatestRegistrationOfANameWins) {

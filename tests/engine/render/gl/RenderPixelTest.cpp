@@ -6,16 +6,19 @@
 #include <optional>
 #include <string>
 
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GlRenderer.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/RenderStats.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/system/Quality.h"
@@ -297,6 +300,59 @@ TEST_F(RenderPixel, CoplanarObjectsDrawInTheSameOrderWhicheverMaterialWasMadeFir
         }
         EXPECT_EQ(centre[0], centre[1]);
     }
+}
+
+TEST_F(RenderPixel, TheWindowShowsTheSceneDrawnOffscreenTheRightWayUp) {
+    // In the window the scene is drawn offscreen (smaller on a software rasteriser, multisampled
+    // on a GPU) and brought into it: the box at the upper right lands there, the background
+    // fills every corner.
+    addCamera({0, 0, 1});
+    engine::MeshRenderer& box = addBox(unlit({1, 1, 1, 1}), 4.0f);
+    box.transform().setLocalPosition({1.5f, 0.8f, 4.0f});
+    m_scene->runFrames(1);
+    engine::GlRenderer renderer(engine::Quality::kHighest);
+    engine::RenderStats stats;
+    renderer.prepare(m_scene->world(), stats);
+    renderer.drawToWindow(m_scene->world(), kWidth, kHeight, {0, 0, 0, kWidth, kHeight}, nullptr,
+                          stats);
+    engine::RgbaImage shown(kWidth, kHeight);  // rows from the bottom of the window up
+    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, shown.pixels.data());
+    EXPECT_TRUE(near(shown.at(109, kHeight - 1 - kHeight / 3), {1, 1, 1}));
+    for (const auto& [x, y] : {std::pair{1, 1},
+                               {kWidth - 2, 1},
+                               {1, kHeight - 2},
+                               {kWidth - 2, kHeight - 2},
+                               {kWidth / 4, kHeight / 3}}) {
+        EXPECT_TRUE(near(shown.at(x, y), {0, 0, 1})) << x << ", " << y;
+    }
+}
+
+TEST_F(RenderPixel, WarmingUpStopsAtItsBudgetAndLeavesNoTraceInThePicture) {
+    addCamera({0, 0, 1});
+    engine::MeshRenderer& red = addBox(unlit({1, 0, 0, 1}), 4.0f);
+    red.transform().setLocalPosition({1.5f, 0.8f, 4.0f});
+    auto lit = engine::Material::create();
+    lit->color = {0, 1, 0, 1};
+    auto glass = engine::Material::create();
+    glass->renderMode = engine::RenderMode::TRANSPARENT;
+    engine::MeshRenderer* renderers[] = {&red, &addBox(lit, 4.0f), &addBox(glass, 4.0f)};
+    renderers[1]->transform().setLocalPosition({-9, 0, 4});  // both out of the view
+    renderers[2]->transform().setLocalPosition({-9, 0, 4});
+    m_scene->runFrames(1);
+    engine::GlRenderer renderer(engine::Quality::kHighest);
+    engine::RenderStats stats;
+    renderer.drawToWindow(m_scene->world(), kWidth, kHeight, {0, 0, 0, kWidth, kHeight}, nullptr,
+                          stats);  // as the old scene's frames do, its targets made
+    EXPECT_FALSE(renderer.warmUp(renderers, 0.0)) << "no time: nothing warmed";
+    EXPECT_TRUE(renderer.warmUp(renderers, 10.0));
+    EXPECT_TRUE(renderer.warmUp(renderers, 0.0)) << "every look is warm already";
+    renderer.drawToWindow(m_scene->world(), kWidth, kHeight, {0, 0, 0, kWidth, kHeight}, nullptr,
+                          stats);
+    engine::RgbaImage shown(kWidth, kHeight);  // rows from the bottom of the window up
+    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, shown.pixels.data());
+    EXPECT_TRUE(near(shown.at(109, kHeight - 1 - kHeight / 3), {1, 0, 0}));
+    EXPECT_TRUE(near(shown.at(kWidth / 2, kHeight / 2), {0, 0, 1}));
+    EXPECT_TRUE(near(shown.at(kWidth / 4, kHeight / 3), {0, 0, 1}));
 }
 
 TEST_F(RenderPixel, CaptureWithAMultiplierIsThatManyTimesLarger) {
