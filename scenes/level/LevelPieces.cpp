@@ -299,12 +299,15 @@ SceneObject& buildRaceLine(const RaceLineData& r, SceneObject& parent, const Loo
             noShadows(square);
         }
     }
+    // The banner hangs high, above the chase camera's line to the car, so driving under it
+    // never blinds the view.
+    constexpr float kBannerHeight = 6.2f;  // m, to its middle
     for (float x : {-r.width * 0.5f - 0.3f, r.width * 0.5f + 0.3f}) {
-        look::shape("Post", primitives::cylinder(0.12f, 3.2f, 12), looks.steel, {x, 1.6f, 0.0f},
-                    &race);
+        look::shape("Post", primitives::cylinder(0.12f, kBannerHeight + 0.2f, 12), looks.steel,
+                    {x, (kBannerHeight + 0.2f) * 0.5f, 0.0f}, &race);
     }
-    look::shape("Banner", primitives::box({r.width + 0.6f, 0.6f, 0.1f}), white, {0.0f, 3.0f, 0.0f},
-                &race);
+    look::shape("Banner", primitives::box({r.width + 0.6f, 0.6f, 0.1f}), white,
+                {0.0f, kBannerHeight, 0.0f}, &race);
 
     SceneObject* barrier = nullptr;
     if (r.barrier) {
