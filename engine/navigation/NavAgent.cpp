@@ -54,12 +54,12 @@ const NavPath& NavAgent::path() {
     return m_path;
 }
 
-std::vector<glm::vec3> NavAgent::corners() {
+std::span<const glm::vec3> NavAgent::corners() {
     follow();
     if (m_next >= m_path.corners.size()) {
         return {};
     }
-    return {m_path.corners.begin() + static_cast<std::ptrdiff_t>(m_next), m_path.corners.end()};
+    return std::span<const glm::vec3>(m_path.corners).subspan(m_next);
 }
 
 float NavAgent::remainingDistance() {

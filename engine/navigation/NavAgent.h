@@ -6,6 +6,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -35,8 +36,9 @@ public:
     glm::vec3 desiredVelocity();
     /// The whole path found last, from where it was found.
     const NavPath& path();
-    /// The corners still ahead, the last one the end of the path.
-    std::vector<glm::vec3> corners();
+    /// The corners still ahead, the last one the end of the path: a view into the path, good
+    /// until the agent next follows its object.
+    std::span<const glm::vec3> corners();
     /// m along the path still ahead; infinite without a path.
     float remainingDistance();
 

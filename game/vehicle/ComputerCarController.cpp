@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <span>
+#include <vector>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -337,8 +339,8 @@ void ComputerCarController::navigationStep() {
 
 glm::vec3 ComputerCarController::wayToGo(const glm::vec3& goal) {
     const glm::vec3 position = transform().position();
-    const std::vector<glm::vec3> ahead = navigator->corners();
     const std::vector<glm::vec3>& whole = navigator->path().corners;
+    const std::span<const glm::vec3> ahead = navigator->corners();
     // The corner before the first one ahead: where the way into it comes from.
     glm::vec3 from =
         whole.size() > ahead.size() ? whole[whole.size() - ahead.size() - 1] : position;
@@ -395,7 +397,11 @@ float ComputerCarController::passReach(std::size_t index) const {
 }
 
 std::vector<glm::vec3> ComputerCarController::pathAhead() {
-    std::vector<glm::vec3> ahead = navigator ? navigator->corners() : std::vector<glm::vec3>{};
+    std::vector<glm::vec3> ahead;
+    if (navigator) {
+        const std::span<const glm::vec3> corners = navigator->corners();
+        ahead.assign(corners.begin(), corners.end());
+    }
     const WaypointsContainer* route = waypointsContainer.get();
     if (playerMain || !route || route->waypoints.empty()) {
         return ahead;

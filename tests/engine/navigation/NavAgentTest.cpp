@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <memory>
+#include <span>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -41,7 +43,8 @@ glm::vec3 flatDirection(const glm::vec3& from, const glm::vec3& to) {
 TEST_F(NavAgentTest, DesiredVelocityPointsAtTheNextCorner) {
     m_agent->setDestination({0.0f, 0.0f, 10.0f});
 
-    const std::vector<glm::vec3> ahead = m_agent->corners();
+    const std::span<const glm::vec3> found = m_agent->corners();
+    const std::vector<glm::vec3> ahead(found.begin(), found.end());
     ASSERT_GE(ahead.size(), 2u) << "round the wall's end, not straight at the destination";
     const glm::vec3 velocity = m_agent->desiredVelocity();
     EXPECT_NEAR(glm::length(velocity), 2.0f, 1e-4f);
