@@ -42,8 +42,27 @@ void FinishLineController::gameOver() {
     }
 }
 
+void FinishLineController::notePlayerOnChecker() {
+    if (m_playerWentRound) {
+        isValidFinishLineCrossing = true;
+    } else {
+        m_approachedAgain = true;
+    }
+}
+
+void FinishLineController::useHalfwayMark() {
+    m_hasHalfwayMark = true;
+}
+
+void FinishLineController::notePlayerHalfway() {
+    m_playerWentRound = true;
+    m_approachedAgain = false;
+}
+
 void FinishLineController::consumeValidCrossing() {
     isValidFinishLineCrossing = false;
+    m_playerWentRound = !m_hasHalfwayMark;
+    m_approachedAgain = false;
     m_spent = true;
     m_spentFrame = clock().frameCount();
     m_spentStep = clock().fixedStepCount();
@@ -76,7 +95,7 @@ void FinishLineController::onTriggerEnter(engine::Collider& other) {
         // set here, the clock would stop and hits stop counting at the first crossing.
         enterTime = static_cast<float>(engine::Time::time());
         m_onLineAfterValidEntry = true;
-    } else if (other.hasTag("PlayerTrigger") && !valid) {
+    } else if (other.hasTag("PlayerTrigger") && !valid && !m_approachedAgain) {
         MConstants::isPlayerWin = false;
         if (HudHooks* hud = HudHooks::instance) {
             hud->noteLossCause(LossCause::WRONG_WAY);

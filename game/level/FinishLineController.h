@@ -8,6 +8,12 @@
 // consumeValidCrossing(), which remembers the step in which the flag was spent; every entry of
 // that step still sees the crossing as valid, so both orders give one outcome (and the car's
 // trigger volume, entering with its body, is not taken for a wrong-way crossing).
+//
+// A race round a route also has a halfway mark, the route's point farthest from the line
+// (LapHalfwayMark): after a counted lap the checker validates the player's next crossing only
+// once the car has been there, so stopping on the line, backing behind the checker and driving
+// on again gains no lap. Such a second approach from behind counts nothing and is not the wrong
+// way either.
 #pragma once
 
 #include <cstdint>
@@ -41,6 +47,14 @@ public:
     /// The valid-crossing flag as it stood before this step's entries spent it.
     bool validCrossingThisStep() const;
 
+    /// The player's car has passed the direction checker: the next crossing of the line counts,
+    /// unless a halfway mark waits to be reached since the last lap.
+    void notePlayerOnChecker();
+    /// The race has a halfway mark: from the first counted lap on, each lap needs it.
+    void useHalfwayMark();
+    /// The player's car has reached the halfway mark.
+    void notePlayerHalfway();
+
     /// A computer car has passed the direction checker: its next crossing of the line counts.
     void noteCheckerPassed(ComputerCarController& car);
     /// Whether `car` passed the checker since its last counted crossing; spends the pass.
@@ -59,6 +73,9 @@ private:
     std::uint64_t m_spentStep = 0;
     bool m_spent = false;
     bool m_onLineAfterValidEntry = false;  // the car's body is on the line since a valid entry
+    bool m_hasHalfwayMark = false;
+    bool m_playerWentRound = true;   // reached the halfway mark since the last lap (or none yet)
+    bool m_approachedAgain = false;  // over the checker again without going round: no lap, no blast
     // Computer cars past the checker since their last counted crossing: a car that backs over
     // the line, or turns on it, counts no lap, as the player's car would not.
     std::vector<engine::Ref<ComputerCarController>> m_carsPastChecker;

@@ -68,7 +68,7 @@ void FinishPointMechanism::onTriggerExit(engine::Collider& other) {
 
 void FinishPointMechanism::playerOnChecker() {
     if (FinishLineController* line = FinishLineController::instance) {
-        line->isValidFinishLineCrossing = true;
+        line->notePlayerOnChecker();
     }
     if (hurdle) {
         hurdle->setActive(false);

@@ -33,6 +33,7 @@
 #include "game/level/FinishLineController.h"
 #include "game/level/FinishPointMechanism.h"
 #include "game/level/HurdleCollider.h"
+#include "game/level/LapHalfwayMark.h"
 #include "game/level/ModernFinish.h"
 #include "game/level/ModernHurdles.h"
 #include "game/level/MoveRepeatedly.h"
@@ -283,7 +284,31 @@ SceneObject& buildBay(const BayData& b, SceneObject& parent, const Looks& looks)
     return bay;
 }
 
-SceneObject& buildRaceLine(const RaceLineData& r, SceneObject& parent, const Looks& looks) {
+namespace {
+
+// The route's point farthest from the line, as wide as the track: every lap passes it.
+void buildLapHalfwayMark(const RaceLineData& r, const WaypointsData& route,
+                         game::FinishLineController& line, SceneObject& parent) {
+    const auto farthest = std::max_element(
+        route.points.begin(), route.points.end(), [&](const glm::vec3& a, const glm::vec3& b) {
+            return glm::distance(a, r.pose.position) < glm::distance(b, r.pose.position);
+        });
+    Pose at;
+    at.position = *farthest;
+    SceneObject& mark = child("LapHalfwayMark", parent, at);
+    mark.setLayer(engine::Physics::kIgnoreRaycastLayer);
+    mark.addComponent<engine::SphereCollider>([&](engine::SphereCollider& s) {
+        s.radius = std::max(route.passRadius, r.width * 0.5f);
+        s.isTrigger = true;
+    });
+    mark.addComponent<game::LapHalfwayMark>([&](game::LapHalfwayMark& m) { m.line = line; });
+    line.useHalfwayMark();
+}
+
+}  // namespace
+
+SceneObject& buildRaceLine(const RaceLineData& r, const WaypointsData& route, SceneObject& parent,
+                           const Looks& looks) {
     SceneObject& race = child(r.id, parent, r.pose);
     // Painted chequers across the track and posts at both ends.
     auto white = look::paint({0.95f, 0.95f, 0.95f}, 0.2f, 0.1f);
@@ -325,8 +350,11 @@ SceneObject& buildRaceLine(const RaceLineData& r, SceneObject& parent, const Loo
         look::shape("LineMarker", primitives::cylinder(r.width * 0.5f, 0.2f, 32),
                     look::glow({1.0f, 1.0f, 1.0f}, 0.2f), {0.0f, 0.1f, 0.0f}, &line);
     noShadows(cylinder);
-    line.addComponent<game::FinishLineController>(
+    auto& lineController = line.addComponent<game::FinishLineController>(
         [&](game::FinishLineController& f) { f.cylinder = cylinder; });
+    if (!route.points.empty()) {
+        buildLapHalfwayMark(r, route, lineController, parent);
+    }
     line.addComponent<game::FinishPointMechanism>(
         [&](game::FinishPointMechanism& m) { m.hurdle = barrier; });
     SceneObject& checker = SceneObject::create("DirectionChecker", &race);

@@ -67,8 +67,9 @@ engine::SceneObject& buildFinishEffect(engine::SceneObject& parent, const Pose& 
 
 engine::SceneObject& buildHurdle(const HurdleData& h, engine::SceneObject& parent);
 engine::SceneObject& buildBay(const BayData& b, engine::SceneObject& parent, const Looks& looks);
-engine::SceneObject& buildRaceLine(const RaceLineData& r, engine::SceneObject& parent,
-                                   const Looks& looks);
+/// A race line; with a `route`, also the halfway mark its laps must pass.
+engine::SceneObject& buildRaceLine(const RaceLineData& r, const WaypointsData& route,
+                                   engine::SceneObject& parent, const Looks& looks);
 
 void buildCoin(const CoinData& c, engine::SceneObject& parent, const Looks& looks);
 void buildCrate(const CrateData& c, engine::SceneObject& parent, const Looks& looks);

@@ -188,7 +188,7 @@ game::Level& buildLevel(const LevelData& data, int number, SceneObject& parent,
         objects.add(h.id, pieces::buildHurdle(h, hurdles));
     }
     for (const RaceLineData& r : data.raceLines) {
-        objects.add(r.id, pieces::buildRaceLine(r, root, looks));
+        objects.add(r.id, pieces::buildRaceLine(r, data.waypoints, root, looks));
     }
     SceneObject& props = SceneObject::create("Props", &root);
     buildProps(data, props, looks, objects);

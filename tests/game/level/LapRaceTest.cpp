@@ -15,6 +15,7 @@
 #include "game/level/ExplosionController.h"
 #include "game/level/FinishLineController.h"
 #include "game/level/FinishPointMechanism.h"
+#include "game/level/LapHalfwayMark.h"
 #include "game/level/LevelsManager.h"
 #include "game/ui/ClassWideState.h"
 #include "game/vehicle/ComputerCarController.h"
@@ -219,6 +220,28 @@ TEST_P(LapRace, AfterACountedLapCrossingTheLineAgainWithoutTheCheckerIsTheWrongW
     EXPECT_EQ(levels->PlayerLaps, 1);
     EXPECT_TRUE(hud.ended());
     EXPECT_FALSE(MConstants::isPlayerWin);
+}
+
+// Stopped on the line after a lap, backed out behind the checker and driven on again: with a
+// halfway mark that move counts no lap (and is not the wrong way); a lap round the mark counts.
+TEST_P(LapRace, WithAHalfwayMarkALapCountsOnlyAfterTheCarHasBeenThere) {
+    constexpr float kHalfwayZ = 60.0f;
+    test::triggerVolume(scene, "Halfway", {0.0f, 1.0f, kHalfwayZ}, kGateSize)
+        .owner()
+        .addComponent<game::LapHalfwayMark>([this](game::LapHalfwayMark& m) { m.line = line; });
+    line->useHalfwayMark();
+    lap(*car);
+    ASSERT_EQ(levels->PlayerLaps, 1);
+
+    lap(*car);
+    EXPECT_EQ(levels->PlayerLaps, 1) << "back behind the checker is no lap";
+    EXPECT_FALSE(hud.ended()) << "nor the wrong way";
+
+    drive(*car, kPastZ, kHalfwayZ + 5.0f);
+    lap(*car);
+    EXPECT_EQ(levels->PlayerLaps, 2) << "round by the halfway mark";
+    lap(*car);
+    EXPECT_EQ(levels->PlayerLaps, 2) << "each lap needs the mark again";
 }
 
 // [SECTION] Computer cars
