@@ -12,6 +12,7 @@
 #include "game/ui/FpsCounter.h"
 #include "game/ui/GearSpeedDisplay.h"
 #include "game/ui/HudMenuManager.h"
+#include "game/ui/RaceStanding.h"
 #include "platform/tween/Tween.h"
 #include "platform/vehicle/ChaseCamera.h"
 
@@ -131,6 +132,29 @@ void buildCounters(HudBarParts& parts) {
         });
 }
 
+// Under the hits in a lap race: the lap being driven and the player's place in the field.
+void buildRaceStanding(HudBarParts& parts) {
+    SceneObject& root = parts.root->owner();
+    RectTransform& panel =
+        placed("RacePanel", root, {0.0f, 1.0f}, {28.0f, -344.0f}, {232.0f, 150.0f});
+    panel.pivot = {0.0f, 1.0f};
+    fill(panel, kInk, "Panel", 1.4f);
+    const auto row = [&](const char* name, float y, const char* caption, vec4 color) -> Text& {
+        labelAt(std::string(name) + "Caption", panel.owner(), {0.5f, 1.0f}, {-58.0f, y},
+                {90.0f, 50.0f}, caption, {.size = 26.0f, .color = kMuted, .bold = true});
+        return labelAt(name, panel.owner(), {0.5f, 1.0f}, {46.0f, y}, {110.0f, 60.0f}, "1/1",
+                       {.size = 44.0f, .color = color, .bold = true});
+    };
+    Text& lap = row("Lap", -42.0f, "LAP", kWhite);
+    Text& position = row("Position", -108.0f, "POS", kGold);
+    root.addComponent<game::RaceStanding>([&](game::RaceStanding& r) {
+        r.panel = panel.owner();
+        r.lapText = lap;
+        r.positionText = position;
+    });
+    panel.owner().setActive(false);
+}
+
 // Right edge, mid height: puts the car back on its wheels where it stands (amusement parking).
 SceneObject& resetButton(const std::string& name, SceneObject& root, vec4 color,
                          const Clicks& clicks) {
@@ -222,6 +246,7 @@ HudBarParts buildHudBar(SceneObject& canvas, const Clicks& clicks, const Compone
     buildTopBar(parts, clicks, hud, withSettings);
     buildCameraButton(parts, clicks);
     buildCounters(parts);
+    buildRaceStanding(parts);
     buildHints(parts, clicks);
     buildFpsText(parts);
     buildGearSpeed(parts);

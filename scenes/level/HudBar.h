@@ -1,7 +1,8 @@
 // scenes/level/HudBar.h
 // Builds the heads-up display of a level: the top bar (pause, sound, settings, level, coins),
-// the cockpit customization button, the camera view button, the clock, the hits left, the
-// reverse-parking hint, the reset-car buttons, the frame rate and the gear and speed.
+// the cockpit customization button, the camera view button, the clock, the hits left, a lap
+// race's lap and place, the reverse-parking hint, the reset-car buttons, the frame rate and the
+// gear and speed.
 #pragma once
 
 #include "scenes/common/UiKit.h"

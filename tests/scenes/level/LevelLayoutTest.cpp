@@ -69,6 +69,7 @@ protected:
         part("Mission").setActive(false);
         check("the HUD");
         checkTutorialSteps("the HUD");
+        checkShown("Hud/RacePanel", "the HUD in a lap race");
         // ...each on-screen driving layout the player may choose...
         for (const auto& [layout, name] : {std::pair{0, "the touch buttons"},
                                            {1, "the tilt pedals"},
