@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/time/Time.h"
@@ -46,6 +47,29 @@ void OrbitCameraMenu::update() {
     autoRotateValue = autoRotateReverse ? -1.0f : 1.0f;
 }
 
+// How far back from `centre` the camera can stand before the first obstacle, up to `distance`.
+// The target's own colliders are looked through (the point circled may lie inside them), and so
+// are trigger volumes, which hide nothing.
+float OrbitCameraMenu::clearDistance(const glm::vec3& centre, const glm::vec3& back) const {
+    constexpr int kMostLookedThrough = 4;
+    constexpr float kPastSurface = 0.01f;  // m: the next cast starts just beyond a surface
+    float walked = 0.0f;
+    for (int i = 0; i <= kMostLookedThrough && walked < distance; ++i) {
+        const auto hit = engine::Physics::raycast(centre + back * walked, back, distance - walked,
+                                                  engine::Physics::kDefaultRaycastLayers,
+                                                  engine::QueryTriggerInteraction::IGNORE);
+        if (!hit) {
+            return distance;
+        }
+        const engine::Transform& hitObject = hit->collider->owner().transform();
+        if (!hitObject.isChildOf(target->transform()) && &hitObject != &target->transform()) {
+            return walked + hit->distance;
+        }
+        walked += hit->distance + kPastSurface;
+    }
+    return distance;
+}
+
 void OrbitCameraMenu::lateUpdate() {
     if (!target) {
         engine::Log::warn("Orbit Camera - No Target Set");
@@ -61,18 +85,14 @@ void OrbitCameraMenu::lateUpdate() {
     }
     rotationXAxis = std::clamp(rotationXAxis, yMinLimit, yMaxLimit);
     const glm::quat rotation = engine::quatFromEuler({rotationXAxis, rotationYAxis, 0.0f});
-    const glm::vec3 centre = target->transform().position();
+    const glm::vec3 centre = target->transform().position() + glm::vec3(0.0f, targetHeight, 0.0f);
+    const glm::vec3 back = rotation * glm::vec3(0.0f, 0.0f, -1.0f);
 
-    if (collision) {
-        const glm::vec3 from = centre;
-        const glm::vec3 to = transform().position();
-        if (const auto hit = engine::Physics::linecast(from, to)) {
-            // In front of the obstacle, and the shorter distance stays.
-            distance = std::min(distance, hit->distance);
-        }
-    }
+    // The cast reaches for the whole distance every frame, so the camera comes back out once the
+    // obstacle has turned out of the way; pulled in for good, it would end up in the target.
+    const float shown = collision ? clearDistance(centre, back) : distance;
     transform().setRotation(rotation);
-    transform().setPosition(centre + rotation * glm::vec3(0.0f, 0.0f, -distance));
+    transform().setPosition(centre + back * shown);
 
     const float damping = std::clamp(engine::Time::deltaTime() * smoothTime, 0.0f, 1.0f);
     velocityX *= 1.0f - damping;

@@ -4,6 +4,8 @@
 // looks at the hurdle that ended the run.
 #pragma once
 
+#include <glm/vec3.hpp>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -32,7 +34,10 @@ public:
     float rotationXAxis = 0.0f;    ///< current pitch, degrees
     float velocityX = 0.0f;        ///< yaw added per frame, degrees
     float velocityY = 0.0f;        ///< pitch removed per frame, degrees
-    bool collision = false;        ///< pull the camera in front of obstacles
+    /// Pull the camera in front of an obstacle between it and the target, for as long as the
+    /// obstacle is in the way: `distance` stays the distance it goes back out to.
+    bool collision = false;
+    float targetHeight = 0.0f;  ///< m above the target's origin: the point circled and looked at
 
     /// A drag over the camera's input area (or a drag area forwarding one): its pointer delta in
     /// pixels becomes turning velocity.
@@ -42,6 +47,7 @@ private:
     void start() override;
     void update() override;
     void lateUpdate() override;
+    float clearDistance(const glm::vec3& centre, const glm::vec3& back) const;
 };
 
 }  // namespace game

@@ -92,6 +92,10 @@ void HurdleCollider::DoOnCollision() {
         VehicleSpawner* spawner = VehicleSpawner::instance;
         if (spawner && spawner->killedCam) {
             if (engine::SceneObject* mainCamera = engine::SceneObject::findWithTag("MainCamera")) {
+                // The circle starts from the side the player was looking from.
+                engine::Transform& wreckView = spawner->killedCam->transform();
+                wreckView.setRotation(engine::quatFromEuler(
+                    {wreckView.eulerAngles().x, mainCamera->transform().eulerAngles().y, 0.0f}));
                 if (platform::ChaseCamera::instance) {
                     platform::ChaseCamera::instance->cameraMode = platform::CameraMode::TPS;
                 }

@@ -269,11 +269,14 @@ SceneObject& buildKilledCam() {
         o.distance = 9.0f;
         o.autoRotateOn = true;
         o.autoRotateSpeed = 0.4f;
-        o.rotationXAxis = 25.0f;
         o.yMinLimit = 5.0f;
         o.yMaxLimit = 70.0f;
         o.collision = true;
+        o.targetHeight = 1.0f;  // the hurdle's middle rather than its foot on the ground
     });
+    // It starts its circle looking down from high enough to see over the car beside the hurdle
+    // (the orbit takes its angles from its pose as it starts).
+    cam.transform().setRotation(engine::quatFromEuler({40.0f, 0.0f, 0.0f}));
     cam.setActive(false);
     return cam;
 }

@@ -60,7 +60,7 @@ TEST(OrbitCameraMenu, PitchStaysWithinItsLimitsHoweverFarThePlayerDrags) {
     }
 }
 
-TEST(OrbitCameraMenu, AWallBetweenPullsTheCameraInFrontOfItAndNoFurther) {
+TEST(OrbitCameraMenu, AWallBetweenPullsTheCameraInFrontOfItWhileItIsInTheWay) {
     test::TestScene scene(0.02);
     engine::PhysicsSystem physics(scene.world());
     engine::SceneObject& wall = scene.addObject("Wall");
@@ -70,9 +70,43 @@ TEST(OrbitCameraMenu, AWallBetweenPullsTheCameraInFrontOfItAndNoFurther) {
     rig.camera->collision = true;
     rig.camera->distance = 3.0f;
     scene.runFrames(10);
-    EXPECT_GT(rig.camera->distance, 0.5f) << "never pulled through the target";
-    EXPECT_LT(rig.camera->distance, 1.0f);
+    EXPECT_GT(rig.distanceToTarget(), 0.5f) << "never pulled through the target";
+    EXPECT_LT(rig.distanceToTarget(), 1.0f);
     EXPECT_GT(rig.camera->transform().position().z, 8.9f) << "on the car's side of the wall";
+
+    rig.camera->rotationYAxis = 90.0f;  // turned round to where nothing stands between
+    scene.runFrames(2);
+    EXPECT_NEAR(rig.distanceToTarget(), 3.0f, 1e-4f) << "back out to its distance";
+}
+
+// Circling a point inside the target, the camera looks through the target's own body and through
+// trigger volumes; only what else stands in the way pulls it in.
+TEST(OrbitCameraMenu, TheTargetsOwnCollidersAndTriggersDoNotPullItIn) {
+    test::TestScene scene(0.02);
+    engine::PhysicsSystem physics(scene.world());
+    Rig rig(scene);
+    rig.target->addComponent<engine::BoxCollider>().size = {2, 2, 4};
+    engine::SceneObject& cabin = scene.addObject("Cabin", rig.target);
+    cabin.transform().setLocalPosition({0, 0, -1.5f});
+    cabin.addComponent<engine::BoxCollider>().size = {2, 2, 1};
+    engine::SceneObject& volume = scene.addObject("Checkpoint");
+    volume.transform().setPosition({0, 0, 7});
+    volume.addComponent<engine::BoxCollider>([](engine::BoxCollider& b) {
+        b.size = {4, 4, 1};
+        b.isTrigger = true;
+    });
+    rig.camera->collision = true;
+    rig.camera->distance = 5.0f;
+    scene.runFrames(2);
+    EXPECT_NEAR(rig.distanceToTarget(), 5.0f, 1e-4f);
+}
+
+TEST(OrbitCameraMenu, ItCirclesAPointAboveTheTargetWhenToldSo) {
+    test::TestScene scene(0.02);
+    Rig rig(scene);
+    rig.camera->targetHeight = 1.0f;
+    scene.runFrames(1);
+    EXPECT_NEAR(glm::length(rig.camera->transform().position() - glm::vec3(0, 1, 10)), 1.5f, 1e-4f);
 }
 
 TEST(OrbitCameraMenu, WithoutATargetItWarnsAndStaysPut) {
