@@ -18,6 +18,7 @@
 #include "game/ui/DashboardGearButton.h"
 #include "game/ui/DriveButton.h"
 #include "game/ui/GearChanger.h"
+#include "game/ui/HoodSteeringWheel.h"
 #include "game/ui/MouseTilt.h"
 #include "game/ui/OnScreenJoystick.h"
 #include "game/ui/UISteeringWheelController.h"
@@ -163,7 +164,7 @@ SceneObject& tiltLayout(RectTransform& root) {
     return layout;
 }
 
-SceneObject& wheelLayout(RectTransform& root, Input& input) {
+SceneObject& wheelLayout(RectTransform& root, Input& input, RectTransform& cockpitWheel) {
     SceneObject& layout = layoutRoot("Wheel", root);
     RectTransform& area =
         placed("SteeringWheel", layout, kLeftCorner, {kEdge, kBottom}, vec2(kWheelSize));
@@ -177,6 +178,11 @@ SceneObject& wheelLayout(RectTransform& root, Input& input) {
             w.Wheel = *picture.owner().getComponent<RectTransform>();
             w.mobileButtons = input;
         });
+    area.owner().addComponent<game::HoodSteeringWheel>([&](game::HoodSteeringWheel& h) {
+        h.cockpitWheel = cockpitWheel;
+        h.backing = *area.owner().getComponent<Image>();
+        h.face = picture;
+    });
     cornerPedals(layout);
     return layout;
 }
@@ -220,7 +226,8 @@ RectTransform& buildGearButton(DriveControlsParts& parts, SceneObject& hudRoot,
 
 }  // namespace
 
-DriveControlsParts buildDriveControls(SceneObject& hudRoot, const Clicks& clicks) {
+DriveControlsParts buildDriveControls(SceneObject& hudRoot, const Clicks& clicks,
+                                      RectTransform& cockpitWheel) {
     DriveControlsParts parts;
     parts.root = &stretched("DriveControls", hudRoot);
     // The values every control below writes and the player's car reads.
@@ -228,8 +235,8 @@ DriveControlsParts buildDriveControls(SceneObject& hudRoot, const Clicks& clicks
     RectTransform& root = *parts.root;
     parts.root->owner().addComponent<game::ControlLayoutSwitcher>(
         [&](game::ControlLayoutSwitcher& s) {
-            s.layouts = {buttonsLayout(root), tiltLayout(root), wheelLayout(root, input),
-                         joystickLayout(root)};
+            s.layouts = {buttonsLayout(root), tiltLayout(root),
+                         wheelLayout(root, input, cockpitWheel), joystickLayout(root)};
         });
     parts.gearButton = &buildGearButton(parts, hudRoot, clicks);
     return parts;

@@ -20,6 +20,8 @@ struct DriveControlsParts {
 };
 
 /// Builds both under `hudRoot` (the HUD's "Hud" object), in the lower corners, off the road.
-DriveControlsParts buildDriveControls(engine::SceneObject& hudRoot, const ui::Clicks& clicks);
+/// In the hood view the on-screen wheel lies over the hood cockpit's `cockpitWheel`.
+DriveControlsParts buildDriveControls(engine::SceneObject& hudRoot, const ui::Clicks& clicks,
+                                      engine::RectTransform& cockpitWheel);
 
 }  // namespace scenes

@@ -194,7 +194,8 @@ LevelHud buildLevelHud(SceneObject& sceneRoot, const LevelHudOptions& options) {
     const CockpitParts hoodCockpit = buildHoodCockpit(canvas);
     result.hoodCockpit = hoodCockpit.controller->owner();
     const HudBarParts bar = buildHudBar(canvas, clicks, hud, options.withSettings);
-    const DriveControlsParts drive = buildDriveControls(bar.root->owner(), clicks);
+    const DriveControlsParts drive = buildDriveControls(
+        bar.root->owner(), clicks, *hoodCockpit.steering->owner().getComponent<RectTransform>());
     result.driveControls = *drive.root;
     result.gearButton = *drive.gearButton;
     const PictureFrameParts picture = buildPictureFrame(bar.root->owner(), sceneRoot);
