@@ -231,6 +231,8 @@ LevelHud buildLevelHud(SceneObject& sceneRoot, const LevelHudOptions& options) {
     const MissionParts mission = buildMissionPanel(canvas, clicks, options);
     const LevelEndParts end = buildLevelEndScreen(canvas, clicks);
     const PauseScreenParts pause = buildPauseScreen(canvas, clicks);
+    // Over the briefing, the level end and the pause, whose buttons open them, under the loading.
+    popupsRoot.transform().setAsLastSibling();
     SceneObject& loading = buildLoadingOverlay(canvas);
     SceneObject& fireWorks = buildCelebration(sceneRoot);
     result.gameOverMenu = end.manager;

@@ -94,6 +94,18 @@ TEST_F(LevelHudBuild, EveryNamedPartIsWhereScriptsLookForIt) {
     EXPECT_NE(find("Mission/Controls"), nullptr);
 }
 
+// A popup opened from the briefing, the level end or the pause (settings, the coin store, the
+// no-video notice) is drawn over them and takes the presses; only the loading veil lies higher.
+TEST_F(LevelHudBuild, ThePopupsLieOverTheBriefingTheLevelEndAndThePause) {
+    addProfile();
+    build();
+    const int popups = find("Popups")->transform().siblingIndex();
+    for (const char* under : {"Hud", "Mission", "GameOverMenu", "PauseMenu"}) {
+        EXPECT_LT(find(under)->transform().siblingIndex(), popups) << under;
+    }
+    EXPECT_GT(find("Loading")->transform().siblingIndex(), popups);
+}
+
 TEST_F(LevelHudBuild, TheLevelOpensWithItsScreensShutAndItsCountersShown) {
     addProfile();
     MConstants::CurrentLevelNumber = 4;
