@@ -24,7 +24,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/ProceduralTextures.h"
-#include "game/fx/Spinner.h"
+#include "game/fx/RotateGO.h"
 #include "game/level/CarLift.h"
 #include "game/level/CheckPoint.h"
 #include "game/level/CoinCollector.h"
@@ -55,6 +55,7 @@ namespace primitives = engine::primitives;
 
 constexpr float kTriggerHeight = 3.0f;  // m: volumes reach this high above the ground
 constexpr float kCoinHeight = 0.8f;     // m: a coin floats this high
+constexpr float kPickupTurn = 120.0f;   // degrees per s: coins and markers turn briskly
 
 /// A trigger volume on `object`, kept out of the camera's wall test.
 engine::BoxCollider& triggerBox(SceneObject& object, const glm::vec3& size,
@@ -194,7 +195,7 @@ SceneObject& buildCheckPoint(const CheckPointData& c, SceneObject& parent, const
                                     c.isFinishPoint ? looks.finish : looks.marker,
                                     {0.0f, kTriggerHeight * 0.5f + 0.8f, 0.0f}, &object);
     pick.transform().setLocalEulerAngles({180.0f, 45.0f, 0.0f});
-    pick.addComponent<game::Spinner>();
+    pick.addComponent<game::RotateGO>([](game::RotateGO& r) { r.speed = kPickupTurn; });
     object.addComponent<game::CheckPoint>([&](game::CheckPoint& p) {
         p.isStartPoint = c.isStartPoint;
         p.isFinishPoint = c.isFinishPoint;
@@ -353,7 +354,7 @@ void buildCoin(const CoinData& c, SceneObject& parent, const Looks& looks) {
         s.radius = 0.9f;
         s.isTrigger = true;
     });
-    coin.addComponent<game::Spinner>();
+    coin.addComponent<game::RotateGO>([](game::RotateGO& r) { r.speed = kPickupTurn; });
     coin.addComponent<game::CoinCollector>();
 }
 
