@@ -25,6 +25,7 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/ProceduralTextures.h"
 #include "game/fx/RotateGO.h"
+#include "game/fx/Rotator.h"
 #include "game/level/CarLift.h"
 #include "game/level/CheckPoint.h"
 #include "game/level/CoinCollector.h"
@@ -437,10 +438,15 @@ SceneObject& buildExplosive(const ExplosiveData& e, SceneObject& parent, const L
         });
         parts.emplace_back(&barrel);
     }
-    // A hazard sign on the pile, gone with the blast.
+    // A hazard sign swinging from a hook over the pile, gone with the blast.
+    SceneObject& hook = child("SignHook", pile, Pose{{0.0f, 2.85f, 0.0f}, 0.0f});
+    hook.addComponent<game::Rotator>([](game::Rotator& r) {
+        r._Angle = 12.0f;
+        r._Period = 0.3f;  // a swing to and fro in about 1.9 s
+    });
     SceneObject& sign =
         look::shape("HazardSign", primitives::box({0.7f, 0.7f, 0.05f}),
-                    look::paint({1.0f, 0.8f, 0.1f}, 0.3f, 0.2f), {0.0f, 2.3f, 0.0f}, &pile);
+                    look::paint({1.0f, 0.8f, 0.1f}, 0.3f, 0.2f), {0.0f, -0.55f, 0.0f}, &hook);
     sign.transform().setLocalEulerAngles({0.0f, 0.0f, 45.0f});
     SceneObject& blast = SceneObject::create("Blast", &pile);
     blast.transform().setLocalPosition({0.0f, 1.0f, 0.0f});
@@ -450,7 +456,7 @@ SceneObject& buildExplosive(const ExplosiveData& e, SceneObject& parent, const L
     blast.setActive(false);
     pile.addComponent<game::ExplosionController>([&](game::ExplosionController& x) {
         x.partsToExplode = parts;
-        x.partsToDeactive = {&sign};
+        x.partsToDeactive = {&hook};
         x.particle = blast;
     });
     return pile;
