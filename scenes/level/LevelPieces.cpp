@@ -438,15 +438,20 @@ SceneObject& buildExplosive(const ExplosiveData& e, SceneObject& parent, const L
         });
         parts.emplace_back(&barrel);
     }
-    // A hazard sign swinging from a hook over the pile, gone with the blast.
-    SceneObject& hook = child("SignHook", pile, Pose{{0.0f, 2.85f, 0.0f}, 0.0f});
+    // A hazard sign swinging on a cord from a post's arm over the pile, all gone with the blast.
+    const auto iron = look::paint({0.25f, 0.25f, 0.27f}, 0.4f, 0.3f);
+    SceneObject& post = look::shape("SignPost", primitives::box({0.08f, 3.45f, 0.08f}), iron,
+                                    {0.0f, 1.725f, 0.0f}, &pile);
+    look::shape("Arm", primitives::box({0.9f, 0.06f, 0.06f}), iron, {0.42f, 1.695f, 0.0f}, &post);
+    SceneObject& hook = child("SignHook", pile, Pose{{0.8f, 3.4f, 0.0f}, 0.0f});
     hook.addComponent<game::Rotator>([](game::Rotator& r) {
         r._Angle = 12.0f;
         r._Period = 0.3f;  // a swing to and fro in about 1.9 s
     });
+    look::shape("Cord", primitives::box({0.02f, 0.42f, 0.02f}), iron, {0.0f, -0.21f, 0.0f}, &hook);
     SceneObject& sign =
         look::shape("HazardSign", primitives::box({0.7f, 0.7f, 0.05f}),
-                    look::paint({1.0f, 0.8f, 0.1f}, 0.3f, 0.2f), {0.0f, -0.55f, 0.0f}, &hook);
+                    look::paint({1.0f, 0.8f, 0.1f}, 0.3f, 0.2f), {0.0f, -0.9f, 0.0f}, &hook);
     sign.transform().setLocalEulerAngles({0.0f, 0.0f, 45.0f});
     SceneObject& blast = SceneObject::create("Blast", &pile);
     blast.transform().setLocalPosition({0.0f, 1.0f, 0.0f});
@@ -456,7 +461,7 @@ SceneObject& buildExplosive(const ExplosiveData& e, SceneObject& parent, const L
     blast.setActive(false);
     pile.addComponent<game::ExplosionController>([&](game::ExplosionController& x) {
         x.partsToExplode = parts;
-        x.partsToDeactive = {&hook};
+        x.partsToDeactive = {&post, &hook};
         x.particle = blast;
     });
     return pile;
