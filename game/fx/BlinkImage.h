@@ -1,5 +1,5 @@
 // game/fx/BlinkImage.h
-// Makes a picture (a price band, an arrow) blink while its object is active: shown 0.3 s, hidden
+// Makes a picture (an arrow, a video sign) blink while its object is active: shown 0.3 s, hidden
 // 0.3 s, starting shown each time the component is enabled.
 #pragma once
 

@@ -39,10 +39,14 @@ void BlinkMaterial::touchedBy(const engine::SceneObject& object) {
     }
 }
 
+// `mat` is read at every step: a scene that takes it away meanwhile ends the loop.
 engine::Routine BlinkMaterial::blink() {
-    while (true) {
+    while (mat) {
         mat->enableKeyword(kEmission);
         co_await engine::WaitForSeconds{kBlinkWait};
+        if (!mat) {
+            break;
+        }
         mat->disableKeyword(kEmission);
         co_await engine::WaitForSeconds{kBlinkWait};
     }

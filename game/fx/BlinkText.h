@@ -1,5 +1,5 @@
 // game/fx/BlinkText.h
-// Makes a label (a hint, a price, a record) blink while its object is active: shown 0.3 s, hidden
+// Makes a label (a hint, an amount won) blink while its object is active: shown 0.3 s, hidden
 // 0.3 s, starting shown each time the component is enabled.
 #pragma once
 

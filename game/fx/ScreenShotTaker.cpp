@@ -11,7 +11,7 @@
 
 namespace game {
 
-std::string ScreenShotTaker::ScreenShotName() {
+std::string ScreenShotTaker::ScreenShotName() const {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);

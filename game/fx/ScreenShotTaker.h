@@ -20,7 +20,7 @@ public:
     static constexpr int kSuperSize = 4;  ///< times the window's width and height
 
     /// "<data folder>/screenshots/yyyy-MM-dd_HH-mm-ss.png", in local time.
-    std::string ScreenShotName();
+    std::string ScreenShotName() const;
 
 private:
     void update() override;
