@@ -138,6 +138,19 @@ Look rockingTween(Bench& b) {
     return [&tween] { return tween.direction() ? 1 + static_cast<int>(*tween.direction()) : 0; };
 }
 
+Look delayedPlay(Bench& b) {
+    engine::SceneObject& sign = b.scene.addObject("Sign");
+    auto& tween =
+        sign.addComponent<platform::Tween>([](platform::Tween& t) { t.config.duration = 10.0f; });
+    auto& delay = sign.addComponent<game::TweenDelay>([&tween](game::TweenDelay& d) {
+        d.initialDelay = 0.4f;
+        d.betweenDelay = 100.0f;  // the rocking loop stays out of the way
+        d.tweenAnimation = &tween;
+    });
+    delay.StartTween();
+    return [&tween] { return tween.isPlaying() ? 1 : 0; };
+}
+
 Look poppingButton(Bench& b) {
     auto& pop = b.scene.add<game::ScaleSample>("Button");
     return [&pop] { return pop.transform().localScale().x >= game::ScaleSample::kGrowth ? 1 : 0; };
@@ -163,6 +176,7 @@ const TimingCase kCases[] = {
      {0, 1 + static_cast<int>(platform::TweenDirection::FORWARD),
       1 + static_cast<int>(platform::TweenDirection::BACKWARD),
       1 + static_cast<int>(platform::TweenDirection::FORWARD)}},
+    {"a single play after initialDelay", delayedPlay, {0.4}, {0, 1}},
     {"a button grows to its pop in 0.1 s", poppingButton, {0.1}, {0, 1}},
 };
 
