@@ -1615,10 +1615,15 @@ void GlRenderer::State::presentScene(const FrameTarget& area) {
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
-RgbaImage GlRenderer::drawToImage(const World& world, int width, int height, const UiDrawList* ui,
-                                  RenderStats& stats) {
+int GlRenderer::largestPicture() const {
     GLint maxSize = 0;
     glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxSize);
+    return maxSize;
+}
+
+RgbaImage GlRenderer::drawToImage(const World& world, int width, int height, const UiDrawList* ui,
+                                  RenderStats& stats) {
+    const int maxSize = largestPicture();
     if (width <= 0 || height <= 0 || width > maxSize || height > maxSize) {
         Log::error("GlRenderer: cannot draw a picture of " + std::to_string(width) + "x" +
                    std::to_string(height) + " px (the driver allows up to " +

@@ -57,6 +57,8 @@ public:
     /// Draws a frame into an offscreen picture of `width` x `height` px and reads it back.
     RgbaImage drawToImage(const World& world, int width, int height, const UiDrawList* ui,
                           RenderStats& stats);
+    /// px: the widest and tallest picture drawToImage can draw with this driver.
+    int largestPicture() const;
 
 private:
     struct State;

@@ -1,6 +1,7 @@
 // engine/render/RenderSystem.cpp
 #include "engine/render/RenderSystem.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/Scene.h"
@@ -100,6 +101,15 @@ std::optional<RgbaImage> RenderSystem::capture(int superSize) {
         return std::nullopt;
     }
     return image;
+}
+
+int RenderSystem::largestSuperSize(int wanted) const {
+    if (!m_renderer) {
+        return 0;
+    }
+    const int largest = m_renderer->largestPicture();
+    const int side = std::max({Screen::width(), Screen::height(), 1});
+    return std::clamp(largest / side, 1, std::max(1, wanted));
 }
 
 }  // namespace engine

@@ -45,6 +45,8 @@ public:
     /// Draws the current state once more into a picture `superSize` times the screen's size and
     /// reads it back; nullopt headless or if the picture is too large for the driver.
     std::optional<RgbaImage> capture(int superSize = 1);
+    /// The largest multiplier up to `wanted` at which capture() can draw the screen; 0 headless.
+    int largestSuperSize(int wanted) const;
 
 private:
     void beforeRender() override;

@@ -24,6 +24,11 @@ std::optional<RgbaImage> ScreenCapture::captureAsImage(int superSize) {
     return system->capture(superSize);
 }
 
+int ScreenCapture::largestSuperSize(int wanted) {
+    const RenderSystem* system = RenderSystem::instance();
+    return system ? system->largestSuperSize(wanted) : 0;
+}
+
 bool ScreenCapture::captureScreenshot(const std::filesystem::path& file, int superSize) {
     const std::optional<RgbaImage> image = captureAsImage(superSize);
     if (!image) {

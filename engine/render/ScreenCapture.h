@@ -14,6 +14,8 @@ class ScreenCapture {
 public:
     /// The current frame at `superSize` times the screen's size; nullopt headless.
     static std::optional<RgbaImage> captureAsImage(int superSize = 1);
+    /// The largest multiplier up to `wanted` the driver can capture the screen at; 0 headless.
+    static int largestSuperSize(int wanted);
     /// Captures and writes a PNG; false (logged) if there is nothing to capture or it cannot
     /// be written.
     static bool captureScreenshot(const std::filesystem::path& file, int superSize = 1);

@@ -9,6 +9,7 @@
 #include "content/CockpitPictures.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/SpriteLibrary.h"
+#include "game/fx/Rotator.h"
 #include "game/ui/DashboardController.h"
 
 namespace scenes {
@@ -85,6 +86,13 @@ CockpitParts buildCockpit(SceneObject& root, vec2 dashboardSize) {
             engine::SpriteLibrary::get(content::cockpitPicture(static_cast<CockpitPart>(part), 0));
     }
     const auto of = [&](CockpitPart part) { return image[static_cast<std::size_t>(part)]; };
+    // The hanging ornament swings gently from its string at the mirror.
+    SceneObject& hanging = of(CockpitPart::HANGING)->owner();
+    hanging.getComponent<RectTransform>()->pivot = {0.5f, 1.0f};
+    hanging.addComponent<game::Rotator>([](game::Rotator& r) {
+        r._Angle = 6.0f;
+        r._Period = 0.25f;  // to and fro in about 1.6 s
+    });
     parts.steering = of(CockpitPart::STEERING).get();
     parts.controller =
         &root.addComponent<game::DashboardController>([&](game::DashboardController& d) {

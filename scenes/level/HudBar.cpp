@@ -9,6 +9,9 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
+#include "game/fx/BlinkImage.h"
 #include "game/ui/FpsCounter.h"
 #include "game/ui/GearSpeedDisplay.h"
 #include "game/ui/HudMenuManager.h"
@@ -178,6 +181,10 @@ void buildHints(HudBarParts& parts, const Clicks& clicks) {
     SceneObject& root = parts.root->owner();
     RectTransform& reverse = chip("ReverseText", root, {0.5f, 0.72f}, {0.0f, 0.0f}, {620.0f, 92.0f},
                                   "Back", kGold, nullptr, "Reverse into the bay!");
+    // Its arrow blinks while it shows; the words stay to be read.
+    reverse.owner().addComponent<game::BlinkImage>([&reverse](game::BlinkImage& b) {
+        b.flashingText = reverse.transform().find("Icon")->owner().getComponent<Image>();
+    });
     reverse.owner().setActive(false);
     parts.reverseText = &reverse.owner();
 

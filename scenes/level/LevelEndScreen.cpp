@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
+#include "game/fx/Appear.h"
+#include "game/fx/BlinkText.h"
+#include "game/fx/ScaleSample.h"
 #include "game/ui/FailAnimStarter.h"
 #include "game/ui/GameOverMenuManager.h"
 #include "game/ui/LevelEndSummary.h"
@@ -56,7 +59,8 @@ void cashAndXpRows(SceneObject& panel, float top, const ComponentSlot<Manager>& 
     bind(xp, [manager] { return std::to_string(manager.get() ? manager.get()->xpBonus : 0); });
 }
 
-// Three stars over a soft shine, filling their slots one after the other as the panel shows.
+// Three stars over a soft shine: the empty slots pop in one after the other as the panel shows,
+// then the gold stars fill them, 1.1, 1.5 and 1.9 s after it opened.
 void buildStars(SceneObject& card, WinPanelParts& parts) {
     parts.shine = &icon("WinImage", card, "Circle", {0.5f, 1.0f}, {0.0f, -70.0f}, 250.0f,
                         vec4(kGold.r, kGold.g, kGold.b, 0.16f));
@@ -68,18 +72,21 @@ void buildStars(SceneObject& card, WinPanelParts& parts) {
     const std::array<StarSpot, 3> spots{StarSpot{{-200.0f, -150.0f}, 124.0f},
                                         StarSpot{{0.0f, -104.0f}, 164.0f},
                                         StarSpot{{200.0f, -150.0f}, 124.0f}};
+    std::vector<engine::Ref<SceneObject>> slots;
     std::vector<engine::Ref<SceneObject>> stars;
     for (std::size_t i = 0; i < spots.size(); ++i) {
         const std::string n = std::to_string(i + 1);
-        // The empty slot, then the star that fills it.
-        icon("Slot" + n, starRow.owner(), "Star", {0.5f, 1.0f}, spots[i].at, spots[i].size,
-             vec4(1.0f, 1.0f, 1.0f, 0.12f));
+        Image& slot = icon("Slot" + n, starRow.owner(), "Star", {0.5f, 1.0f}, spots[i].at,
+                           spots[i].size, vec4(1.0f, 1.0f, 1.0f, 0.12f));
         Image& star = icon("Star" + n, starRow.owner(), "Star", {0.5f, 1.0f}, spots[i].at,
                            spots[i].size, kGold);
+        slot.owner().setActive(false);
         star.owner().setActive(false);
+        slots.emplace_back(slot.owner());
         stars.emplace_back(star.owner());
     }
-    starRow.owner().addComponent<game::WinStars>([&](game::WinStars& w) { w.stars = stars; });
+    starRow.owner().addComponent<game::WinStars>([&](game::WinStars& w) { w.stars = slots; });
+    starRow.owner().addComponent<game::Appear>([&](game::Appear& a) { a.Stars = stars; });
 }
 
 // From the top (canvas units below the card's top edge): the ribbon, the stars, the cheer, three
@@ -94,6 +101,9 @@ WinPanelParts buildWinPanel(SceneObject& content, const Clicks& clicks,
     labelAt("Cheer", win.owner(), {0.5f, 1.0f}, {0.0f, -292.0f}, {760.0f, 64.0f},
             "Parked like a pro!", {.size = 44.0f, .color = kWhite, .bold = true});
     parts.gold = &rewardRow("Coins", win.owner(), -380.0f, "Coin", kGold, "Coins");
+    // The coins won blink, to be seen.
+    parts.gold->owner().addComponent<game::BlinkText>(
+        [&parts](game::BlinkText& b) { b.flashingText = parts.gold; });
     cashAndXpRows(win.owner(), -476.0f, manager);
     parts.stats = &labelAt("Stats", win.owner(), {0.5f, 1.0f}, {0.0f, -735.0f}, {760.0f, 56.0f}, "",
                            {.size = 34.0f, .color = kMuted});
@@ -117,6 +127,7 @@ WinPanelParts buildWinPanel(SceneObject& content, const Clicks& clicks,
         &textButton("Next", buttons, {0.5f, 0.0f}, {205.0f, 56.0f}, {370.0f, 124.0f},
                     {.color = kGreen, .iconSprite = "Play", .caption = "Next", .hint = "Enter"},
                     clicks, manager.call(&Manager::NextLevel));
+    parts.next->owner().addComponent<game::ScaleSample>();  // a pop as the panel opens
     return parts;
 }
 

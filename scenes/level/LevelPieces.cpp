@@ -24,7 +24,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/ProceduralTextures.h"
-#include "game/fx/Spinner.h"
+#include "game/fx/RotateGO.h"
+#include "game/fx/Rotator.h"
 #include "game/level/CarLift.h"
 #include "game/level/CheckPoint.h"
 #include "game/level/CoinCollector.h"
@@ -56,6 +57,7 @@ namespace primitives = engine::primitives;
 
 constexpr float kTriggerHeight = 3.0f;  // m: volumes reach this high above the ground
 constexpr float kCoinHeight = 0.8f;     // m: a coin floats this high
+constexpr float kPickupTurn = 120.0f;   // degrees per s: coins and markers turn briskly
 
 /// A trigger volume on `object`, kept out of the camera's wall test.
 engine::BoxCollider& triggerBox(SceneObject& object, const glm::vec3& size,
@@ -195,7 +197,7 @@ SceneObject& buildCheckPoint(const CheckPointData& c, SceneObject& parent, const
                                     c.isFinishPoint ? looks.finish : looks.marker,
                                     {0.0f, kTriggerHeight * 0.5f + 0.8f, 0.0f}, &object);
     pick.transform().setLocalEulerAngles({180.0f, 45.0f, 0.0f});
-    pick.addComponent<game::Spinner>();
+    pick.addComponent<game::RotateGO>([](game::RotateGO& r) { r.speed = kPickupTurn; });
     object.addComponent<game::CheckPoint>([&](game::CheckPoint& p) {
         p.isStartPoint = c.isStartPoint;
         p.isFinishPoint = c.isFinishPoint;
@@ -381,7 +383,7 @@ void buildCoin(const CoinData& c, SceneObject& parent, const Looks& looks) {
         s.radius = 0.9f;
         s.isTrigger = true;
     });
-    coin.addComponent<game::Spinner>();
+    coin.addComponent<game::RotateGO>([](game::RotateGO& r) { r.speed = kPickupTurn; });
     coin.addComponent<game::CoinCollector>();
 }
 
@@ -464,10 +466,20 @@ SceneObject& buildExplosive(const ExplosiveData& e, SceneObject& parent, const L
         });
         parts.emplace_back(&barrel);
     }
-    // A hazard sign on the pile, gone with the blast.
+    // A hazard sign swinging on a cord from a post's arm over the pile, all gone with the blast.
+    const auto iron = look::paint({0.25f, 0.25f, 0.27f}, 0.4f, 0.3f);
+    SceneObject& post = look::shape("SignPost", primitives::box({0.08f, 3.45f, 0.08f}), iron,
+                                    {0.0f, 1.725f, 0.0f}, &pile);
+    look::shape("Arm", primitives::box({0.9f, 0.06f, 0.06f}), iron, {0.42f, 1.695f, 0.0f}, &post);
+    SceneObject& hook = child("SignHook", pile, Pose{{0.8f, 3.4f, 0.0f}, 0.0f});
+    hook.addComponent<game::Rotator>([](game::Rotator& r) {
+        r._Angle = 12.0f;
+        r._Period = 0.3f;  // a swing to and fro in about 1.9 s
+    });
+    look::shape("Cord", primitives::box({0.02f, 0.42f, 0.02f}), iron, {0.0f, -0.21f, 0.0f}, &hook);
     SceneObject& sign =
         look::shape("HazardSign", primitives::box({0.7f, 0.7f, 0.05f}),
-                    look::paint({1.0f, 0.8f, 0.1f}, 0.3f, 0.2f), {0.0f, 2.3f, 0.0f}, &pile);
+                    look::paint({1.0f, 0.8f, 0.1f}, 0.3f, 0.2f), {0.0f, -0.9f, 0.0f}, &hook);
     sign.transform().setLocalEulerAngles({0.0f, 0.0f, 45.0f});
     SceneObject& blast = SceneObject::create("Blast", &pile);
     blast.transform().setLocalPosition({0.0f, 1.0f, 0.0f});
@@ -477,7 +489,7 @@ SceneObject& buildExplosive(const ExplosiveData& e, SceneObject& parent, const L
     blast.setActive(false);
     pile.addComponent<game::ExplosionController>([&](game::ExplosionController& x) {
         x.partsToExplode = parts;
-        x.partsToDeactive = {&sign};
+        x.partsToDeactive = {&post, &hook};
         x.particle = blast;
     });
     return pile;

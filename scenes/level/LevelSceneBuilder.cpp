@@ -35,6 +35,7 @@
 #include "game/camera/LayerCullingScript.h"
 #include "game/camera/OrbitCameraMenu.h"
 #include "game/core/MConstants.h"
+#include "game/fx/ScreenShotTaker.h"
 #include "game/level/ArrowMount.h"
 #include "game/level/CameraAngleChanger.h"
 #include "game/level/CheckPoint.h"
@@ -413,6 +414,7 @@ LevelScene buildLevelScene(const LevelFile& file) {
 
     const LevelHud hud = buildLevelHud(SceneObject::create("Interface"), hudOptionsFor(inPlay));
     ui::noticeBanner();
+    SceneObject::create("ScreenShotTaker").addComponent<game::ScreenShotTaker>();  // F12, F9, F10
 
     // The level in play, then the holder that wakes it as the scene wakes. A retry or the next
     // level loads the scene again, so the other levels are never built.

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/core/SceneObject.h"
+#include "game/fx/SelfDecativator.h"
 #include "game/level/Timer.h"
 #include "game/ui/ReadyToGO.h"
 #include "scenes/common/LifecycleHooks.h"
@@ -19,6 +20,7 @@ using namespace scenes::ui;
 namespace {
 
 constexpr float kMissionShowTime = 6.0f;  // s of scaled time the mission panel waits for GO
+constexpr float kKeysShowTime = 12.0f;    // s of scaled time the key list shows once the run starts
 
 // The goal line under the title: the race or the chase, the clock to beat or to last, else the
 // way to play.
@@ -93,6 +95,9 @@ MissionParts buildMissionPanel(SceneObject& canvas, const Clicks& clicks,
           keyStrip({"W S drive, reverse", "A D steer", "Space handbrake", "E Q gears", "C camera",
                     "R restart", "Esc pause"}),
           {.size = 28.0f, .color = vec4(1.0f, 1.0f, 1.0f, 0.85f)});
+    // The keys are told for a while, then make way for the road.
+    controls.owner().addComponent<game::SelfDecativator>(
+        [](game::SelfDecativator& d) { d.deactiveTime = kKeysShowTime; });
     controls.owner().setActive(false);  // shown as the run starts
     parts.controls = &controls.owner();
 

@@ -9,10 +9,13 @@
 #include <utility>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/DragArea.h"
+#include "engine/ui/Image.h"
 #include "game/camera/CarFraming.h"
 #include "game/camera/SCDragHelper.h"
 #include "game/core/PlayerCar.h"
+#include "game/fx/BlinkImage.h"
 #include "game/ui/CustomizationManager.h"
 #include "game/ui/MainMenuManager.h"
 #include "game/ui/VehicleMenuManager.h"
@@ -222,6 +225,10 @@ void driveAndFreeGold(SceneObject& root, const MenuContext& menu, const Garage& 
                                 .hint = "",
                                 .captionSize = 40.0f},
                                menu.clicks, callOn(garage, &VehicleMenuManager::ShowRewardedAdd));
+    // Its video sign blinks: free gold is on offer.
+    video.owner().addComponent<game::BlinkImage>([&video](game::BlinkImage& b) {
+        b.flashingText = video.transform().find("Icon")->owner().getComponent<Image>();
+    });
     responsive(*video.getComponent<RectTransform>(),
                Placement::at({1.0f, 0.0f}, {-40.0f, 236.0f}, {420.0f, 96.0f}),
                Placement::at({0.5f, 0.0f}, {0.0f, 660.0f}, {420.0f, 96.0f}));

@@ -25,6 +25,7 @@
 #include "game/core/ProfileDefaults.h"
 #include "game/core/ProfileObjects.h"
 #include "game/core/PromoDataController.h"
+#include "game/fx/ScreenShotTaker.h"
 #include "game/ui/CustomizationManager.h"
 #include "game/ui/LevelSelectionBackKey.h"
 #include "game/ui/MainMenuManager.h"
@@ -243,6 +244,7 @@ MenuScene buildMenuScene(engine::Scene& scene) {
 
     // The game's notices (a share, a store refusal, a page that did not open), over everything.
     noticeBanner();
+    SceneObject::create("ScreenShotTaker").addComponent<game::ScreenShotTaker>();  // F12, F9, F10
     const std::function<void(const std::string&)> tell = [](const std::string& text) {
         game::Notices::show(text);
     };

@@ -681,7 +681,7 @@ struct TriggerCase {
 };
 
 const TriggerCase kTriggers[] = {
-    {"an explosive blown up", "explode", "boom", "Props/boom/HazardSign", false},
+    {"an explosive blown up", "explode", "boom", "Props/boom/SignHook", false},
     {"a reverse hint switched on", "activate", "hint", "Props/hint", true},
     {"a hurdle taken away", "deactivate", "cone", "Hurdles/cone", false},
     {"a shuttle taken away", "deactivate", "ferry", "Props/ferry", false},
