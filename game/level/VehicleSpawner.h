@@ -58,6 +58,8 @@ private:
     void awake() override;
     void start() override;
     void onDestroy() override;
+    /// Where Spawn puts the car: the draw-and-play spawn point, else the level's start marker.
+    engine::SceneObject* startMarker() const;
     engine::Routine gearAfterSpawn();
 };
 

@@ -57,6 +57,7 @@
 #include "scenes/level/LevelLook.h"
 #include "scenes/level/LevelNavigation.h"
 #include "scenes/level/LevelPieces.h"
+#include "scenes/level/LevelSceneParts.h"
 #include "scenes/level/PlayerCars.h"
 
 namespace scenes {
@@ -212,6 +213,8 @@ game::Level& buildLevel(const LevelData& data, int number, SceneObject& parent,
     });
 }
 
+}  // namespace
+
 // [SECTION] Scene-wide objects
 
 void applyLighting(const LightingData& l) {
@@ -245,6 +248,8 @@ SceneObject& buildCameras() {
     return main;
 }
 
+namespace {
+
 /// The finish camera: takes over from the chase camera at a flag finish; inactive until then.
 SceneObject& buildFinishCam() {
     SceneObject& cam = SceneObject::create("FinishCam");
@@ -258,7 +263,8 @@ SceneObject& buildFinishCam() {
     return cam;
 }
 
-/// The wreck camera: circles the hurdle that ended the run; inactive until then.
+}  // namespace
+
 SceneObject& buildKilledCam() {
     SceneObject& cam = SceneObject::create("KilledCam");
     cam.addComponent<engine::Camera>([](engine::Camera& c) {
@@ -277,6 +283,8 @@ SceneObject& buildKilledCam() {
     cam.setActive(false);
     return cam;
 }
+
+namespace {
 
 SceneObject& buildArrow() {
     SceneObject& arrow = SceneObject::create("DirectionArrow");
@@ -298,6 +306,8 @@ SceneObject& buildArrow() {
     return arrow;
 }
 
+}  // namespace
+
 void buildCheckPointController() {
     SceneObject& checkPoints = SceneObject::create("CheckPointController");
     auto& pickSound = checkPoints.addComponent<engine::AudioSource>([](engine::AudioSource& a) {
@@ -307,6 +317,8 @@ void buildCheckPointController() {
     checkPoints.addComponent<game::CheckPointController>(
         [&](game::CheckPointController& c) { c.pickAudioSource = pickSound; });
 }
+
+namespace {
 
 /// What the interface tells of the level about to wake; nothing when none is in play.
 LevelHudOptions hudOptionsFor(const LevelData* inPlay) {
@@ -323,7 +335,8 @@ LevelHudOptions hudOptionsFor(const LevelData* inPlay) {
     return hud;
 }
 
-/// Every wheel's skid marks: one ring of sections drawn as one mesh with one material.
+}  // namespace
+
 void buildSkidmarks() {
     SceneObject& marks = SceneObject::create("Skidmarks");
     marks.addComponent<engine::MeshRenderer>([](engine::MeshRenderer& r) {
@@ -332,6 +345,8 @@ void buildSkidmarks() {
     });
     marks.addComponent<game::Skidmarks>();
 }
+
+namespace {
 
 SceneObject& buildCoinsAnim() {
     SceneObject& effect = SceneObject::create("CoinsAnim");
@@ -342,9 +357,10 @@ SceneObject& buildCoinsAnim() {
     return effect;
 }
 
-/// The player's cars, their dashboard ornaments, and the spawner that drives one in; the hood
-/// view of each car shows `cockpit`.
-game::VehicleSpawner& buildSpawner(const LevelFile& file, SceneObject& killedCam,
+}  // namespace
+
+game::VehicleSpawner& buildSpawner(const EnvironmentData& environment, const std::string& sceneName,
+                                   SceneObject& killedCam,
                                    std::shared_ptr<engine::Material> floorMat,
                                    const engine::Ref<SceneObject>& cockpit) {
     SceneObject& spawnerObject = SceneObject::create("VehicleSpawner");
@@ -352,7 +368,7 @@ game::VehicleSpawner& buildSpawner(const LevelFile& file, SceneObject& killedCam
     std::vector<engine::Ref<SceneObject>> props;
     HoodViewParts hood;
     hood.cockpit = {cockpit};
-    for (const DashboardPropData& p : file.environment.dashboardProps) {
+    for (const DashboardPropData& p : environment.dashboardProps) {
         SceneObject& prop = SceneObject::create("Prop", &propsRoot);
         look::buildDashboardProp(p, prop);
         prop.addComponent<DashboardMount>();
@@ -363,7 +379,7 @@ game::VehicleSpawner& buildSpawner(const LevelFile& file, SceneObject& killedCam
         props.emplace_back(&prop);
     }
     std::vector<std::shared_ptr<engine::Texture>> floors;
-    for (content::FloorKind kind : file.environment.floorTextures) {
+    for (content::FloorKind kind : environment.floorTextures) {
         floors.push_back(content::FloorKinds::texture(kind));
     }
     std::vector<engine::Template> cars;
@@ -372,7 +388,7 @@ game::VehicleSpawner& buildSpawner(const LevelFile& file, SceneObject& killedCam
     if (catalog.catalog) {
         cars = playerCarTemplates(*catalog.catalog, hood);
     } else {
-        engine::Log::error("Level scene " + file.scene + ": no cars to drive: " + catalog.error);
+        engine::Log::error("Level scene " + sceneName + ": no cars to drive: " + catalog.error);
     }
     return spawnerObject.addComponent<game::VehicleSpawner>([&](game::VehicleSpawner& s) {
         s.selectableVehicles = std::move(cars);
@@ -382,8 +398,6 @@ game::VehicleSpawner& buildSpawner(const LevelFile& file, SceneObject& killedCam
         s.dashboardProps = std::move(props);
     });
 }
-
-}  // namespace
 
 // [SECTION] The scene
 
@@ -434,7 +448,8 @@ LevelScene buildLevelScene(const LevelFile& file) {
         m.coinsAnim = coinsAnim;
         m.currentLevelsNumbersOfLaps = laps;
     });
-    game::VehicleSpawner& spawner = buildSpawner(file, killedCam, floorMat, hud.hoodCockpit);
+    game::VehicleSpawner& spawner =
+        buildSpawner(file.environment, file.scene, killedCam, floorMat, hud.hoodCockpit);
     for (const engine::Ref<engine::Button>& reset : {hud.resetCarButton, hud.animResetButton}) {
         reset->onClick.add([car = engine::Ref<game::VehicleSpawner>(spawner)] {
             if (car) {
