@@ -18,6 +18,9 @@ void layRandomTrack(game::DrawPlayController& c, std::uint64_t seed) {
     c.SelectOverhead();
     c.ChangeRoadTexture(pick(3));
     c.SelectRoad();
+    c.ShowWeather();
+    c.ChangeWeather(pick(3));
+    c.SelectWeather();
     // The plan never leaves a dead end, so some move is always allowed.
     while (!c.endPiece && c.plan()) {
         switch (pick(3)) {
@@ -38,7 +41,6 @@ void layRandomTrack(game::DrawPlayController& c, std::uint64_t seed) {
                 break;
         }
     }
-    c.StartGame();
 }
 
 }  // namespace app

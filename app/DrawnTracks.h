@@ -15,7 +15,8 @@ namespace app {
 /// How many tracks the verifier builds and drives.
 inline constexpr int kVerifiedTracks = 20;
 
-/// Picks the styles and lays a whole track on `controller` from `seed`, then starts the drive.
+/// Picks the styles and the weather and lays a whole track on `controller` from `seed`; the track
+/// then stands complete and framed, waiting for its drive (DrawPlayController::StartGame).
 void layRandomTrack(game::DrawPlayController& controller, std::uint64_t seed);
 
 }  // namespace app

@@ -259,6 +259,7 @@ int runPlay(const CommandLine& cl) {
         options.beforeSpawn = [seed = cl.seed.value_or(kVerifySeed)] {
             if (game::DrawPlayController* track = game::DrawPlayController::instance) {
                 layRandomTrack(*track, seed);
+                track->StartGame();
             }
         };
     }
@@ -377,6 +378,7 @@ int runLevelsVerify(const CommandLine& cl) {
                 options.beforeSpawn = [track = *options.seed * kVerifiedTracks + level] {
                     if (game::DrawPlayController* c = game::DrawPlayController::instance) {
                         layRandomTrack(*c, track);
+                        c->StartGame();
                     }
                 };
             }

@@ -7,6 +7,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiNavigator.h"
 #include "game/level/DrawPlayController.h"
 #include "game/level/DrawPlayKeys.h"
@@ -21,7 +22,8 @@ namespace {
 
 constexpr int kPanelsSortOrder = 5;  // over the HUD
 constexpr vec2 kPanelSize{1500.0f, 330.0f};
-constexpr vec2 kOptionSize{380.0f, 110.0f};
+constexpr vec2 kPortraitPanelSize{1000.0f, 440.0f};
+constexpr float kPieceButtonSize = 170.0f;
 
 using Choose = void (game::DrawPlayController::*)(std::int32_t);
 using Confirm = void (game::DrawPlayController::*)();
@@ -36,57 +38,80 @@ struct StylePanel {
 };
 
 /// A style step: a card at the bottom with its title, three choices and the way on.
+/// Where a style panel's four buttons (three choices, then the way on) stand: in a row across
+/// a landscape window, two by two in a portrait one.
+Placement choicePlace(int index, bool portrait) {
+    constexpr vec2 kBottom{0.5f, 0.0f};
+    if (portrait) {
+        const float x = index % 2 == 0 ? -240.0f : 240.0f;
+        return Placement::at(kBottom, {x, index < 2 ? 200.0f : 50.0f}, {440.0f, 110.0f});
+    }
+    constexpr float kRow = 90.0f;
+    return index < 3 ? Placement::at(kBottom, {-520.0f + 370.0f * static_cast<float>(index), kRow},
+                                     {340.0f, 110.0f})
+                     : Placement::at(kBottom, {560.0f, kRow}, {280.0f, 110.0f});
+}
+
+/// A style step: a card at the bottom with its title, three choices and the way on.
 SceneObject& stylePanel(SceneObject& canvas, const StylePanel& p, const Clicks& clicks,
                         const engine::Ref<game::DrawPlayController>& controller) {
-    RectTransform& panel = placed(p.name, canvas, {0.5f, 0.0f}, {0.0f, 220.0f}, kPanelSize);
+    RectTransform& panel = placed(p.name, canvas, {0.5f, 0.0f}, {0.0f, 200.0f}, kPanelSize);
+    responsive(panel, Placement::at({0.5f, 0.0f}, {0.0f, 200.0f}, kPanelSize),
+               Placement::at({0.5f, 0.0f}, {0.0f, 200.0f}, kPortraitPanelSize));
     fill(panel, kPanel, "Panel", 0.6f);
-    labelAt("Title", panel.owner(), {0.5f, 1.0f}, {0.0f, -50.0f}, {1300.0f, 64.0f}, p.title,
+    labelAt("Title", panel.owner(), {0.5f, 1.0f}, {0.0f, -50.0f}, {900.0f, 64.0f}, p.title,
             {.size = 46.0f, .color = kWhite, .bold = true});
-    for (int i = 0; i < 3; ++i) {
-        textButton("Option" + std::to_string(i), panel.owner(), {0.5f, 0.0f},
-                   {-560.0f + 400.0f * static_cast<float>(i), 100.0f}, kOptionSize,
-                   {.color = kBlue,
-                    .iconSprite = nullptr,
-                    .caption = p.options[static_cast<std::size_t>(i)],
-                    .hint = "",
-                    .captionSize = 38.0f},
-                   clicks, [controller, choose = p.choose, i] {
-                       if (controller) {
-                           ((*controller).*choose)(i);
-                       }
-                   });
+    for (int i = 0; i < 4; ++i) {
+        const bool choice = i < 3;
+        const ButtonLook look{
+            .color = choice ? kBlue : kGreen,
+            .iconSprite = choice ? nullptr : "Check",
+            .caption = choice ? p.options[static_cast<std::size_t>(i)] : p.confirmCaption,
+            .hint = "",
+            .captionSize = 38.0f};
+        std::function<void()> action = callOn(controller, p.confirm);
+        if (choice) {
+            action = [controller, choose = p.choose, i] {
+                if (controller) {
+                    ((*controller).*choose)(i);
+                }
+            };
+        }
+        const Placement landscape = choicePlace(i, false);
+        Button& button = textButton(choice ? "Option" + std::to_string(i) : std::string("Next"),
+                                    panel.owner(), {0.5f, 0.0f}, landscape.position, landscape.size,
+                                    look, clicks, std::move(action));
+        responsive(*button.owner().getComponent<RectTransform>(), landscape, choicePlace(i, true));
     }
-    textButton("Next", panel.owner(), {0.5f, 0.0f}, {600.0f, 100.0f}, {260.0f, 110.0f},
-               {.color = kGreen,
-                .iconSprite = "Check",
-                .caption = p.confirmCaption,
-                .hint = "",
-                .captionSize = 38.0f},
-               clicks, callOn(controller, p.confirm));
     panel.owner().setActive(false);
     return panel.owner();
 }
 
+/// A round arrow button turning about its own middle, `position` being that middle.
 engine::Ref<SceneObject> pieceButton(const char* name, SceneObject& parent, vec2 position,
                                      const char* tip, const Clicks& clicks,
                                      std::function<void()> action) {
-    return roundButton(name, parent, {0.5f, 0.0f}, position, 170.0f, "Arrow", tip, clicks,
-                       std::move(action))
-        .owner();
+    SceneObject& button = roundButton(name, parent, {0.5f, 0.0f}, position, kPieceButtonSize,
+                                      "Arrow", tip, clicks, std::move(action))
+                              .owner();
+    auto* rt = button.getComponent<RectTransform>();
+    rt->pivot = {0.5f, 0.5f};
+    rt->anchoredPosition = position;
+    return button;
 }
 
 void drawButtons(SceneObject& parent, game::DrawPlayController& c, const Clicks& clicks) {
     const engine::Ref<game::DrawPlayController> ref(c);
-    RectTransform& draw = placed("Draw", parent, {0.5f, 0.0f}, {0.0f, 170.0f}, {900.0f, 240.0f});
-    c.straightBtn = pieceButton("Straight", draw.owner(), {0.0f, 120.0f}, "Straight (Up)", clicks,
+    RectTransform& draw = stretched("Draw", parent);
+    c.straightBtn = pieceButton("Straight", draw.owner(), {0.0f, 290.0f}, "Straight (Up)", clicks,
                                 callOn(ref, &game::DrawPlayController::SpawnFront));
     c.straightBtn->transform().setLocalEulerAngles({0.0f, 0.0f, 90.0f});
-    c.rightBtn = pieceButton("Right", draw.owner(), {220.0f, 120.0f}, "Right turn (Right)", clicks,
+    c.rightBtn = pieceButton("Right", draw.owner(), {220.0f, 290.0f}, "Right turn (Right)", clicks,
                              callOn(ref, &game::DrawPlayController::SpawnRight));
-    c.leftBtn = pieceButton("Left", draw.owner(), {-220.0f, 120.0f}, "Left turn (Left)", clicks,
+    c.leftBtn = pieceButton("Left", draw.owner(), {-220.0f, 290.0f}, "Left turn (Left)", clicks,
                             callOn(ref, &game::DrawPlayController::SpawnLeft));
     c.leftBtn->transform().setLocalEulerAngles({0.0f, 0.0f, 180.0f});
-    textButton("Weather", draw.owner(), {0.5f, 0.0f}, {0.0f, -30.0f}, {300.0f, 80.0f},
+    textButton("Weather", draw.owner(), {1.0f, 1.0f}, {-40.0f, -40.0f}, {300.0f, 90.0f},
                {.color = kSlate,
                 .iconSprite = nullptr,
                 .caption = "Weather",
@@ -117,6 +142,8 @@ void drawButtons(SceneObject& parent, game::DrawPlayController& c, const Clicks&
 
     RectTransform& hint =
         placed("Refused", parent, {0.5f, 1.0f}, {0.0f, -230.0f}, {1200.0f, 90.0f});
+    responsive(hint, Placement::at({0.5f, 1.0f}, {0.0f, -230.0f}, {1200.0f, 90.0f}),
+               Placement::at({0.5f, 1.0f}, {0.0f, -230.0f}, {960.0f, 140.0f}));
     fill(hint, vec4(0.55f, 0.1f, 0.08f, 0.9f), "Panel", 0.6f).raycastTarget = false;
     label("Text", hint.owner(),
           "No room that way: the road would run into itself or off the ground",

@@ -64,6 +64,9 @@ EnvironmentData meadow() {
     e.grassSize = 600.0f;
     e.floorTextures.assign(6, content::FloorKind::GRASS);
     e.floorTile = 8.0f;
+    // The building camera looks over the whole ground from far above: the haze starts beyond it.
+    e.lighting.fogStart = 180.0f;
+    e.lighting.fogEnd = 700.0f;
     for (PropKind kind : {PropKind::DICE, PropKind::AIR_FRESHENER, PropKind::BOBBLE_HEAD,
                           PropKind::FLOWER, PropKind::CUBE, PropKind::COMPASS}) {
         e.dashboardProps.push_back({kind, glm::vec3(0.9f, 0.4f, 0.2f)});
@@ -145,13 +148,13 @@ SceneObject& weather(const char* name, SceneObject& camera, bool snow) {
     SceneObject& fall = SceneObject::create("Fall", &effect);
     fall.addComponent<engine::ParticleSystem>([&](engine::ParticleSystem& p) {
         p.shape = engine::ParticleShape::BOX;
-        p.boxSize = {60.0f, 60.0f, 1.0f};
-        p.rateOverTime = snow ? 500.0f : 1400.0f;
+        p.boxSize = {40.0f, 40.0f, 1.0f};
+        p.rateOverTime = snow ? 700.0f : 2200.0f;
         p.maxParticles = snow ? 3000 : 4000;
         p.startLifetime = snow ? glm::vec2(5.0f, 7.0f) : glm::vec2(1.2f, 1.6f);
         p.startSpeed = snow ? glm::vec2(2.0f, 3.5f) : glm::vec2(16.0f, 22.0f);
-        p.startSize = snow ? glm::vec2(0.12f, 0.25f) : glm::vec2(0.05f, 0.08f);
-        p.startColorA = snow ? glm::vec4(1.0f) : glm::vec4(0.75f, 0.82f, 0.95f, 0.6f);
+        p.startSize = snow ? glm::vec2(0.22f, 0.36f) : glm::vec2(0.1f, 0.16f);
+        p.startColorA = snow ? glm::vec4(1.0f) : glm::vec4(0.78f, 0.85f, 1.0f, 0.75f);
         p.startColorB = snow ? glm::vec4(0.9f, 0.95f, 1.0f, 1.0f) : p.startColorA;
         p.colorOverLifetimeEnd = glm::vec4(1.0f, 1.0f, 1.0f, 0.6f);
     });
@@ -187,6 +190,43 @@ SceneObject& buildDrawCam(const glm::vec3& firstTarget) {
     return cam;
 }
 
+/// The controller with its pieces, styles, weathers and the driving parts it hides while
+/// building; the panels wire themselves into it after.
+game::DrawPlayController& buildController(SceneObject& drawCam, SceneObject& mainCamera,
+                                          const LevelHud& hud) {
+    const glm::vec3 start = startPosition();
+    const track::PieceTemplates pieces = track::pieceTemplates();
+    SceneObject& object = SceneObject::create("DrawPlayController");
+    return object.addComponent<game::DrawPlayController>([&](game::DrawPlayController& c) {
+        c.maxPieces = kMaxPieces;
+        c.groundLowest = kLowest;
+        c.groundHighest = kHighest;
+        c.drawCam = drawCam;
+        c.startPiece = pieces.start;
+        c.startPiece.build = [build = pieces.start.build, start](SceneObject& root) {
+            build(root);
+            root.transform().setPosition(start);
+        };
+        c.straightPiece = pieces.straight;
+        c.rightPiece = pieces.right;
+        c.leftPiece = pieces.left;
+        c.finishPiece = pieces.finish;
+        for (content::RoadKind kind : {content::RoadKind::ASPHALT, content::RoadKind::RED_CONCRETE,
+                                       content::RoadKind::COBBLES}) {
+            c.roadVariationTextures.push_back(content::RoadKinds::texture(kind));
+        }
+        c.weatherEffects = {SceneObject::create("ClearSky"), weather("Rain", drawCam, false),
+                            weather("Snow", drawCam, true)};
+        c.drivingCamera = mainCamera;
+        for (const char* driving : {"Hud", "Mission"}) {
+            if (engine::Transform* part = hud.canvas->transform().find(driving)) {
+                c.gameplayButtons.emplace_back(part->owner());
+            }
+        }
+        c.rcMobileButton = hud.driveControls->owner();
+    });
+}
+
 }  // namespace
 
 // [SECTION] The scene
@@ -210,41 +250,8 @@ DrawPlayScene buildDrawPlayScene() {
     game::VehicleSpawner& spawner = buildSpawner(ground, std::string(game::MConstants::Env_3),
                                                  killedCam, floorMat, hud.hoodCockpit);
 
-    const glm::vec3 start = startPosition();
-    SceneObject& drawCam = buildDrawCam(start + glm::vec3(0.0f, 0.0f, kCell));
-    SceneObject& controllerObject = SceneObject::create("DrawPlayController");
-    const track::PieceTemplates pieces = track::pieceTemplates();
-    auto& controller =
-        controllerObject.addComponent<game::DrawPlayController>([&](game::DrawPlayController& c) {
-            c.maxPieces = kMaxPieces;
-            c.groundLowest = kLowest;
-            c.groundHighest = kHighest;
-            c.drawCam = drawCam;
-            c.startPiece = pieces.start;
-            c.startPiece.build = [build = pieces.start.build, start](SceneObject& root) {
-                build(root);
-                root.transform().setPosition(start);
-            };
-            c.straightPiece = pieces.straight;
-            c.rightPiece = pieces.right;
-            c.leftPiece = pieces.left;
-            c.finishPiece = pieces.finish;
-            for (content::RoadKind kind :
-                 {content::RoadKind::ASPHALT, content::RoadKind::RED_CONCRETE,
-                  content::RoadKind::COBBLES}) {
-                c.roadVariationTextures.push_back(content::RoadKinds::texture(kind));
-            }
-            c.weatherEffects = {SceneObject::create("ClearSky"), weather("Rain", drawCam, false),
-                                weather("Snow", drawCam, true)};
-            c.drivingCamera = mainCamera;
-            if (engine::Transform* hudRoot = hud.canvas->transform().find("Hud")) {
-                c.gameplayButtons.emplace_back(hudRoot->owner());
-            }
-            if (engine::Transform* mission = hud.canvas->transform().find("Mission")) {
-                c.gameplayButtons.emplace_back(mission->owner());
-            }
-            c.rcMobileButton = hud.driveControls->owner();
-        });
+    SceneObject& drawCam = buildDrawCam(startPosition() + glm::vec3(0.0f, 0.0f, kCell));
+    game::DrawPlayController& controller = buildController(drawCam, mainCamera, hud);
     buildDrawPanels(SceneObject::create("DrawInterface"), controller);
 
     DrawPlayScene scene;
