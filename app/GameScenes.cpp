@@ -31,8 +31,14 @@ namespace {
 std::string countTheLevelsOnOffer() {
     int fewest = std::numeric_limits<int>::max();
     for (const auto& [mode, name] : MConstants::kGameModeNames) {
-        if (!sceneIsBuilt(sceneOfMode(mode)) || mode == MConstants::GAME_MODES::DRAW_N_PLAY) {
-            continue;  // a mode still to come, or one whose track the player draws
+        if (!sceneIsBuilt(sceneOfMode(mode))) {
+            continue;  // a mode still to come: no file to read, no level offered
+        }
+        if (mode == MConstants::GAME_MODES::DRAW_N_PLAY) {
+            // One level, the track the player draws: the menus start it as level 1, the level
+            // end offers no next one and pays a first level's reward.
+            game::BuiltLevels::active().set(sceneOfMode(mode), 1);
+            continue;
         }
         const LevelCount levels = countLevels(mode);
         if (!levels.error.empty()) {

@@ -207,6 +207,9 @@ void VehicleSpawner::ResetVehicle() {
         !point && level) {
         point = level->LastKnownPosition.get();  // hidden at the spawn, still where it was
     }
+    if (DrawPlayController* track = DrawPlayController::instance; !point && track) {
+        point = track->carSpawnPoint.get();  // a drawn track's start
+    }
     if (!point) {
         engine::Log::warn("VehicleSpawner: no reset point and no start marker to reset to");
         return;

@@ -42,8 +42,8 @@ public:
     /// Creates the player's vehicle at the start pose, replacing any earlier one.
     void Spawn();
     /// The reset button: puts the player's vehicle, standing still and upright, on the reset
-    /// point the checkpoint controller holds, else on the level's start marker. Nothing once
-    /// the level is over.
+    /// point the checkpoint controller holds, else on the level's start marker (a drawn track's
+    /// start in draw-and-play). Nothing once the level is over.
     void ResetVehicle();
 
     // Operations for scene controls.
