@@ -226,7 +226,8 @@ void DrawPlayController::ChangeCameraTarget(engine::SceneObject& target) {
 
 void DrawPlayController::SetButtonsRotation(bool turnedRight) {
     const float by = turnedRight ? -kTurnDegrees : kTurnDegrees;
-    for (const auto& button : {rightBtn, leftBtn}) {
+    // The straight button turns too, so each arrow points the way its piece would go on screen.
+    for (const auto& button : {straightBtn, rightBtn, leftBtn}) {
         if (button) {
             engine::Transform& t = button->transform();
             t.setLocalRotation(t.localRotation() *
@@ -299,6 +300,8 @@ void DrawPlayController::StartGame() {
     for (const auto& effect : weatherEffects) {
         if (auto* weather = effect ? effect->getComponent<SnowController>() : nullptr) {
             weather->Camera = drivingCamera;
+            weather->RainHeight = drivingRainHeight;
+            weather->RainForwardOffset = drivingRainForwardOffset;
         }
     }
 

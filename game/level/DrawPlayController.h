@@ -41,13 +41,18 @@ public:
     /// The building camera: a ChangeCameraTargetSmoothly and a platform::FramingCamera.
     engine::Ref<engine::SceneObject> drawCam;
     engine::Template startPiece, straightPiece, rightPiece, leftPiece, finishPiece;
+    /// The piece buttons; all three turn with the track's heading, so each arrow points the way
+    /// its piece would run on screen.
     engine::Ref<engine::SceneObject> straightBtn, rightBtn, leftBtn;
     engine::Ref<engine::SceneObject> startGameBtn, recreateBtn;
     engine::Ref<engine::SceneObject> barrierVariationButtons, overheadVariationButtons,
         roadVariationButtons, weatherVariationButtons, drawButtons;
     std::vector<engine::Ref<engine::SceneObject>> gameplayButtons;
     std::vector<std::shared_ptr<engine::Texture>> roadVariationTextures;
+    /// Each with a SnowController following `drawCam` while building, `drivingCamera` after.
     std::vector<engine::Ref<engine::SceneObject>> weatherEffects;
+    float drivingRainHeight = 8.0f;         ///< m the weather stands above the driving camera
+    float drivingRainForwardOffset = 8.0f;  ///< m ahead of it
     engine::Ref<engine::SceneObject> rcMobileButton;  ///< the on-screen driving controls
     engine::Ref<engine::SceneObject> drivingCamera;
     engine::Ref<engine::SceneObject> refusedHint;  ///< shown a moment when a move is refused

@@ -21,7 +21,8 @@ using namespace scenes::ui;
 namespace {
 
 constexpr int kPanelsSortOrder = 5;  // over the HUD
-constexpr vec2 kPanelSize{1500.0f, 330.0f};
+constexpr vec2 kPanelSize{1500.0f, 300.0f};
+constexpr float kPanelLift = 50.0f;  // canvas units above the window's bottom
 constexpr vec2 kPortraitPanelSize{1000.0f, 440.0f};
 constexpr float kPieceButtonSize = 170.0f;
 
@@ -46,7 +47,7 @@ Placement choicePlace(int index, bool portrait) {
         const float x = index % 2 == 0 ? -240.0f : 240.0f;
         return Placement::at(kBottom, {x, index < 2 ? 200.0f : 50.0f}, {440.0f, 110.0f});
     }
-    constexpr float kRow = 90.0f;
+    constexpr float kRow = 60.0f;
     return index < 3 ? Placement::at(kBottom, {-520.0f + 370.0f * static_cast<float>(index), kRow},
                                      {340.0f, 110.0f})
                      : Placement::at(kBottom, {560.0f, kRow}, {280.0f, 110.0f});
@@ -55,9 +56,9 @@ Placement choicePlace(int index, bool portrait) {
 /// A style step: a card at the bottom with its title, three choices and the way on.
 SceneObject& stylePanel(SceneObject& canvas, const StylePanel& p, const Clicks& clicks,
                         const engine::Ref<game::DrawPlayController>& controller) {
-    RectTransform& panel = placed(p.name, canvas, {0.5f, 0.0f}, {0.0f, 200.0f}, kPanelSize);
-    responsive(panel, Placement::at({0.5f, 0.0f}, {0.0f, 200.0f}, kPanelSize),
-               Placement::at({0.5f, 0.0f}, {0.0f, 200.0f}, kPortraitPanelSize));
+    RectTransform& panel = placed(p.name, canvas, {0.5f, 0.0f}, {0.0f, kPanelLift}, kPanelSize);
+    responsive(panel, Placement::at({0.5f, 0.0f}, {0.0f, kPanelLift}, kPanelSize),
+               Placement::at({0.5f, 0.0f}, {0.0f, kPanelLift}, kPortraitPanelSize));
     fill(panel, kPanel, "Panel", 0.6f);
     labelAt("Title", panel.owner(), {0.5f, 1.0f}, {0.0f, -50.0f}, {900.0f, 64.0f}, p.title,
             {.size = 46.0f, .color = kWhite, .bold = true});

@@ -48,7 +48,9 @@ constexpr float kCell = game::TrackPlan::kCellSize;
 constexpr game::TrackCell kLowest{-5, -3};
 constexpr game::TrackCell kHighest{5, 7};
 constexpr int kMaxPieces = 8;
-constexpr float kPropSpacing = 9.0f;  // m between the places a prop may stand
+constexpr float kPropSpacing = 9.0f;     // m between the places a prop may stand
+constexpr float kDrawCamHeight = 62.0f;  // m the building camera stands above its target
+constexpr float kDrawCamBack = 46.0f;    // m behind it
 
 /// Where the start piece stands: the ground's middle under the middle of the track's cells.
 glm::vec3 startPosition() {
@@ -148,23 +150,26 @@ SceneObject& weather(const char* name, SceneObject& camera, bool snow) {
     SceneObject& fall = SceneObject::create("Fall", &effect);
     fall.addComponent<engine::ParticleSystem>([&](engine::ParticleSystem& p) {
         p.shape = engine::ParticleShape::BOX;
-        p.boxSize = {40.0f, 40.0f, 1.0f};
-        p.rateOverTime = snow ? 700.0f : 2200.0f;
-        p.maxParticles = snow ? 3000 : 4000;
+        p.boxSize = {26.0f, 26.0f, 1.0f};
+        p.rateOverTime = snow ? 500.0f : 5000.0f;
+        p.maxParticles = snow ? 4000 : 8000;
         p.startLifetime = snow ? glm::vec2(5.0f, 7.0f) : glm::vec2(1.2f, 1.6f);
         p.startSpeed = snow ? glm::vec2(2.0f, 3.5f) : glm::vec2(16.0f, 22.0f);
-        p.startSize = snow ? glm::vec2(0.22f, 0.36f) : glm::vec2(0.1f, 0.16f);
-        p.startColorA = snow ? glm::vec4(1.0f) : glm::vec4(0.78f, 0.85f, 1.0f, 0.75f);
+        p.startSize = snow ? glm::vec2(0.22f, 0.36f) : glm::vec2(0.08f, 0.12f);
+        p.startColorA = snow ? glm::vec4(1.0f) : glm::vec4(0.72f, 0.8f, 0.95f, 0.9f);
         p.startColorB = snow ? glm::vec4(0.9f, 0.95f, 1.0f, 1.0f) : p.startColorA;
         p.colorOverLifetimeEnd = glm::vec4(1.0f, 1.0f, 1.0f, 0.6f);
+        // The drops move with the camera: in the world a car at speed would outrun the snow.
+        p.worldSpace = false;
     });
     // The box emits along its +Z: turned to fall down.
     fall.transform().setLocalEulerAngles({90.0f, 0.0f, 0.0f});
     effect.addComponent<game::SnowController>([&](game::SnowController& s) {
         s.Camera = camera;
         s.RainFallParticleSystem = effect;
-        s.RainHeight = 20.0f;
-        s.RainForwardOffset = 10.0f;
+        // Over the ground the building camera looks at, low enough to fall through its view.
+        s.RainHeight = -kDrawCamHeight + 28.0f;
+        s.RainForwardOffset = kDrawCamBack - kCell * 0.5f;
     });
     effect.setActive(false);
     return effect;
@@ -178,8 +183,9 @@ SceneObject& buildDrawCam(const glm::vec3& firstTarget) {
     SceneObject& aim = SceneObject::create("DrawCamAim");
     aim.transform().setPosition(firstTarget);
     SceneObject& cam = SceneObject::create("DrawCam");
-    cam.transform().setPosition(firstTarget + glm::vec3(0.0f, 62.0f, -46.0f));
-    cam.transform().lookAt(firstTarget + glm::vec3(0.0f, 0.0f, 6.0f));
+    cam.transform().setPosition(firstTarget + glm::vec3(0.0f, kDrawCamHeight, -kDrawCamBack));
+    // Looking at the start piece's middle: the pieces laid after it come above the panels.
+    cam.transform().lookAt(firstTarget - glm::vec3(0.0f, 0.0f, kCell * 0.5f));
     cam.addComponent<engine::Camera>([](engine::Camera& c) {
         c.fieldOfView = 50.0f;
         c.farClipPlane = 800.0f;

@@ -47,6 +47,9 @@ constexpr float kFloorTop = 0.05f;      // m: every piece's floor at the same he
 constexpr int kArcSteps = 12;           // road segments of a quarter turn
 constexpr int kBarrierArcSteps = 6;     // barrier segments along each side of a turn
 constexpr float kFinishCamTime = 4.0f;  // s the finish camera circles
+// m to an overhead's beam: above the chase camera (5 m over the roof), so driving under one
+// never blinds the view.
+constexpr float kOverheadHeight = 8.0f;
 
 // [SECTION] Shared meshes and materials
 
@@ -251,12 +254,12 @@ void overheads(SceneObject& root, const TrackKit& kit) {
     SceneObject& holder = SceneObject::create("Overheads", &root);
     SceneObject& none = SceneObject::create(kOverheadStyles[0], &holder);
     SceneObject& gantry = SceneObject::create(kOverheadStyles[1], &holder);
-    frameAt(gantry, kit.post, kCell * 0.6f, 6.0f);
+    frameAt(gantry, kit.post, kCell * 0.6f, kOverheadHeight + 0.6f);
     look::shape("Banner", primitives::box({kRoadWidth, 1.4f, 0.3f}), kit.banner,
-                {0.0f, 5.0f, kCell * 0.6f - 0.2f}, &gantry);
+                {0.0f, kOverheadHeight - 0.4f, kCell * 0.6f - 0.2f}, &gantry);
     SceneObject& arches = SceneObject::create(kOverheadStyles[2], &holder);
     for (float z : {0.25f, 0.5f, 0.75f}) {
-        frameAt(arches, kit.arch, kCell * z, 5.0f);
+        frameAt(arches, kit.arch, kCell * z, kOverheadHeight);
     }
     holder.addComponent<game::OverheadStartSelector>([&](game::OverheadStartSelector& o) {
         o.overheads = {none, gantry, arches};
@@ -313,7 +316,7 @@ void finishLine(SceneObject& root, const TrackKit& kit) {
         p.isFinishPoint = true;
         p.finishCam = rig;
     });
-    frameAt(root, kit.post, kCell * 0.5f, 5.5f);
+    frameAt(root, kit.post, kCell * 0.5f, kOverheadHeight);
 }
 
 engine::Template templateOf(std::string name, std::function<void(SceneObject&)> build) {

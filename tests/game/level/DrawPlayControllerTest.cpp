@@ -130,7 +130,7 @@ TEST_F(DrawPlayControllerTest, TurnButtonsTurnWithTheTrack) {
                                    : c.SpawnFront();
         }
         const glm::quat want = glm::angleAxis(glm::radians(k.degrees), glm::vec3(0.0f, 0.0f, 1.0f));
-        for (auto* button : {c.rightBtn.get(), c.leftBtn.get()}) {
+        for (auto* button : {c.straightBtn.get(), c.rightBtn.get(), c.leftBtn.get()}) {
             EXPECT_NEAR(std::abs(glm::dot(button->transform().localRotation(), want)), 1.0f, 1e-4f)
                 << k.degrees;
         }
