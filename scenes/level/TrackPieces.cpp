@@ -41,9 +41,10 @@ namespace {
 
 constexpr float kCell = game::TrackPlan::kCellSize;
 constexpr float kRadius = game::TrackPlan::kTurnRadius;
-constexpr float kRoadWidth = 10.0f;     // m between the barriers
-constexpr float kRoadLift = 0.06f;      // m the road's paint lies above the floor collider's top
-constexpr float kFloorTop = 0.05f;      // m: every piece's floor at the same height
+constexpr float kRoadWidth = 10.0f;  // m between the barriers
+// m: the road's surface and its floor collider's top, the same on every piece, clear of the
+// ground's own surface below.
+constexpr float kFloorTop = 0.1f;
 constexpr int kArcSteps = 12;           // road segments of a quarter turn
 constexpr int kBarrierArcSteps = 6;     // barrier segments along each side of a turn
 constexpr float kFinishCamTime = 4.0f;  // s the finish camera circles
@@ -59,11 +60,10 @@ struct BarrierStyle {
     std::shared_ptr<engine::Material> top;  // a stripe along the top; none for a plain one
 };
 
-}  // namespace
-
+/// The meshes and materials the pieces share, made once per scene.
 struct TrackKit {
     std::shared_ptr<engine::Mesh> straightRoad;
-    std::shared_ptr<engine::Mesh> turnRoad;  // a right turn; mirrored for the left
+    std::shared_ptr<engine::Mesh> rightTurnRoad;
     std::shared_ptr<engine::Mesh> leftTurnRoad;
     std::vector<BarrierStyle> barriers;
     std::shared_ptr<engine::Material> post = look::paint({0.85f, 0.85f, 0.88f}, 0.4f, 0.3f);
@@ -72,8 +72,6 @@ struct TrackKit {
     std::shared_ptr<engine::Material> chequer = look::paint({0.95f, 0.95f, 0.95f});
     std::shared_ptr<engine::Material> dark = look::paint({0.08f, 0.08f, 0.1f});
 };
-
-namespace {
 
 /// A flat strip along a path of (left edge, right edge) pairs, u across, v along in road repeats.
 std::shared_ptr<engine::Mesh> strip(const std::string& name,
@@ -112,7 +110,7 @@ std::shared_ptr<engine::Mesh> turnMesh(float side) {
     const float half = kRoadWidth * 0.5f;
     for (int i = 0; i <= kArcSteps; ++i) {
         const float a = glm::half_pi<float>() * static_cast<float>(i) / kArcSteps;
-        const glm::vec3 lift(0.0f, kFloorTop + kRoadLift, 0.0f);
+        const glm::vec3 lift(0.0f, kFloorTop, 0.0f);
         edges.emplace_back(onTurn(side, a, -half) + lift, onTurn(side, a, half) + lift);
         along.push_back(a * kRadius);
     }
@@ -122,12 +120,12 @@ std::shared_ptr<engine::Mesh> turnMesh(float side) {
 std::shared_ptr<const TrackKit> makeKit() {
     auto kit = std::make_shared<TrackKit>();
     const float half = kRoadWidth * 0.5f;
-    const float y = kFloorTop + kRoadLift;
+    const float y = kFloorTop;
     kit->straightRoad =
         strip("StraightRoad",
               {{{-half, y, 0.0f}, {half, y, 0.0f}}, {{-half, y, kCell}, {half, y, kCell}}},
               {0.0f, kCell});
-    kit->turnRoad = turnMesh(1.0f);
+    kit->rightTurnRoad = turnMesh(1.0f);
     kit->leftTurnRoad = turnMesh(-1.0f);
     kit->barriers = {
         {{0.6f, 0.9f}, look::paint({0.72f, 0.72f, 0.7f}, 0.1f, 0.1f), nullptr},
@@ -298,7 +296,7 @@ void finishLine(SceneObject& root, const TrackKit& kit) {
         for (int i = 0; i < kSquares; ++i) {
             const bool white = (i + row) % 2 == 0;
             look::shape("Chequer", unitBox(), white ? kit.chequer : kit.dark,
-                        {-kRoadWidth * 0.5f + square * (i + 0.5f), kFloorTop + kRoadLift + 0.01f,
+                        {-kRoadWidth * 0.5f + square * (i + 0.5f), kFloorTop + 0.01f,
                          kCell * 0.5f + square * (row - 0.5f)},
                         &root)
                 .transform()
@@ -341,7 +339,7 @@ PieceTemplates pieceTemplates() {
         straightBarriers(root, *kit);
     });
     t.right = templateOf("RightPiece", [kit](SceneObject& root) {
-        pieceBase(root, kit->turnRoad, {kRadius, 0.0f, kRadius}, 90.0f);
+        pieceBase(root, kit->rightTurnRoad, {kRadius, 0.0f, kRadius}, 90.0f);
         turnBarriers(root, *kit, 1.0f);
     });
     t.left = templateOf("LeftPiece", [kit](SceneObject& root) {

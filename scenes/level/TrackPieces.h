@@ -7,24 +7,16 @@
 // draw instanced; each piece has its own road material, retextured as the player chooses.
 #pragma once
 
-#include <memory>
-
 #include "engine/core/Template.h"
 
-namespace engine {
-class SceneObject;
-}
-
 namespace scenes::track {
-
-/// The meshes and materials the pieces share, made once per scene.
-struct TrackKit;
 
 struct PieceTemplates {
     engine::Template start, straight, right, left, finish;
 };
 
-/// The templates; `finishCam` is built into the finish piece as its camera rig.
+/// The templates, sharing one set of meshes and materials; the finish piece carries its finish
+/// checkpoint and the camera rig that circles the car there.
 PieceTemplates pieceTemplates();
 
 /// The barrier styles' names, in the order of DrawPlayController::currentBarrierNum.
