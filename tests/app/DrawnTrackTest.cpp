@@ -1,6 +1,7 @@
-// tests/app/DrawnTrackBarriersTest.cpp
+// tests/app/DrawnTrackTest.cpp
 // The barriers of a drawn track keep the car on it: driven at full throttle without steering
-// into the first turn, the car hits the barrier and never leaves the track's cells.
+// into the first turn, the car hits the barrier and never leaves the track's cells; and the
+// clock, hidden in this mode, counts the drive.
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "engine/system/Application.h"
 #include "game/core/MConstants.h"
 #include "game/level/DrawPlayController.h"
+#include "game/level/Timer.h"
 #include "game/level/TrackPlan.h"
 #include "game/ui/ClassWideState.h"
 #include "platform/vehicle/VehicleController.h"
@@ -31,12 +33,14 @@ public:
     platform::VehicleController* car = nullptr;
     bool* leftTheTrack = nullptr;
     float* topSpeed = nullptr;
+    float* clock = nullptr;
 
 private:
     void fixedUpdate() override {
         car->commands.throttle = 1.0f;
         car->commands.steer = 0.0f;
         *topSpeed = std::max(*topSpeed, car->speed());
+        *clock = game::Timer::Instance ? game::Timer::Instance->tempTime : -1.0f;
         const game::DrawPlayController* track = game::DrawPlayController::instance;
         const engine::Transform& start = track->mainParent->transform();
         const glm::vec3 local =
@@ -58,7 +62,7 @@ struct FirstTurn {
     TrackMove move;
 };
 
-TEST(DrawnTrackBarriers, KeepACarThatDoesNotSteerOnTheTrack) {
+TEST(DrawnTrack, BarriersKeepACarThatDoesNotSteerOnItAndTheHiddenClockRuns) {
     const test::TempFolder folder;
     engine::Application::setPersistentDataPath(folder.path());
     const FirstTurn kTurns[] = {{"a right turn first", TrackMove::RIGHT},
@@ -68,9 +72,10 @@ TEST(DrawnTrackBarriers, KeepACarThatDoesNotSteerOnTheTrack) {
         ASSERT_EQ(app::startUpGame(), "");
         bool leftTheTrack = false;
         float topSpeed = 0.0f;
+        float clock = 0.0f;
         app::LevelRunOptions options;
         options.mode = MConstants::GAME_MODES::DRAW_N_PLAY;
-        options.maxSeconds = 8.0;
+        options.maxSeconds = 10.0;
         options.seed = 1;
         options.beforeSpawn = [&turn] {
             game::DrawPlayController& c = *game::DrawPlayController::instance;
@@ -91,6 +96,7 @@ TEST(DrawnTrackBarriers, KeepACarThatDoesNotSteerOnTheTrack) {
                 d.car = &car;
                 d.leftTheTrack = &leftTheTrack;
                 d.topSpeed = &topSpeed;
+                d.clock = &clock;
             });
         };
         const app::LevelRun run = app::playLevel(options);
@@ -98,6 +104,7 @@ TEST(DrawnTrackBarriers, KeepACarThatDoesNotSteerOnTheTrack) {
         EXPECT_GT(topSpeed, 30.0f) << "fast into the barrier";
         EXPECT_FALSE(leftTheTrack);
         EXPECT_NE(run.outcome->result, "win");
+        EXPECT_GT(clock, 1.0f) << "the hidden clock runs from GO (the mission panel's 6 s)";
     }
     game::resetClassWideState();
 }
