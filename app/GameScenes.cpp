@@ -14,6 +14,7 @@
 #include "game/core/ProfileDefaults.h"
 #include "game/ui/ClassWideState.h"
 #include "platform/vehicle/VehicleCatalog.h"
+#include "scenes/level/DrawPlaySceneBuilder.h"
 #include "scenes/level/LevelData.h"
 #include "scenes/level/LevelSceneBuilder.h"
 #include "scenes/menu/MenuScenes.h"
@@ -32,6 +33,12 @@ std::string countTheLevelsOnOffer() {
     for (const auto& [mode, name] : MConstants::kGameModeNames) {
         if (!sceneIsBuilt(sceneOfMode(mode))) {
             continue;  // a mode still to come: no file to read, no level offered
+        }
+        if (mode == MConstants::GAME_MODES::DRAW_N_PLAY) {
+            // One level, the track the player draws: the menus start it as level 1, the level
+            // end offers no next one and pays a first level's reward.
+            game::BuiltLevels::active().set(sceneOfMode(mode), 1);
+            continue;
         }
         const LevelCount levels = countLevels(mode);
         if (!levels.error.empty()) {
@@ -65,6 +72,7 @@ std::string checkVehiclesAndDefaults() {
 void registerGameScenes(engine::SceneManager& scenes) {
     scenes::registerMenuScenes(scenes);
     scenes::registerLevelScenes(scenes);
+    scenes::registerDrawPlayScene(scenes);
 }
 
 bool sceneIsBuilt(const std::string& sceneName) {
@@ -82,6 +90,9 @@ LevelCount countLevels(MConstants::GAME_MODES mode) {
     if (!sceneIsBuilt(sceneName)) {
         return {0, "the " + std::string(MConstants::gameModeName(mode)) + " mode's scene \"" +
                        sceneName + "\" is not available yet"};
+    }
+    if (mode == MConstants::GAME_MODES::DRAW_N_PLAY) {
+        return {1, {}};  // one track, drawn by the player
     }
     const scenes::LevelFileLoad load =
         scenes::loadLevelFile(scenes::levelFilePath(sceneName), sceneName);

@@ -28,8 +28,8 @@ struct LevelCount {
     std::string error;  ///< empty when counted
 };
 
-/// The number of levels of a mode's scene, from its level file; an error for a mode whose scene
-/// is not built or whose file does not read.
+/// The number of levels of a mode's scene, from its level file (draw-and-play has one: the drawn
+/// track); an error for a mode whose scene is not built or whose file does not read.
 LevelCount countLevels(game::MConstants::GAME_MODES mode);
 
 /// Starts a run of the game from program start: puts the class-wide game state back

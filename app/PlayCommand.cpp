@@ -14,6 +14,7 @@
 #include <stdlib.h>
 #include <vector>
 
+#include "app/DrawnTracks.h"
 #include "app/GameLoop.h"
 #include "app/GameScenes.h"
 #include "app/SavedProgress.h"
@@ -28,6 +29,7 @@
 #include "game/core/PlayerPreferences.h"
 #include "game/core/ProfileDefaults.h"
 #include "game/core/ProfileObjects.h"
+#include "game/level/DrawPlayController.h"
 #include "game/level/Level.h"
 #include "game/level/LevelsManager.h"
 #include "game/level/VehicleSpawner.h"
@@ -96,6 +98,10 @@ void driveWithAutopilot(platform::VehicleController& car) {
     const game::Level* level = holder ? holder->levelInPlay() : nullptr;
     game::LevelRoute* route =
         level ? level->owner().getComponentInChildren<game::LevelRoute>(true) : nullptr;
+    if (const game::DrawPlayController* track = game::DrawPlayController::instance;
+        !route && track) {
+        route = track->route.get();
+    }
     if (!route || route->points.empty()) {
         std::cerr << "carpark: level " << MConstants::CurrentLevelNumber
                   << " has no drive line: the autopilot keeps still\n";
@@ -160,13 +166,22 @@ LevelRun playLevel(const LevelRunOptions& options) {
     world.scenes().loadScene(sceneName);
 
     loop->frame();  // switches to the level scene at its end
+    if (options.beforeSpawn) {
+        loop->frame();  // the scene's components start
+        options.beforeSpawn();
+    }
+    // A track the player draws in the window takes as long as the player likes.
+    const bool playerDraws =
+        options.mode == GameMode::DRAW_N_PLAY && !options.beforeSpawn && !options.headless;
     if (const auto* navigation = engine::findObjectOfType<engine::NavMeshSurface>();
         navigation && !navigation->problem.empty()) {
         return {std::nullopt, navigation->problem};  // its computer cars could not drive
     }
     double seconds = 0.0;
     platform::VehicleController* car = nullptr;
-    for (int i = 0; i < kFramesToSpawn && !car; ++i) {
+    for (int i = 0;
+         (playerDraws || i < kFramesToSpawn) && !car && !engine::Application::quitRequested();
+         ++i) {
         loop->frame();
         seconds += world.clock().deltaTime();
         if (game::VehicleSpawner* spawner = game::VehicleSpawner::instance) {
@@ -240,6 +255,14 @@ int runPlay(const CommandLine& cl) {
     options.retry = cl.retry;
     options.maxSeconds = cl.maxSeconds;
     options.headless = cl.headless;
+    if (options.mode == GameMode::DRAW_N_PLAY && (cl.autopilot || cl.headless)) {
+        options.beforeSpawn = [seed = cl.seed.value_or(kVerifySeed)] {
+            if (game::DrawPlayController* track = game::DrawPlayController::instance) {
+                layRandomTrack(*track, seed);
+                track->StartGame();
+            }
+        };
+    }
     options.onOutcome = [](const LevelOutcome& outcome) {
         std::cout << outcomeJson(outcome).dump() << std::endl;
     };
@@ -335,7 +358,9 @@ int runLevelsVerify(const CommandLine& cl) {
             std::cerr << "carpark: " << levels.error << "\n";
             return kFailed;
         }
-        for (int level = 1; level <= levels.count; ++level) {
+        const bool drawn = mode == GameMode::DRAW_N_PLAY;
+        const int runs = drawn ? kVerifiedTracks : levels.count;
+        for (int level = 1; level <= runs; ++level) {
             // Each level as if the game had just started: nothing of the last one carries on.
             if (const std::string error = startUpGame(); !error.empty()) {
                 std::cerr << "carpark: " << error << "\n";
@@ -343,17 +368,28 @@ int runLevelsVerify(const CommandLine& cl) {
             }
             LevelRunOptions options;
             options.mode = mode;
-            options.level = level;
+            options.level = drawn ? 1 : level;
             options.autopilot = true;
             options.headless = true;
             options.maxSeconds = cl.maxSeconds;
             options.seed = cl.seed.value_or(kVerifySeed);
+            if (drawn) {
+                // Track n of seed s: the same seed gives the same twenty tracks.
+                options.beforeSpawn = [track = *options.seed * kVerifiedTracks + level] {
+                    if (game::DrawPlayController* c = game::DrawPlayController::instance) {
+                        layRandomTrack(*c, track);
+                        c->StartGame();
+                    }
+                };
+            }
             const LevelRun run = playLevel(options);
             if (!run.outcome) {
                 std::cerr << "carpark: " << run.error << "\n";
                 return kFailed;
             }
-            std::cout << outcomeJson(*run.outcome).dump() << std::endl;
+            LevelOutcome shown = *run.outcome;
+            shown.level = level;  // a drawn track's number
+            std::cout << outcomeJson(shown).dump() << std::endl;
             if (!run.outcome->unsaved.empty()) {
                 std::cerr << "carpark: " << run.outcome->unsaved << "\n";
                 return kFailed;

@@ -55,6 +55,9 @@ struct LevelRunOptions {
     /// Headless and without the autopilot: who drives instead of nobody, given the player's car
     /// once it stands with its devices switched off (a fixed input, for tests of the levels).
     std::function<void(platform::VehicleController&)> driver;
+    /// Run once the scene has started, before the car is waited for: lays a drawn track and
+    /// starts its drive. Without one, draw-and-play in a window waits for the player's track.
+    std::function<void()> beforeSpawn;
     /// Told how the level went as soon as it has ended (or run out of time), before a window
     /// waits for the player to leave the level-end screen.
     std::function<void(const LevelOutcome&)> onOutcome;

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/DrawnTracks.h"
 #include "app/GameLoop.h"
 #include "app/GameScenes.h"
 #include "app/PlayCommand.h"
@@ -18,6 +19,7 @@
 #include "engine/time/FrameTimer.h"
 #include "game/core/MConstants.h"
 #include "game/core/PlayerPreferences.h"
+#include "game/level/DrawPlayController.h"
 #include "game/level/VehicleSpawner.h"
 #include "platform/vehicle/VehicleController.h"
 #include "scenes/showcase/MaterialsScene.h"
@@ -70,6 +72,22 @@ private:
 
 }  // namespace
 
+namespace {
+
+/// In draw-and-play, a track laid from the seed stands framed; with the autopilot, it is driven.
+void layTrackToShow(const CommandLine& cl) {
+    game::DrawPlayController* track = game::DrawPlayController::instance;
+    if (!track || game::MConstants::CurrentGameMode != game::MConstants::GAME_MODES::DRAW_N_PLAY) {
+        return;
+    }
+    layRandomTrack(*track, cl.seed.value_or(1));
+    if (cl.autopilot) {
+        track->StartGame();
+    }
+}
+
+}  // namespace
+
 int runScreenshot(const CommandLine& cl) {
     GameLoopOptions options;
     options.window = engine::WindowOptions{};
@@ -118,6 +136,9 @@ int runScreenshot(const CommandLine& cl) {
     for (int i = 0; i <= cl.frames; ++i) {
         loop->frame();
         figures.add(engine::FrameTimer::last());
+        if (i == 1) {
+            layTrackToShow(cl);
+        }
         if (cl.autopilot && !driving) {
             if (const game::VehicleSpawner* spawner = game::VehicleSpawner::instance;
                 spawner && spawner->playerCar) {

@@ -55,6 +55,10 @@ public:
     virtual void showReverseHint(bool shown) = 0;
     /// The level's proximity sensor makes itself known.
     virtual void registerNearCollider(NearCollider& sensor) = 0;
+    /// Shows the loading overlay, before a scene load.
+    virtual void showLoading() = 0;
+    /// A drawn track's run begins: sets the HUD's startFuelBar.
+    virtual void startDrawnRun() = 0;
 
 protected:
     ~HudHooks() = default;  // never deleted through this interface

@@ -69,14 +69,15 @@ void Timer::start() {
 }
 
 void Timer::fixedUpdate() {
-    if (!LevelsManager::instance) {
+    // A drawn track has no level holder; its clock counts up all the same.
+    if (!LevelsManager::instance && MConstants::CurrentGameMode != Mode::DRAW_N_PLAY) {
         return;
     }
     if (m_stopped || MConstants::isGameOver || !MConstants::isGameStarted) {
         return;
     }
     time += engine::Time::fixedDeltaTime();
-    const Level* level = LevelsManager::instance->levelInPlay();
+    const Level* level = LevelsManager::instance ? LevelsManager::instance->levelInPlay() : nullptr;
     // A number naming no level of the scene is played as an untimed level.
     if (level && level->isTimedMission && countsDownIn(MConstants::CurrentGameMode)) {
         tempTime = level->time - time;

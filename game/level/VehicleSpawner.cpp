@@ -23,6 +23,7 @@
 #include "game/core/MConstants.h"
 #include "game/core/PlayerDataController.h"
 #include "game/level/CheckPointController.h"
+#include "game/level/DrawPlayController.h"
 #include "game/level/Level.h"
 #include "game/level/LevelsManager.h"
 #include "platform/vehicle/ChaseCamera.h"
@@ -127,32 +128,43 @@ void VehicleSpawner::setMaterials(std::int32_t car, std::int32_t floor, std::int
 
 // [SECTION] Spawning
 
-void VehicleSpawner::Spawn() {
+engine::SceneObject* VehicleSpawner::startMarker() const {
     if (MConstants::CurrentGameMode == Mode::DRAW_N_PLAY) {
-        // The start pose is the draw-and-play controller's car spawn point; that controller is
-        // not part of this game yet, so there is nowhere to put the car.
-        engine::Log::warn("VehicleSpawner: no draw-and-play spawn point");
-        return;
+        DrawPlayController* track = DrawPlayController::instance;
+        if (!track || !track->carSpawnPoint) {
+            engine::Log::warn("VehicleSpawner: no draw-and-play spawn point");
+            return nullptr;
+        }
+        return track->carSpawnPoint.get();
     }
     LevelsManager* levels = LevelsManager::instance;
     if (!levels) {
-        return;
+        return nullptr;
     }
     Level* level = levels->levelInPlay();
     if (!level) {
         engine::Log::warn("VehicleSpawner: no level " +
                           std::to_string(MConstants::CurrentLevelNumber) + " to start in");
-        return;
+        return nullptr;
     }
     engine::SceneObject* marker = level->LastKnownPosition.get();
     if (!marker) {
         engine::Log::warn("VehicleSpawner: level " + level->owner().path() +
                           " has no start marker (LastKnownPosition)");
+    }
+    return marker;
+}
+
+void VehicleSpawner::Spawn() {
+    engine::SceneObject* marker = startMarker();
+    if (!marker) {
         return;
     }
     glm::vec3 position = marker->transform().position();
     glm::quat rotation = marker->transform().rotation();
-    marker->setActive(false);
+    if (MConstants::CurrentGameMode != Mode::DRAW_N_PLAY) {
+        marker->setActive(false);
+    }
 
     if (glm::dot(position, position) < kAtOriginSquared) {
         if (platform::ChaseCamera* camera = platform::ChaseCamera::instance) {
@@ -194,6 +206,9 @@ void VehicleSpawner::ResetVehicle() {
     if (Level* level = LevelsManager::instance ? LevelsManager::instance->levelInPlay() : nullptr;
         !point && level) {
         point = level->LastKnownPosition.get();  // hidden at the spawn, still where it was
+    }
+    if (DrawPlayController* track = DrawPlayController::instance; !point && track) {
+        point = track->carSpawnPoint.get();  // a drawn track's start
     }
     if (!point) {
         engine::Log::warn("VehicleSpawner: no reset point and no start marker to reset to");

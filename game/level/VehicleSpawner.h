@@ -42,8 +42,8 @@ public:
     /// Creates the player's vehicle at the start pose, replacing any earlier one.
     void Spawn();
     /// The reset button: puts the player's vehicle, standing still and upright, on the reset
-    /// point the checkpoint controller holds, else on the level's start marker. Nothing once
-    /// the level is over.
+    /// point the checkpoint controller holds, else on the level's start marker (a drawn track's
+    /// start in draw-and-play). Nothing once the level is over.
     void ResetVehicle();
 
     // Operations for scene controls.
@@ -58,6 +58,8 @@ private:
     void awake() override;
     void start() override;
     void onDestroy() override;
+    /// Where Spawn puts the car: the draw-and-play spawn point, else the level's start marker.
+    engine::SceneObject* startMarker() const;
     engine::Routine gearAfterSpawn();
 };
 

@@ -300,6 +300,10 @@ void HudMenuManager::hideCustomizationButton() {
     setShown(customizationBtn, false);
 }
 
+void HudMenuManager::showLoading() {
+    setShown(loading, true);
+}
+
 void HudMenuManager::showAnimatedResetButton() {
     setShown(resetCar, false);
     setShown(animResetbtn, true);

@@ -96,6 +96,8 @@ public:
     void showHitsLeft(std::int32_t hitsLeft) override;
     void zoomHitPanel() override;
     void hideCustomizationButton() override;
+    void showLoading() override;
+    void startDrawnRun() override { startFuelBar = true; }
     void showAnimatedResetButton() override;
     void showReverseHint(bool shown) override;
     void registerNearCollider(NearCollider& sensor) override;

@@ -201,8 +201,9 @@ LevelHud buildLevelHud(SceneObject& sceneRoot, const LevelHudOptions& options) {
     const PictureFrameParts picture = buildPictureFrame(bar.root->owner(), sceneRoot);
     result.pictureInPicture = *picture.pictureInPicture;
     if (options.withTimer) {
-        bar.clock->addComponent<game::Timer>(
-            [&](game::Timer& t) { t.timerLabel = *bar.clockText; });
+        // On the canvas, not the clock it writes: the clock the HUD hides (draw-and-play) still
+        // counts.
+        canvas.addComponent<game::Timer>([&](game::Timer& t) { t.timerLabel = *bar.clockText; });
         result.timer = *bar.clock;
     } else {
         bar.clock->setActive(false);

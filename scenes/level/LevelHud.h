@@ -29,8 +29,9 @@ class TutorialManagerSc;
 namespace scenes {
 
 struct LevelHudOptions {
-    /// The level timer's clock label is built and a game::Timer attached to it. The timer object
-    /// is HudMenuManager::timer; the HUD hides it in draw-and-play.
+    /// The level timer's clock label is built and a game::Timer, on the canvas, writes it. The
+    /// clock object is HudMenuManager::timer; the HUD hides it in draw-and-play, where the time
+    /// is counted all the same.
     bool withTimer = true;
     /// Level music on BgSound, looping from the start.
     bool withMusic = true;

@@ -58,6 +58,7 @@
 #include "scenes/level/LevelLook.h"
 #include "scenes/level/LevelNavigation.h"
 #include "scenes/level/LevelPieces.h"
+#include "scenes/level/LevelSceneParts.h"
 #include "scenes/level/PlayerCars.h"
 
 namespace scenes {
@@ -213,6 +214,8 @@ game::Level& buildLevel(const LevelData& data, int number, SceneObject& parent,
     });
 }
 
+}  // namespace
+
 // [SECTION] Scene-wide objects
 
 void applyLighting(const LightingData& l) {
@@ -246,6 +249,8 @@ SceneObject& buildCameras() {
     return main;
 }
 
+namespace {
+
 /// The finish camera: takes over from the chase camera at a flag finish; inactive until then.
 SceneObject& buildFinishCam() {
     SceneObject& cam = SceneObject::create("FinishCam");
@@ -259,7 +264,8 @@ SceneObject& buildFinishCam() {
     return cam;
 }
 
-/// The wreck camera: circles the hurdle that ended the run; inactive until then.
+}  // namespace
+
 SceneObject& buildKilledCam() {
     SceneObject& cam = SceneObject::create("KilledCam");
     cam.addComponent<engine::Camera>([](engine::Camera& c) {
@@ -282,6 +288,8 @@ SceneObject& buildKilledCam() {
     return cam;
 }
 
+namespace {
+
 SceneObject& buildArrow() {
     SceneObject& arrow = SceneObject::create("DirectionArrow");
     auto mat = look::paint({0.2f, 0.9f, 0.35f}, 0.6f, 0.4f);
@@ -302,6 +310,8 @@ SceneObject& buildArrow() {
     return arrow;
 }
 
+}  // namespace
+
 void buildCheckPointController() {
     SceneObject& checkPoints = SceneObject::create("CheckPointController");
     auto& pickSound = checkPoints.addComponent<engine::AudioSource>([](engine::AudioSource& a) {
@@ -311,6 +321,8 @@ void buildCheckPointController() {
     checkPoints.addComponent<game::CheckPointController>(
         [&](game::CheckPointController& c) { c.pickAudioSource = pickSound; });
 }
+
+namespace {
 
 /// What the interface tells of the level about to wake; nothing when none is in play.
 LevelHudOptions hudOptionsFor(const LevelData* inPlay) {
@@ -327,7 +339,8 @@ LevelHudOptions hudOptionsFor(const LevelData* inPlay) {
     return hud;
 }
 
-/// Every wheel's skid marks: one ring of sections drawn as one mesh with one material.
+}  // namespace
+
 void buildSkidmarks() {
     SceneObject& marks = SceneObject::create("Skidmarks");
     marks.addComponent<engine::MeshRenderer>([](engine::MeshRenderer& r) {
@@ -336,6 +349,8 @@ void buildSkidmarks() {
     });
     marks.addComponent<game::Skidmarks>();
 }
+
+namespace {
 
 SceneObject& buildCoinsAnim() {
     SceneObject& effect = SceneObject::create("CoinsAnim");
@@ -346,9 +361,10 @@ SceneObject& buildCoinsAnim() {
     return effect;
 }
 
-/// The player's cars, their dashboard ornaments, and the spawner that drives one in; the hood
-/// view of each car shows `cockpit`.
-game::VehicleSpawner& buildSpawner(const LevelFile& file, SceneObject& killedCam,
+}  // namespace
+
+game::VehicleSpawner& buildSpawner(const EnvironmentData& environment, const std::string& sceneName,
+                                   SceneObject& killedCam,
                                    std::shared_ptr<engine::Material> floorMat,
                                    const engine::Ref<SceneObject>& cockpit) {
     SceneObject& spawnerObject = SceneObject::create("VehicleSpawner");
@@ -356,7 +372,7 @@ game::VehicleSpawner& buildSpawner(const LevelFile& file, SceneObject& killedCam
     std::vector<engine::Ref<SceneObject>> props;
     HoodViewParts hood;
     hood.cockpit = {cockpit};
-    for (const DashboardPropData& p : file.environment.dashboardProps) {
+    for (const DashboardPropData& p : environment.dashboardProps) {
         SceneObject& prop = SceneObject::create("Prop", &propsRoot);
         look::buildDashboardProp(p, prop);
         prop.addComponent<DashboardMount>();
@@ -367,7 +383,7 @@ game::VehicleSpawner& buildSpawner(const LevelFile& file, SceneObject& killedCam
         props.emplace_back(&prop);
     }
     std::vector<std::shared_ptr<engine::Texture>> floors;
-    for (content::FloorKind kind : file.environment.floorTextures) {
+    for (content::FloorKind kind : environment.floorTextures) {
         floors.push_back(content::FloorKinds::texture(kind));
     }
     std::vector<engine::Template> cars;
@@ -376,7 +392,7 @@ game::VehicleSpawner& buildSpawner(const LevelFile& file, SceneObject& killedCam
     if (catalog.catalog) {
         cars = playerCarTemplates(*catalog.catalog, hood);
     } else {
-        engine::Log::error("Level scene " + file.scene + ": no cars to drive: " + catalog.error);
+        engine::Log::error("Level scene " + sceneName + ": no cars to drive: " + catalog.error);
     }
     return spawnerObject.addComponent<game::VehicleSpawner>([&](game::VehicleSpawner& s) {
         s.selectableVehicles = std::move(cars);
@@ -386,8 +402,6 @@ game::VehicleSpawner& buildSpawner(const LevelFile& file, SceneObject& killedCam
         s.dashboardProps = std::move(props);
     });
 }
-
-}  // namespace
 
 // [SECTION] The scene
 
@@ -439,7 +453,8 @@ LevelScene buildLevelScene(const LevelFile& file) {
         m.coinsAnim = coinsAnim;
         m.currentLevelsNumbersOfLaps = laps;
     });
-    game::VehicleSpawner& spawner = buildSpawner(file, killedCam, floorMat, hud.hoodCockpit);
+    game::VehicleSpawner& spawner =
+        buildSpawner(file.environment, file.scene, killedCam, floorMat, hud.hoodCockpit);
     for (const engine::Ref<engine::Button>& reset : {hud.resetCarButton, hud.animResetButton}) {
         reset->onClick.add([car = engine::Ref<game::VehicleSpawner>(spawner)] {
             if (car) {

@@ -135,7 +135,7 @@ ModePanelParts buildModePanel(SceneObject& canvas, const MenuContext& menu, int 
         {4, "Explore", "Pick a place, then park anywhere you like.", "Star", kPurple, ""},
         {3, "Hill climb", "Steep tracks and narrow ledges to the top.", "Trophy", kGold,
          MConstants::ClimbingModeEnv},
-        {5, "Draw & drive", "Draw the road with a finger, then drive it.", "Pedal", kRed,
+        {5, "Draw & drive", "Lay your own road piece by piece, then drive it.", "Pedal", kRed,
          MConstants::Env_3},
     };
     for (const ModeCard& mode : kCards) {

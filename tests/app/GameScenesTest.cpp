@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
 #include "game/camera/OrientationHandler.h"
+#include "game/core/BuiltLevels.h"
 #include "game/core/GameSettings.h"
 #include "game/core/MConstants.h"
 #include "game/ui/ClassWideState.h"
@@ -22,7 +23,14 @@ TEST(GameScenes, StartUpSetsTheRateAddressAndTheFewestLevelsOfABuiltScene) {
 
     int fewest = 0;
     for (const auto& [mode, name] : MConstants::kGameModeNames) {
-        if (const app::LevelCount levels = app::countLevels(mode); levels.error.empty()) {
+        const app::LevelCount levels = app::countLevels(mode);
+        if (mode == MConstants::GAME_MODES::DRAW_N_PLAY) {
+            // One track, the one the player draws: it offers no next level and lowers nothing.
+            EXPECT_EQ(levels.count, 1) << levels.error;
+            EXPECT_EQ(game::BuiltLevels::active().countIn(MConstants::Env_3), 1);
+            continue;
+        }
+        if (levels.error.empty()) {
             EXPECT_GE(levels.count, MConstants::MAX_LEVELS) << name;
             fewest = fewest == 0 ? levels.count : std::min(fewest, levels.count);
         }

@@ -147,6 +147,19 @@ TEST_F(LevelClock, DrawAndPlayCountsUpFromItsSceneValueAndNeverEndsByTime) {
     EXPECT_FALSE(endScreen->activeSelf());
 }
 
+TEST(DrawnTrackClock, CountsUpWithoutALevelHolder) {
+    game::resetClassWideState();
+    MConstants::CurrentGameMode = Mode::DRAW_N_PLAY;
+    MConstants::isGameStarted = true;
+    test::TestScene scene;
+    auto& label = scene.add<engine::Text>("Clock");
+    scene.addObject("Timer").addComponent<game::Timer>(
+        [&](game::Timer& t) { t.timerLabel = label; });
+    scene.advance(42.5);
+    EXPECT_EQ(label.text, "00 : 42");
+    game::resetClassWideState();
+}
+
 TEST_F(LevelClock, StandsStillUntilTheLevelHasStartedAndAfterItEnded) {
     MConstants::isGameStarted = false;
     build(true, false, 60.0f);

@@ -44,6 +44,7 @@ protected:
         engine::SceneManager& scenes = scene.world().scenes();
         scenes.registerScene(game::MConstants::OffCityEnv, 2, [](engine::Scene&) {});
         scenes.registerScene(game::MConstants::FreeModeEnv, 4, [](engine::Scene&) {});
+        scenes.registerScene(game::MConstants::Env_3, 6, [](engine::Scene&) {});
         scenes::registerMenuScenes(scenes);
         game::resetClassWideState();
     }

@@ -231,10 +231,24 @@ TEST_F(MenuSceneTest, DrivingALockedCarStopsAtItsUnlockGate) {
     }
 }
 
+// Draw & drive: the garage first, whose drive button loads the draw-and-play scene.
+TEST_F(MenuSceneTest, DrawAndDriveGoesThroughTheGarageToItsOwnScene) {
+    open();
+    ASSERT_TRUE(click("MAIN_MENU/Play"));
+    ASSERT_TRUE(click("MODE_SELCT_MENU/Modes/Mode5/Play"));
+    EXPECT_EQ(game::MConstants::CurrentGameMode, game::MConstants::GAME_MODES::DRAW_N_PLAY);
+    EXPECT_EQ(profile().CurrentEnvironment, 5);
+    EXPECT_TRUE(shown("VEHICLE_MENU"));
+    ASSERT_TRUE(click("VEHICLE_MENU/Drive"));
+    EXPECT_TRUE(shown("Popups/LOADING"));
+    scene.advance(5.0);
+    EXPECT_EQ(scene.world().activeScene().name(), game::MConstants::Env_3);
+}
+
 TEST_F(MenuSceneTest, ModesAndPlacesWhoseSceneIsNotBuiltSayComingSoonAndDoNothing) {
     open();
     ASSERT_TRUE(click("MAIN_MENU/Play"));
-    for (const char* mode : {"Mode3", "Mode5"}) {
+    for (const char* mode : {"Mode3"}) {
         const std::string card = std::string("MODE_SELCT_MENU/Modes/") + mode;
         EXPECT_TRUE(shown(card + "/ComingSoon")) << card;
         EXPECT_EQ(find(card + "/Play"), nullptr) << card;
@@ -242,7 +256,7 @@ TEST_F(MenuSceneTest, ModesAndPlacesWhoseSceneIsNotBuiltSayComingSoonAndDoNothin
         EXPECT_EQ(game::MConstants::CurrentGameMode, game::MConstants::GAME_MODES::MODERN);
         EXPECT_TRUE(shown("MODE_SELCT_MENU"));
     }
-    for (const char* built : {"Mode1", "Mode2", "Mode4"}) {
+    for (const char* built : {"Mode1", "Mode2", "Mode4", "Mode5"}) {
         EXPECT_FALSE(shown(std::string("MODE_SELCT_MENU/Modes/") + built + "/ComingSoon"));
     }
     ASSERT_TRUE(click("MODE_SELCT_MENU/Modes/Mode4/Play"));
