@@ -23,6 +23,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/camera/ChangeCameraTargetSmoothly.h"
 #include "game/core/MConstants.h"
+#include "game/fx/ScreenShotTaker.h"
 #include "game/fx/SnowController.h"
 #include "game/level/DrawPlayController.h"
 #include "game/level/PropesActivator.h"
@@ -253,6 +254,7 @@ DrawPlayScene buildDrawPlayScene() {
     options.missionTitle = "Your own track";
     const LevelHud hud = buildLevelHud(SceneObject::create("Interface"), options);
     ui::noticeBanner();
+    SceneObject::create("ScreenShotTaker").addComponent<game::ScreenShotTaker>();  // F12, F9, F10
     game::VehicleSpawner& spawner = buildSpawner(ground, std::string(game::MConstants::Env_3),
                                                  killedCam, floorMat, hud.hoodCockpit);
 
