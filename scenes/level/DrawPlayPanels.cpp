@@ -3,7 +3,9 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -62,19 +64,26 @@ SceneObject& stylePanel(SceneObject& canvas, const StylePanel& p, const Clicks& 
     fill(panel, kPanel, "Panel", 0.6f);
     labelAt("Title", panel.owner(), {0.5f, 1.0f}, {0.0f, -50.0f}, {900.0f, 64.0f}, p.title,
             {.size = 46.0f, .color = kWhite, .bold = true});
+    // The choice in force is blue, the others slate: the first until another is picked.
+    auto faces = std::make_shared<std::vector<engine::Ref<Image>>>();
     for (int i = 0; i < 4; ++i) {
         const bool choice = i < 3;
         const ButtonLook look{
-            .color = choice ? kBlue : kGreen,
+            .color = choice ? (i == 0 ? kBlue : kSlate) : kGreen,
             .iconSprite = choice ? nullptr : "Check",
             .caption = choice ? p.options[static_cast<std::size_t>(i)] : p.confirmCaption,
             .hint = "",
             .captionSize = 38.0f};
         std::function<void()> action = callOn(controller, p.confirm);
         if (choice) {
-            action = [controller, choose = p.choose, i] {
+            action = [controller, choose = p.choose, i, faces] {
                 if (controller) {
                     ((*controller).*choose)(i);
+                }
+                for (std::size_t j = 0; j < faces->size(); ++j) {
+                    if (Image* face = (*faces)[j].get()) {
+                        face->color = static_cast<int>(j) == i ? kBlue : kSlate;
+                    }
                 }
             };
         }
@@ -83,6 +92,9 @@ SceneObject& stylePanel(SceneObject& canvas, const StylePanel& p, const Clicks& 
                                     panel.owner(), {0.5f, 0.0f}, landscape.position, landscape.size,
                                     look, clicks, std::move(action));
         responsive(*button.owner().getComponent<RectTransform>(), landscape, choicePlace(i, true));
+        if (choice) {
+            faces->emplace_back(button.owner().getComponent<Image>());
+        }
     }
     panel.owner().setActive(false);
     return panel.owner();
