@@ -33,6 +33,7 @@ LEVEL_SECONDS = 7.0  # wall time a level runs in the window
 LEVEL_WARMUP = 2.0  # s after the level's first frame before its frames count
 LEVELS = [("lot level 3", "AMU", 3), ("city level 3", "MODERN", 3)]
 HEADLESS_LEVEL = ("MODERN", 3)  # the autopilot needs about 16 s of game time to win it
+MICROSECONDS_PER = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}
 SHORT_DRIVE, LONG_DRIVE = 2.0, 14.0  # s of game time: the factor is their difference over time
 
 # name, unit
@@ -209,7 +210,10 @@ def benchmark_median(build, name, extra_env=None, counter="real_time", repetitio
         return None
     for run in json.loads(done.stdout)["benchmarks"]:
         if run.get("aggregate_name") == "median":
-            return run.get(counter)
+            if counter != "real_time":
+                return run.get(counter)
+            # A benchmark's own unit wins over --benchmark_time_unit: bring it to us.
+            return run["real_time"] * MICROSECONDS_PER[run.get("time_unit", "us")]
     return None
 
 

@@ -142,6 +142,7 @@ Component& World::attach(SceneObject& object, std::unique_ptr<Component> compone
 
 void World::wake(Component& c) {
     c.m_wakePending = false;
+    noteHierarchyChange();  // a scene's activation wakes what was built into it
     if (c.m_destroyed || !c.m_owner->m_activeInHierarchy) {
         return;  // an inactive object's components wake when it is activated
     }

@@ -60,8 +60,9 @@ public:
     void dontDestroyOnLoad(SceneObject& object);
     int objectCount() const { return static_cast<int>(m_objects.size()); }
     /// Grows whenever an object is made, destroyed, activated, deactivated or moved in the
-    /// hierarchy, or a component is added, destroyed, enabled or disabled. A reader that keeps
-    /// what it found in the hierarchy notes it, and need not look again while it stays the same.
+    /// hierarchy, or a component is added, woken, destroyed, enabled or disabled. A reader that
+    /// keeps what it found in the hierarchy notes it, and need not look again while it stays the
+    /// same.
     std::uint64_t hierarchyChanges() const { return m_hierarchyChanges; }
 
     // [SECTION] Finding
