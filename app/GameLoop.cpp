@@ -39,6 +39,7 @@ GameLoop::GameLoop(const GameLoopOptions& options, std::unique_ptr<engine::Windo
       m_render(m_world, m_window.get()),
       m_systems{&m_input, &m_ui, &m_physics, &m_render, &m_audio},
       m_realTime(options.realTime && m_window),
+      m_soundToOpen(m_window && options.sound),
       m_lastFrame(steadySeconds()) {
     m_ui.draws = m_window != nullptr;  // headless, nothing reads the interface's draw list
     for (engine::EngineSystem* s : m_systems) {
@@ -46,9 +47,6 @@ GameLoop::GameLoop(const GameLoopOptions& options, std::unique_ptr<engine::Windo
     }
     if (m_window) {
         content::FloorKinds::paintAhead();  // off the main thread, before any scene draws one
-    }
-    if (m_window && options.sound && m_audio.openDevice()) {
-        content::SoundClips::makeAhead();  // off the main thread, before any scene plays one
     }
 }
 
@@ -74,14 +72,29 @@ double GameLoop::frame() {
     if (m_window) {
         m_timer.end();
     }
+    if (m_soundToOpen && m_shown) {
+        openSound();
+    }
     return delta;
 }
 
 double GameLoop::frameUnshown() {
     m_render.setPresenting(false);
+    m_shown = false;
     const double delta = frame();
+    m_shown = true;
     m_render.setPresenting(true);
     return delta;
+}
+
+void GameLoop::openSound() {
+    // After the first picture: starting the sound device (or finding there is none) takes
+    // 40-100 ms that the window would otherwise wait for. What the first frames played goes on
+    // from where the null device had it.
+    m_soundToOpen = false;
+    if (m_audio.openDevice()) {
+        content::SoundClips::makeAhead();  // off the main thread, before any scene plays one
+    }
 }
 
 }  // namespace app

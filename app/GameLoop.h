@@ -26,7 +26,7 @@ struct GameLoopOptions {
     /// In the window, frames last as long as they took; otherwise (and always headless) each
     /// frame is a fixed engine::HeadlessRunner::kDefaultFrameDelta.
     bool realTime = true;
-    /// In the window, opens the sound device.
+    /// In the window, opens the sound device, after the first frame shown.
     bool sound = true;
 };
 
@@ -53,6 +53,7 @@ public:
 
 private:
     GameLoop(const GameLoopOptions& options, std::unique_ptr<engine::Window> window);
+    void openSound();
 
     engine::World m_world;  // first: the systems and the window go before it
     std::unique_ptr<engine::Window> m_window;
@@ -63,6 +64,8 @@ private:
     engine::AudioSystem m_audio;
     std::vector<engine::EngineSystem*> m_systems;  ///< in the world, in frame order
     bool m_realTime;
+    bool m_soundToOpen;        ///< the sound device is still to open, after the first frame shown
+    bool m_shown = true;       ///< the frame running is shown (not frameUnshown's)
     double m_lastFrame = 0.0;  ///< s on the steady clock
     engine::FrameTimer m_timer;
 };

@@ -26,6 +26,9 @@ std::string problemOf(const Owner* owner, const char* what) {
 }  // namespace
 
 std::string unsavedProgress() {
+    if (game::PlayerDataController* profile = game::PlayerDataController::Instance) {
+        profile->SaveIfPending();  // a coin's save may still wait for its second
+    }
     std::string problem = problemOf(game::PlayerDataController::Instance, "profile");
     if (problem.empty()) {
         problem = problemOf(game::PromoDataController::Instance, "promo list");

@@ -4,8 +4,9 @@
 # and of two levels in a window under Xvfb (1280x720, software rendering), the first frame after
 # launch and the splash's hand-over to the menu, resident memory in the menu and in a level,
 # headless start-up, the headless real-time factor with the autopilot driving, `levels verify`,
-# and from the benchmark program a physics step and the save-file round trip (beside the
-# platform's standard serializer under Mono when mono is installed). Each figure is the median
+# and from the benchmark program a physics step, the headless real-time factor and the
+# verifier's parking levels and race and chase levels in one process, and the save-file round
+# trip (beside the platform's standard serializer under Mono when mono is installed). Each figure is the median
 # of --runs runs; with several builds the runs take turns (run 1 of every build, then run 2 ...),
 # so the machine's noise falls on all alike, and each figure is printed with the ratio LAST/FIRST.
 #
@@ -32,6 +33,7 @@ LEVEL_SECONDS = 7.0  # wall time a level runs in the window
 LEVEL_WARMUP = 2.0  # s after the level's first frame before its frames count
 LEVELS = [("lot level 3", "AMU", 3), ("city level 3", "MODERN", 3)]
 HEADLESS_LEVEL = ("MODERN", 3)  # the autopilot needs about 16 s of game time to win it
+MICROSECONDS_PER = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}
 SHORT_DRIVE, LONG_DRIVE = 2.0, 14.0  # s of game time: the factor is their difference over time
 
 # name, unit
@@ -44,7 +46,10 @@ FIGURES = [
     ("resident memory in level", "MB"),
     ("headless start-up (play, 1 frame)", "ms"),
     ("headless real-time factor, autopilot", "x"),
+    ("headless real-time factor, in process", "x"),
     ("levels verify", "s"),
+    ("levels verify, parking levels in process", "s"),
+    ("levels verify, race and chase levels in process", "s"),
     ("physics step", "us"),
     ("save round trip, ours", "us"),
     ("save round trip, standard serializer", "us"),
@@ -193,10 +198,11 @@ def measure_headless(build):
     build.note("levels verify", wall if out is not None else None)
 
 
-def benchmark_median(build, name, extra_env=None):
+def benchmark_median(build, name, extra_env=None, counter="real_time", repetitions=5):
     done = subprocess.run(
         build.prefix + [build.bench, f"--benchmark_filter=^{name}$",
-                        "--benchmark_repetitions=5", "--benchmark_report_aggregates_only=true",
+                        f"--benchmark_repetitions={repetitions}",
+                        "--benchmark_report_aggregates_only=true",
                         "--benchmark_format=json", "--benchmark_time_unit=us"],
         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
         env=dict(os.environ, **(extra_env or {})))
@@ -204,7 +210,10 @@ def benchmark_median(build, name, extra_env=None):
         return None
     for run in json.loads(done.stdout)["benchmarks"]:
         if run.get("aggregate_name") == "median":
-            return run["real_time"]
+            if counter != "real_time":
+                return run.get(counter)
+            # A benchmark's own unit wins over --benchmark_time_unit: bring it to us.
+            return run["real_time"] * MICROSECONDS_PER[run.get("time_unit", "us")]
     return None
 
 
@@ -212,6 +221,14 @@ def measure_in_process(build):
     if not os.path.exists(build.bench):
         return
     build.note("physics step", benchmark_median(build, "BM_PhysicsStepCarOnLevel"))
+    build.note("headless real-time factor, in process",
+               benchmark_median(build, "BM_HeadlessPlayRealTimeFactor/manual_time",
+                                counter="realtime_factor", repetitions=3))
+    for figure, name in (("levels verify, parking levels in process", "BM_VerifyParkingLevels"),
+                         ("levels verify, race and chase levels in process",
+                          "BM_VerifyRaceAndChaseLevels")):
+        us = benchmark_median(build, name + "/real_time", repetitions=3)
+        build.note(figure, us / 1e6 if us is not None else None)
     with tempfile.NamedTemporaryFile(suffix=".Gd") as profile:
         ours = benchmark_median(build, "BM_ProfileRoundTrip",
                                 {"CARPARK_BENCH_PROFILE_OUT": profile.name})

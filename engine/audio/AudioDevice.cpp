@@ -53,8 +53,13 @@ bool AudioDevice::open() {
     m_device = device;
     const char* driver = SDL_GetCurrentAudioDriver();
     Log::info(std::string("AudioDevice: playing through ") + (driver ? driver : "?"));
-    SDL_PauseAudioDevice(device, 0);
     return true;
+}
+
+void AudioDevice::start() {
+    if (isOpen()) {
+        SDL_PauseAudioDevice(m_device, 0);
+    }
 }
 
 void AudioDevice::close() {

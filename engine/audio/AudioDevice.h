@@ -16,9 +16,12 @@ public:
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
 
-    /// Starts SDL audio and the device; false, with the reason logged, if either fails (no
-    /// sound card, no sound server, an unknown SDL_AUDIODRIVER). Main thread.
+    /// Starts SDL audio and opens the device, paused: its thread pulls nothing before start().
+    /// False, with the reason logged, if either fails (no sound card, no sound server, an
+    /// unknown SDL_AUDIODRIVER). Main thread.
     bool open();
+    /// Lets the device thread pull from the mixer. Main thread, once open.
+    void start();
     /// Stops the device thread (waiting for a buffer in progress) and SDL audio. Main thread.
     void close();
     bool isOpen() const { return m_device != 0; }

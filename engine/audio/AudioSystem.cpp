@@ -71,7 +71,21 @@ AudioSystem::~AudioSystem() {
 // [SECTION] Device
 
 bool AudioSystem::openDevice() {
-    return m_device.open();
+    if (m_device.isOpen()) {
+        return true;
+    }
+    if (!m_device.open()) {
+        return false;
+    }
+    // What the null device played before the card opened plays on from where it stands; its
+    // promised clips were never made, and the device thread must not make them.
+    for (const std::shared_ptr<const AudioClip>& clip : m_voiceClips) {
+        if (clip) {
+            clip->makeSamples();
+        }
+    }
+    m_device.start();
+    return true;
 }
 
 void AudioSystem::closeDevice() {

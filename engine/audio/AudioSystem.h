@@ -30,7 +30,8 @@ public:
     AudioSystem& operator=(const AudioSystem&) = delete;
 
     /// Opens the default sound output; false (logged) when SDL audio cannot start, and the
-    /// null device carries on. Main thread.
+    /// null device carries on. May come late: the sounds already playing go on from where the
+    /// null device had them, their clips made before the device thread reads them. Main thread.
     bool openDevice();
     void closeDevice();
     bool deviceOpen() const { return m_device.isOpen(); }

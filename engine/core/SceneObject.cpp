@@ -44,6 +44,7 @@ void SceneObject::setActive(bool active) {
         return;
     }
     m_activeSelf = active;
+    m_world->noteHierarchyChange();
     const SceneObject* parent = parentObject();
     const bool now = active && (!parent || parent->m_activeInHierarchy);
     if (now != m_activeInHierarchy) {

@@ -262,6 +262,7 @@ void Transform::setSiblingIndex(int index) {
         const int clamped = std::clamp(index, 0, static_cast<int>(list.size()));
         list.insert(list.begin() + clamped, item);
     };
+    m_owner->m_world->noteHierarchyChange();
     if (m_parent) {
         move(m_parent->m_children, this);
     } else {
@@ -295,6 +296,7 @@ bool Transform::setParent(Transform* parent, bool worldPositionStays) {
         std::erase(object.m_scene->m_roots, &object);
     }
     m_parent = parent;
+    object.m_world->noteHierarchyChange();
     if (parent) {
         parent->m_children.push_back(this);
         if (&parent->owner().scene() != object.m_scene) {

@@ -65,6 +65,7 @@ SceneObject& World::createObject(std::string name, SceneObject* parent) {
     auto owned = std::unique_ptr<SceneObject>(new SceneObject(*this, scene, std::move(name)));
     SceneObject& object = *owned;
     m_objects.push_back(std::move(owned));
+    noteHierarchyChange();
     if (parent) {
         object.m_transform.m_parent = &parent->m_transform;
         parent->m_transform.m_children.push_back(&object.m_transform);
@@ -121,6 +122,7 @@ Component& World::attach(SceneObject& object, std::unique_ptr<Component> compone
     object.m_components.push_back(std::move(component));
     c.m_order = m_nextComponentOrder++;
     m_live.push_back(&c);
+    noteHierarchyChange();
     if (configure) {
         configure(c);
     }
@@ -140,6 +142,7 @@ Component& World::attach(SceneObject& object, std::unique_ptr<Component> compone
 
 void World::wake(Component& c) {
     c.m_wakePending = false;
+    noteHierarchyChange();  // a scene's activation wakes what was built into it
     if (c.m_destroyed || !c.m_owner->m_activeInHierarchy) {
         return;  // an inactive object's components wake when it is activated
     }
@@ -162,6 +165,7 @@ void World::setComponentEnabled(Component& c, bool enabled) {
         return;
     }
     c.m_enabled = enabled;
+    noteHierarchyChange();
     listHooks(c);
     if (c.m_destroyed || c.m_wakePending || !c.m_awoken || !c.m_owner->m_activeInHierarchy) {
         return;
@@ -176,6 +180,7 @@ void World::setComponentEnabled(Component& c, bool enabled) {
 }
 
 void World::propagateActivation(SceneObject& object, bool active) {
+    noteHierarchyChange();
     object.m_activeInHierarchy = active;
     for (const auto& c : object.m_components) {
         c->m_ownerActive = active;
@@ -316,6 +321,7 @@ void World::destroyNow(SceneObject& object) {
     };
     Local::release(*this, object);
     m_released = true;
+    noteHierarchyChange();
 }
 
 void World::releaseComponent(Component& c) {
@@ -332,6 +338,7 @@ void World::releaseComponent(Component& c) {
     m_scheduler.cancelAll(&c);  // in case onDestroy scheduled something
     m_routines.stopAll(&c);
     m_released = true;
+    noteHierarchyChange();
 }
 
 void World::compact() {

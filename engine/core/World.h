@@ -59,6 +59,11 @@ public:
     /// Moves the object's whole tree into the persistent scene, which scene loads keep.
     void dontDestroyOnLoad(SceneObject& object);
     int objectCount() const { return static_cast<int>(m_objects.size()); }
+    /// Grows whenever an object is made, destroyed, activated, deactivated or moved in the
+    /// hierarchy, or a component is added, woken, destroyed, enabled or disabled. A reader that
+    /// keeps what it found in the hierarchy notes it, and need not look again while it stays the
+    /// same.
+    std::uint64_t hierarchyChanges() const { return m_hierarchyChanges; }
 
     // [SECTION] Finding
     template <class T>
@@ -173,6 +178,8 @@ private:
     std::vector<Component*> m_hookLists[HOOK_LIST_COUNT];
     HookPass m_hookPasses[HOOK_LIST_COUNT];
     std::uint64_t m_nextComponentOrder = 0;
+    std::uint64_t m_hierarchyChanges = 0;
+    void noteHierarchyChange() { ++m_hierarchyChanges; }
     static bool canRunHooks(const Component& c) {
         return c.m_started && !c.m_destroyed && c.isActiveAndEnabled();
     }

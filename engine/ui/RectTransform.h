@@ -40,7 +40,8 @@ public:
     /// Fixed size at an anchor point of the parent (anchors and pivot both at `anchor`).
     void place(glm::vec2 anchor, glm::vec2 position, glm::vec2 size);
 
-    // [SECTION] Results of the latest layout (the interface lays out every frame)
+    // [SECTION] Results of the latest layout (the interface lays out every frame in which
+    // something it reads changed)
     const UiGeometry& geometry() const { return m_geometry; }
     /// Window px from the top left; the bounding box when rotated.
     UiRect rect() const { return m_geometry.windowBounds(); }

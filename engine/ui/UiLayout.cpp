@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -53,9 +54,57 @@ const std::vector<Graphic*>& UiLayout::graphicsOf(const UiNode& node) const {
     return m_canvasGraphics[node.canvasGraphics];
 }
 
+UiLayout::Inputs UiLayout::widgetInputs(const RectTransform& rt) {
+    const Transform& t = rt.owner().transform();
+    Inputs in;
+    in.anchorMin = rt.anchorMin;
+    in.anchorMax = rt.anchorMax;
+    in.pivot = rt.pivot;
+    in.sizeDelta = rt.sizeDelta;
+    in.anchoredPosition = rt.anchoredPosition;
+    in.localRotation = t.localRotation();
+    in.localScale = t.localScale();
+    return in;
+}
+
+UiLayout::Inputs UiLayout::canvasInputs(const Canvas& canvas, glm::vec2 window) {
+    Inputs in;
+    in.canvasScale = canvas.scaleIn(window);
+    in.sortOrder = canvas.sortOrder;
+    return in;
+}
+
+bool UiLayout::isCurrent(const World& world, glm::ivec2 windowSize) const {
+    if (&world != m_world || world.hierarchyChanges() != m_hierarchyChanges ||
+        windowSize != m_windowSize || m_stamp != RectTransform::s_layoutStamp) {
+        return false;
+    }
+    const glm::vec2 window(windowSize);
+    for (std::size_t i = 0; i < m_nodes.size(); ++i) {
+        const UiNode& node = m_nodes[i];
+        Inputs now;
+        if (&node.canvas->owner() == node.object) {
+            now = canvasInputs(*node.canvas, window);
+        } else {
+            for (Selectable* selectable : node.rect->parts().selectables) {
+                selectable->prepareLayout();
+            }
+            now = widgetInputs(*node.rect);
+        }
+        // Bit for bit: a build from the same bits gives the same layout.
+        if (std::memcmp(&now, &m_inputs[i], sizeof(Inputs)) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void UiLayout::build(const World& world, glm::ivec2 windowSize) {
     m_nodes.clear();
+    m_inputs.clear();
     m_canvasGraphics.clear();
+    m_world = &world;
+    m_hierarchyChanges = world.hierarchyChanges();
     m_windowSize = windowSize;
     m_stamp = ++RectTransform::s_layoutStamp;
     const glm::vec2 window(windowSize);
@@ -91,6 +140,7 @@ void UiLayout::build(const World& world, glm::ivec2 windowSize) {
             m_canvasGraphics.push_back(std::move(graphics));
         }
         m_nodes.push_back(node);
+        m_inputs.push_back(canvasInputs(*canvas, window));
         for (Transform* child : object.transform().children()) {
             visit(child->owner(), root, full, *canvas);
         }
@@ -124,6 +174,7 @@ void UiLayout::visit(SceneObject& object, const UiGeometry& parent, const UiScis
     rt->m_geometry = g;
     rt->m_layoutStamp = m_stamp;
     m_nodes.push_back({&object, rt, &canvas, g, clip});
+    m_inputs.push_back(widgetInputs(*rt));
 
     UiScissor childClip = clip;
     if (parts.mask && parts.mask->enabled()) {

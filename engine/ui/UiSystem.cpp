@@ -83,7 +83,9 @@ void UiSystem::layout() {
 }
 
 void UiSystem::processInput() {
-    layout();
+    if (!m_layout.isCurrent(m_world, {Screen::width(), Screen::height()})) {
+        layout();
+    }
     if (readsInput) {
         readInput();
         UiNavigator::navigateAll(*this, m_world);

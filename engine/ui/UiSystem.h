@@ -1,7 +1,8 @@
 // engine/ui/UiSystem.h
-// The interface's part of the frame. At input time it lays the canvases out and turns the mouse
-// and touches of engine::Input into pointer events for the topmost widget under them; before
-// rendering it lays out again and builds the draw list. The same runs headless, so tests and
+// The interface's part of the frame. At input time it lays the canvases out (unless nothing the
+// layout reads changed since the latest, UiLayout::isCurrent) and turns the mouse and touches of
+// engine::Input into pointer events for the topmost widget under them; before rendering it lays
+// out again and builds the draw list. The same runs headless, so tests and
 // scripts can press a button by its object path. Register it after the InputSystem.
 //
 // Pointer rules: a press goes to the nearest object, from the widget hit upwards, carrying an
@@ -62,8 +63,8 @@ public:
     bool readsInput = true;
 
     /// Lay out again after the frame's hooks and build the draw list before rendering. Off where
-    /// nothing is drawn (a game without a window): the input step still lays out every frame,
-    /// and so does every automated press.
+    /// nothing is drawn (a game without a window): the input step still lays out every frame in
+    /// which something it reads changed, and every automated press lays out.
     bool draws = true;
 
     /// This frame's draw list, built in beforeRender; the renderer reads it in render.

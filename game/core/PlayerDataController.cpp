@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/system/Application.h"
+#include "engine/time/Time.h"
 #include "game/core/PlayerData.h"
 
 namespace game {
@@ -14,7 +15,15 @@ void PlayerDataController::awake() {
     engine::dontDestroyOnLoad(owner());
 }
 
+void PlayerDataController::update() {
+    if (m_savePending &&
+        engine::Time::realtimeSinceStartup() - m_lastSaveTime >= kSaveSoonSeconds) {
+        Save();
+    }
+}
+
 void PlayerDataController::onDestroy() {
+    SaveIfPending();
     if (Instance == this) {
         Instance = nullptr;
     }
@@ -43,6 +52,19 @@ void PlayerDataController::Save() {
         m_file = ProfileFile(engine::Application::persistentDataPath().string() + fileName);
     }
     m_problems.saved(m_file.save(playerData), m_file.savesRefused());  // the data in memory stays
+    m_lastSaveTime = engine::Time::realtimeSinceStartup();
+    m_savePending = false;
+}
+
+void PlayerDataController::SaveSoon() {
+    m_savePending = true;
+    update();
+}
+
+void PlayerDataController::SaveIfPending() {
+    if (m_savePending) {
+        Save();
+    }
 }
 
 void PlayerDataController::LoadSaveDeafultData() {

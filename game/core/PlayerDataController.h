@@ -2,7 +2,8 @@
 // Owns the player's profile for the whole process: loads GameState.Gd when created (or builds and
 // saves the default profile from the scene's PlayerData), and saves it whenever asked. Every
 // other component reads and changes `PlayerDataController::Instance->playerData` and calls
-// Save() after a change that must persist.
+// Save() after a change that must persist, or SaveSoon() after a small one that comes often (a
+// coin), so a drive through a row of coins writes the file at most once a second.
 #pragma once
 
 #include <string>
@@ -34,6 +35,16 @@ public:
     /// Writes the whole profile now, through a temporary file; the old file survives a failure,
     /// which the player is told of in a notice.
     void Save();
+    /// Saves at once when the latest save is a second or more old, else one second after it
+    /// (real time, so the pause does not hold it back). Any Save() in between takes the change
+    /// along, and so do SaveIfPending() and the controller's end: a crash loses at most the
+    /// changes of the last second.
+    void SaveSoon();
+    /// Saves now if a SaveSoon() change is still waiting (what a command does before it reports
+    /// whether the progress is stored).
+    void SaveIfPending();
+    /// Whether a SaveSoon() change is waiting for its moment.
+    bool savePending() const { return m_savePending; }
     /// Replaces the profile with the scene's defaults and saves it.
     void LoadSaveDeafultData();
     /// Brings a profile read from an older file up to date (level fields, missing vehicles).
@@ -46,13 +57,18 @@ public:
     const std::string& saveProblem() const { return m_problems.saveProblem(); }
 
 private:
+    static constexpr double kSaveSoonSeconds = 1.0;
+
     void awake() override;
+    void update() override;
     void onDestroy() override;
 
     ProfileDefaults sceneDefaults() const;
 
     ProfileFile m_file{""};
-    SaveProblems m_problems{"Your progress"};  ///< the notices name the data so
+    SaveProblems m_problems{"Your progress"};   ///< the notices name the data so
+    double m_lastSaveTime = -kSaveSoonSeconds;  ///< real time of the latest save
+    bool m_savePending = false;
 };
 
 }  // namespace game

@@ -25,7 +25,7 @@ void CoinCollector::onTriggerEnter(engine::Collider& other) {
     }
     if (PlayerDataController* profile = PlayerDataController::Instance) {
         profile->playerData.PlayerGold += kGoldPerCoin;
-        profile->Save();
+        profile->SaveSoon();
     }
     owner().setActive(false);
     // A delayed call outlives the coin's deactivation; a routine would not.

@@ -1,7 +1,7 @@
 // game/level/CoinCollector.h
-// A coin on the track: the player's car picking it up pays 10 gold into the profile (saved at
-// once), plays the level's pickup effect where the coin was for a second, and takes the coin
-// away.
+// A coin on the track: the player's car picking it up pays 10 gold into the profile (saved
+// within a second: PlayerDataController::SaveSoon), plays the level's pickup effect where the coin
+// was for a second, and takes the coin away.
 #pragma once
 
 #include "engine/core/Component.h"

@@ -8,6 +8,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
 
 namespace game {
 
@@ -122,7 +123,10 @@ void Skidmarks::buildMesh(engine::Mesh& mesh) const {
 }
 
 void Skidmarks::lateUpdate() {
-    if (!updated) {
+    // A render system without a window draws nothing: the mesh waits, and costs a headless run
+    // nothing. Without any render system (a scene of its own) it is built as in the window.
+    const engine::RenderSystem* render = engine::RenderSystem::instance();
+    if (!updated || (render && render->isHeadless())) {
         return;
     }
     updated = false;

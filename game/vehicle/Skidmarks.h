@@ -4,7 +4,8 @@
 // the index it got back with its next one, so the sections of a strip are chained; from the
 // ring's size on, each new section overwrites the oldest and the quads reaching back to an
 // overwritten section disappear. The mesh holds world coordinates and is rebuilt after the
-// frame's updates, only in frames that added a section.
+// frame's updates, only in frames that added a section, and only where something draws it: a
+// render system without a window (a headless run) leaves it unbuilt.
 #pragma once
 
 #include <cstdint>

@@ -67,18 +67,24 @@ std::string Tooltip::shownOn(const SceneObject& canvasObject) {
 
 void Tooltip::update() {
     const auto* button = getComponent<Button>();
+    const bool wanted =
+        button && button->isInteractable() && (button->isHovered() || button->isFocused());
+    if (!wanted && m_labelMade && !m_showing) {
+        return;  // nothing of this button's to show or to take away
+    }
     const auto* rt = getComponent<RectTransform>();
     SceneObject* canvasObject = canvasObjectAbove(*this);
     if (!button || !rt || !rt->isLaidOut() || !canvasObject) {
         return;
     }
     SceneObject& tipLabel = labelOf(*canvasObject);
+    m_labelMade = true;
     Text* words = wordsOf(tipLabel);
-    const bool wanted = button->isInteractable() && (button->isHovered() || button->isFocused());
     if (!wanted) {
         if (tipLabel.activeSelf() && words && words->text == text) {
             tipLabel.setActive(false);
         }
+        m_showing = false;
         return;
     }
     const auto* canvas = canvasObject->getComponent<engine::Canvas>();
@@ -99,9 +105,11 @@ void Tooltip::update() {
     }
     tipLabel.transform().setAsLastSibling();
     tipLabel.setActive(true);
+    m_showing = true;
 }
 
 void Tooltip::onDisable() {
+    m_showing = false;
     SceneObject* canvasObject = canvasObjectAbove(*this);
     engine::Transform* found = canvasObject ? canvasObject->transform().find(kLabelName) : nullptr;
     if (found && found->owner().activeSelf()) {

@@ -21,6 +21,9 @@ public:
 private:
     void update() override;
     void onDisable() override;
+
+    bool m_labelMade = false;  ///< the canvas's label was looked for (and made) once
+    bool m_showing = false;    ///< this button put its words on the label
 };
 
 }  // namespace scenes::ui

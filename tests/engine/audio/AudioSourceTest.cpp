@@ -437,4 +437,34 @@ TEST(AudioSystem, OpeningTheDeviceFailsCleanlyAndTheNullDevicePlaysOn) {
     }
 }
 
+TEST(AudioSystem, ADeviceOpenedLateMakesTheClipsAlreadyPlayingAndPlaysThemOn) {
+    const char* saved = std::getenv("SDL_AUDIODRIVER");
+    const std::string previous = saved ? saved : "";
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    {
+        AudioScene a;
+        const auto playing = AudioClip::promise("Playing", 1, 2 * AudioClip::kSampleRate, [] {
+            return std::vector<float>(2 * AudioClip::kSampleRate, 0.5f);
+        });
+        const auto idle = AudioClip::promise("Idle", 1, AudioClip::kSampleRate, [] {
+            return std::vector<float>(AudioClip::kSampleRate, 0.5f);
+        });
+        AudioSource& source = a.addSource("Music", playing, false);
+        a.addSource("Quiet", idle, false).stop();  // set up, never played
+        a.scene.runFrames(30);                     // half a second on the null device
+        ASSERT_FALSE(playing->hasSamples()) << "nothing is made for the null device";
+        ASSERT_TRUE(a.audio.openDevice());
+        EXPECT_TRUE(playing->hasSamples()) << "made before the device thread could read it";
+        EXPECT_FALSE(idle->hasSamples()) << "a clip nobody plays waits";
+        a.scene.runFrames(1);
+        EXPECT_GE(source.time(), 0.5f) << "it plays on from where the null device had it";
+        a.audio.closeDevice();
+    }
+    if (saved) {
+        ::setenv("SDL_AUDIODRIVER", previous.c_str(), 1);
+    } else {
+        ::unsetenv("SDL_AUDIODRIVER");
+    }
+}
+
 }  // namespace

@@ -74,6 +74,53 @@ TEST_F(ProfileOwners, ChangesSavedInOneRunAreThereInTheNext) {
     EXPECT_EQ(game::PlayerDataController::Instance->playerData.PlayerGold, 260);
 }
 
+int goldOnDisk(const std::filesystem::path& file) {
+    auto decoded = game::readProfileFile(file);
+    EXPECT_TRUE(decoded) << decoded.error;
+    return decoded ? decoded.value->PlayerGold : -1;
+}
+
+TEST_F(ProfileOwners, SmallChangesAreSavedAtMostOnceASecondAndNoneIsLeftBehind) {
+    auto& root = scene.world().instantiate(game::playerDataTemplate(smallDefaults()));
+    game::PlayerDataController& controller = *game::PlayerDataController::Instance;
+    const std::filesystem::path file = folder / "GameState.Gd";
+    const auto coin = [&] {
+        controller.playerData.PlayerGold += 10;
+        controller.SaveSoon();
+    };
+
+    coin();
+    EXPECT_EQ(goldOnDisk(file), 260) << "the first change after a quiet second is saved at once";
+    scene.advance(0.5);
+    coin();
+    coin();
+    EXPECT_EQ(goldOnDisk(file), 260) << "changes within the second wait";
+    EXPECT_TRUE(controller.savePending());
+    scene.advance(0.4);
+    EXPECT_EQ(goldOnDisk(file), 260);
+    scene.advance(0.2);
+    EXPECT_EQ(goldOnDisk(file), 280) << "saved together one second after the latest save";
+    EXPECT_FALSE(controller.savePending());
+
+    scene.setTimeScale(0.001f);  // the pause holds scaled time, not the save
+    coin();
+    scene.advance(1.1);
+    EXPECT_EQ(goldOnDisk(file), 290);
+    scene.setTimeScale(1.0f);
+
+    coin();
+    controller.SaveIfPending();
+    EXPECT_EQ(goldOnDisk(file), 300) << "a command's report saves what waits";
+    coin();
+    controller.Save();
+    EXPECT_FALSE(controller.savePending()) << "a full save takes the waiting change along";
+
+    coin();
+    scene.world().destroy(root);
+    scene.runFrames(1);
+    EXPECT_EQ(goldOnDisk(file), 320) << "the owner's end saves what waits";
+}
+
 // A folder path so long that the profile's name still fits the system's limit on a whole path,
 // but the temporary file a save writes first does not.
 std::filesystem::path folderTooLongForASave(const std::filesystem::path& base) {

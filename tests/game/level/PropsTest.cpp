@@ -63,13 +63,12 @@ protected:
     }
 };
 
-TEST_F(Coins, ACoinPaysTenGoldSavesTheProfileAndShowsTheEffectForASecond) {
+TEST_F(Coins, ACoinPaysTenGoldSavesTheProfileWithinASecondAndShowsTheEffectForASecond) {
     game::PlayerDataSerializeable& profile = addProfile();
     const int gold = profile.PlayerGold;
     build();
     collect(*car);
     EXPECT_EQ(profile.PlayerGold, gold + 10) << "once, though the car is two body boxes";
-    EXPECT_EQ(savedProfile().PlayerGold, gold + 10) << "saved at once";
     EXPECT_FALSE(coin->owner().activeSelf()) << "the coin is taken";
     EXPECT_TRUE(effect->activeSelf());
     EXPECT_NEAR(glm::distance(effect->transform().position(), glm::vec3(0.0f, 1.5f, 10.0f)), 0.0f,
@@ -80,6 +79,7 @@ TEST_F(Coins, ACoinPaysTenGoldSavesTheProfileAndShowsTheEffectForASecond) {
     EXPECT_TRUE(effect->activeSelf());
     scene.advance(0.2);
     EXPECT_FALSE(effect->activeSelf()) << "hidden again 1 s after the pickup";
+    EXPECT_EQ(savedProfile().PlayerGold, gold + 10) << "saved within a second";
 
     car->park();
     scene.advance(0.1);

@@ -1,6 +1,6 @@
 // tests/game/vehicle/SkidmarksTest.cpp
 // The ring of skid-mark sections: intensity kept within 0 to 1, a strip's edges, the wrap of the
-// ring, and a mesh rebuilt only in frames that added a section.
+// ring, and a mesh rebuilt only in frames that added a section and only where it is drawn.
 #include "game/vehicle/Skidmarks.h"
 
 #include <cmath>
@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
 #include "tests/support/TestScene.h"
 
 namespace {
@@ -140,6 +141,21 @@ TEST(Skidmarks, MeshIsRebuiltOnlyInFramesThatAddedASection) {
     s.scene.runFrames(3);
     EXPECT_EQ(s.renderer.mesh->version(), built);
     EXPECT_EQ(s.renderer.mesh->vertexCount(), 4);
+}
+
+TEST(Skidmarks, AHeadlessRunLeavesTheMeshUnbuilt) {
+    MarksScene s;
+    engine::RenderSystem render(s.scene.world(), nullptr);  // headless: it draws nothing
+    s.scene.world().addSystem(render);
+    s.scene.runFrames(1);
+    const std::uint64_t empty = s.renderer.mesh->version();
+    const std::int32_t first = s.marks.AddSkidMark({0, 0, 0}, kUp, 1.0f, -1);
+    s.marks.AddSkidMark({0, 0, 1}, kUp, 1.0f, first);
+    s.scene.runFrames(2);
+    EXPECT_EQ(s.renderer.mesh->version(), empty);
+    EXPECT_EQ(s.renderer.mesh->vertexCount(), 0);
+    EXPECT_TRUE(s.marks.updated) << "still to build, should anything come to draw it";
+    s.scene.world().removeSystem(render);
 }
 
 }  // namespace
