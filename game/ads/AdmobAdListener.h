@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,8 +24,6 @@ class AppOpenAd;
 class BannerView;
 class InterstitialAd;
 class RewardedAd;
-struct AdValue;
-struct ResponseInfo;
 }  // namespace platform
 
 namespace game {
@@ -36,6 +35,12 @@ public:
 
     /// How long an app-open ad stays fresh: one loaded this long ago or longer is not shown.
     static constexpr std::chrono::hours kAppOpenLifetime{4};
+    /// The network's published test units, loaded instead of ours in test mode (the medium
+    /// rectangle keeps its unit).
+    static constexpr const char* kTestBanner = "ca-app-pub-3940256099942544/6300978111";
+    static constexpr const char* kTestInterstitial = "ca-app-pub-3940256099942544/1033173712";
+    static constexpr const char* kTestRewarded = "ca-app-pub-3940256099942544/5224354917";
+    static constexpr const char* kTestAppOpen = "ca-app-pub-3940256099942544/3419835294";
 
     // [SECTION] Scene settings and state
     // The active ad units: banner, static and video interstitial, rewarded, medium rectangle,
@@ -106,11 +111,11 @@ private:
     engine::Routine GaveReward();
     engine::Routine ClosedReward();
 
-    // [SECTION] Handlers
-    void Interstitial_OnAdFailedToLoad(const std::string& message);  // any thread
-    void Interstitial_OnAdClosed();                                  // any thread
-    void HandleInterstitialStaticOpen();                             // any thread
-    void HandleInterstitialVideoOpen();                              // any thread
+    // [SECTION] Handlers (main thread unless marked)
+    static void Interstitial_OnAdFailedToLoad(const std::string& message);  // any thread
+    void Interstitial_OnAdClosed();
+    void HandleInterstitialStaticOpen();
+    void HandleInterstitialVideoOpen();
     void Banner_OnAdLoaded();
     void Banner_OnAdOpening();
     void Banner_onAdClosed();
@@ -120,13 +125,25 @@ private:
     void AppOpenFailedToPresent(const std::string& message);
     void AppOpenPresented();
     /// The five paid handlers' shared work: "paid_ad_impressions" through the analytics sink.
-    static void reportPaidEvent(const platform::AdValue& value,
-                                const platform::ResponseInfo& info);  // any thread
+    void reportPaidEvent(const platform::AdValue& value,
+                         const platform::ResponseInfo& info) const;  // any thread
 
-    /// Hands `make` to the main-thread dispatcher.
-    static void dispatch(engine::Routine (AdmobAdListener::*make)(), AdmobAdListener* self);
+    void applyTestUnits();
+    std::shared_ptr<platform::InterstitialAd> newInterstitial(const std::string& adUnit,
+                                                              bool isStatic);
+    void placeBannerBackdrop() const;
+    void moveBanner(platform::AdPosition position);
+    /// Drops the held app-open ad and asks for the next one when the profile wants them.
+    void dropAppOpen();
+    /// Hands `work` to the main-thread dispatcher; it runs only if this adapter still lives.
+    void onMain(std::function<void()> work) const;  // any thread
+    static void postIfAlive(const std::weak_ptr<bool>& alive, std::function<void()> work);
+    static void assertMainThread();
     bool online() const;
     bool appOpenWanted() const;
+
+    /// Lives as long as the adapter: queued work checks it on the main thread.
+    std::shared_ptr<bool> m_lifeline;
 };
 
 }  // namespace game

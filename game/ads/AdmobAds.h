@@ -30,6 +30,7 @@ public:
     std::string androidBanner, androidInterstitial, androidVideoAd;  ///< scene settings
     std::string iOSBanner, iOSInterstitial, iOSVideoAd;              ///< scene settings; never read
 
+    /// Makes the top banner for `androidBanner` and loads it; one banner at a time.
     void RequestBanner();
     void RequestInterstitial();
     void RequestVideoAd();
@@ -45,6 +46,8 @@ private:
     void awake() override;
     void start() override;
     void onDestroy() override;
+
+    std::shared_ptr<bool> m_lifeline;  ///< lives as long as the component
 };
 
 }  // namespace game

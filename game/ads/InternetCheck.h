@@ -37,6 +37,7 @@ private:
 
     engine::Routine CheckForInternetAvailability();
     void answered(bool online);
+    void reportProbe() const;
 };
 
 }  // namespace game

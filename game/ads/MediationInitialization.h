@@ -3,6 +3,7 @@
 // at least one adapter reports ready, the ad adapter loads the first ads.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -20,7 +21,7 @@ public:
 
     /// Start the network before loading; false: ads load at once.
     bool shouldInitializeMediation = true;
-    /// At least one mediation adapter reported ready. Written on the network's worker.
+    /// At least one mediation adapter reported ready.
     bool isMediationInitialized = false;
 
     void InitializeAdmobMediation();
@@ -31,7 +32,10 @@ private:
     void awake() override;
     void onDestroy() override;
 
-    void initialized(const std::vector<platform::AdapterStatus>& adapters);  // any thread
+    /// The network's start-up answer, on the main thread.
+    void initialized(const std::vector<platform::AdapterStatus>& adapters);
+
+    std::shared_ptr<bool> m_lifeline;  ///< lives as long as the component
 };
 
 }  // namespace game

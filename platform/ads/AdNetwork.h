@@ -50,9 +50,10 @@ public:
 
     /// Blocks until the worker has raised everything due by now (tests: latency 0).
     void settle();
-    /// Stops and joins the worker, drops what it had queued; the next post starts it again.
+    /// Stops and joins the worker; what it had queued, and whatever is posted later, is dropped
+    /// (the game's end: an ad closed by the window closing answers nobody).
     void shutdown();
-    /// Back to program start: default conditions, no creatives, worker stopped (tests).
+    /// Back to program start: default conditions, no creatives, open for posts (tests).
     void reset();
 
 private:
@@ -63,7 +64,7 @@ private:
     AdNetworkConditions m_conditions;
     std::vector<AdCreative> m_creatives;
     std::unique_ptr<AdWorker> m_worker;
-    bool m_shuttingDown = false;
+    bool m_closed = false;  ///< shut down: posts are dropped
 };
 
 }  // namespace platform

@@ -35,8 +35,8 @@ public:
     bool isLoaded() const { return m_state.load() == State::LOADED; }
     /// Main thread. Shows the ad over the game; opening, paid, (reward,) closed follow on the
     /// worker. An ad not loaded, spent, or shown while another full-screen ad shows is not shown
-    /// (logged).
-    void show();
+    /// (logged, false).
+    bool show();
     /// Clears every handler; nothing is raised to this ad's owner afterwards. Main thread.
     void destroy();
     /// Which mediation adapter filled it ("" until loaded).
