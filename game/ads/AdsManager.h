@@ -29,6 +29,8 @@ public:
     static inline bool isBuyItem = false;
     /// The callback form of a rewarded request; consumed by the next outcome.
     static inline RewardedVideoCallback rewardedVideoCallback;
+    /// The process-wide state above back to its program-start values (a new game in a process).
+    static void resetToProgramStart();
 
     // [SECTION] Scene settings
     bool testMode = false;   ///< the adapter loads the network's test units instead of ours
