@@ -3,6 +3,7 @@
 
 #include "engine/storage/KeyValueStore.h"
 #include "game/ads/AdConstants.h"
+#include "game/ads/AdsManager.h"
 #include "game/camera/OrientationHandler.h"
 #include "game/core/BuiltLevels.h"
 #include "game/core/MConstants.h"
@@ -17,6 +18,7 @@ namespace game {
 
 void resetClassWideState() {
     MConstants::resetToProgramStart();
+    AdsManager::resetToProgramStart();
     AdConstants::reset();
     BuiltLevels::active().clear();
     OrientationHandler::isGoToGame = false;
