@@ -17,6 +17,7 @@
 #include "game/core/GameSettings.h"
 #include "game/core/SaveFolder.h"
 #include "platform/ads/AdNetwork.h"
+#include "scenes/common/AdObject.h"
 
 namespace app {
 
@@ -102,6 +103,7 @@ int runCommand(const CommandLine& cl) {
             return kFailed;
         }
         setUpAds(cl);
+        scenes::setAdsWanted(true);  // the game's commands, not scenes built inside tests
         const int status = runScenes(cl);
         platform::AdNetwork::shared().shutdown();  // its worker stops before the statics go
         return status;
