@@ -28,7 +28,7 @@ struct CommandLine {
     std::optional<std::uint64_t> seed;
     bool headless = false;
     /// --ads-online (true) or --offline (false): the connectivity probe answers this at once and
-    /// sends nothing. Unset: see adsProbe().
+    /// sends nothing. Unset: see probeAnswer() (app/Commands.h).
     std::optional<bool> adsOnline;
 
     // play; screenshot of a level scene (the mode names its scene; the level defaults to 1)

@@ -42,18 +42,6 @@ bool runsScenes(Command command) {
     return false;
 }
 
-/// What the connectivity probe answers. Forced by --offline or --ads-online, it sends nothing.
-/// Otherwise only the game and a level or script in a window ask the network; a headless run,
-/// a screenshot and the level verifier are automation, repeatable and off the network: offline.
-std::optional<bool> probeAnswer(const CommandLine& cl) {
-    if (cl.adsOnline) {
-        return cl.adsOnline;
-    }
-    const bool automation =
-        cl.headless || cl.command == Command::SCREENSHOT || cl.command == Command::LEVELS_VERIFY;
-    return automation ? std::optional<bool>(false) : std::nullopt;
-}
-
 /// A headless run's clock is not the wall's: the network, which waits in real time, answers at
 /// once there rather than many game seconds late.
 void setUpAds(const CommandLine& cl) {
@@ -87,6 +75,15 @@ int runScenes(const CommandLine& cl) {
 }
 
 }  // namespace
+
+std::optional<bool> probeAnswer(const CommandLine& cl) {
+    if (cl.adsOnline) {
+        return cl.adsOnline;
+    }
+    const bool automation =
+        cl.headless || cl.command == Command::SCREENSHOT || cl.command == Command::LEVELS_VERIFY;
+    return automation ? std::optional<bool>(false) : std::nullopt;
+}
 
 int runCommand(const CommandLine& cl) {
     if (cl.dataDir) {

@@ -25,7 +25,7 @@ public:
     /// "ADMOB_AppOpen". Main thread.
     virtual void AdAnalysis(const std::string& label) = 0;
     /// "paid_ad_impressions" with "valueMicros", "currency", "precision" and "network", straight
-    /// to the analytics service whatever the hub's back-end. Any thread (the network's worker).
+    /// to the analytics service whatever the hub's back-end. Main thread.
     virtual void paidAdImpression(const std::vector<AdEventParameter>& parameters) = 0;
     /// An engine analytics custom event ("Ads_Analysis"), whatever the hub's back-end. Main thread.
     virtual void customEvent(const std::string& name,

@@ -1,8 +1,6 @@
 // platform/ads/AdBannerLayer.cpp
 #include "platform/ads/AdBannerLayer.h"
 
-#include <algorithm>
-
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
@@ -75,34 +73,35 @@ void AdBannerLayer::onDestroy() {
     }
 }
 
+// A banner of one of the studio's games: its colours, a band of the second colour down the left
+// of a standard banner, the title, a line, and the "Ad" badge. Sizes follow the banner's pixels.
 void AdBannerLayer::add(const std::shared_ptr<BannerView>& view) {
     const AdCreative look = AdNetwork::shared().pickCreative();
+    const vec2 size{view->getWidthInPixels(), view->getHeightInPixels()};
+    const float px = size.y / static_cast<float>(view->size().height);  // pixels per unit
+    const bool tall = view->size().height > AdSize::banner().height * 2;
     engine::RectTransform& widget = engine::RectTransform::create("Banner", owner());
     engine::SceneObject& object = widget.owner();
     object.addComponent<engine::Image>([&](engine::Image& image) { image.color = look.primary; });
-    engine::Image& stripe = engine::RectTransform::create("Stripe", object)
-                                .owner()
-                                .addComponent<engine::Image>([&](engine::Image& image) {
-                                    image.color = look.secondary;
-                                    image.raycastTarget = false;
-                                });
-    auto& stripeRect = *stripe.owner().getComponent<engine::RectTransform>();
-    stripeRect.anchorMin = {0.0f, 0.0f};
-    stripeRect.anchorMax = {0.0f, 1.0f};
-    stripeRect.pivot = {0.0f, 0.5f};
-    stripeRect.sizeDelta = {0.0f, 0.0f};
-    const bool tall = view->size().height > 100;
-    const float scale = view->getHeightInPixels() / static_cast<float>(view->size().height);
-    stripeRect.sizeDelta.x = (tall ? 0.0f : 0.22f * view->getWidthInPixels());
+    if (!tall) {
+        engine::RectTransform& band = engine::RectTransform::create("Band", object);
+        band.anchorMin = {0.0f, 0.0f};
+        band.anchorMax = {0.0f, 1.0f};
+        band.pivot = {0.0f, 0.5f};
+        band.sizeDelta = {0.22f * size.x, 0.0f};
+        band.owner().addComponent<engine::Image>([&](engine::Image& image) {
+            image.color = look.secondary;
+            image.raycastTarget = false;
+        });
+    }
+    const float textLeft = tall ? 0.5f : 0.61f;
+    const float textWidth = tall ? 0.9f * size.x : 0.74f * size.x;
     caption(object, "Title", look.title.empty() ? "A new game" : look.title,
-            tall ? vec2(0.5f, 0.62f) : vec2(0.6f, 0.62f),
-            vec2(0.7f * view->getWidthInPixels(), (tall ? 60.0f : 22.0f) * scale),
-            (tall ? 34.0f : 16.0f) * scale, true);
-    caption(object, "Line", tall ? look.tagline : "Play free", vec2(0.6f, 0.25f),
-            vec2(0.7f * view->getWidthInPixels(), (tall ? 40.0f : 14.0f) * scale),
-            (tall ? 20.0f : 11.0f) * scale, false);
-    caption(object, "AdBadge", "Ad", vec2(0.0f, 1.0f), vec2(22.0f, 14.0f) * scale, 11.0f * scale,
-            true)
+            {textLeft, tall ? 0.62f : 0.64f}, {textWidth, (tall ? 60.0f : 22.0f) * px},
+            (tall ? 34.0f : 17.0f) * px, true);
+    caption(object, "Line", tall ? look.tagline : "Play free", {textLeft, tall ? 0.38f : 0.26f},
+            {textWidth, (tall ? 40.0f : 14.0f) * px}, (tall ? 20.0f : 11.0f) * px, false);
+    caption(object, "AdBadge", "Ad", {0.0f, 1.0f}, vec2(22.0f, 14.0f) * px, 11.0f * px, true)
         .color = vec4(1.0f, 0.85f, 0.2f, 1.0f);
     std::weak_ptr<BannerView> weak = view;
     object.addComponent<engine::Button>().onClick.add([weak] {

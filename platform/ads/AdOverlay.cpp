@@ -110,18 +110,15 @@ void AdOverlay::build() {
     // Catches every press: nothing of the game under it can be pressed while the ad shows.
     m_backdrop = &screen.owner().addComponent<engine::Image>();
     drawPoster(screen.owner());
-    engine::Image& chip = block("Countdown", screen.owner(), {1.0f, 1.0f}, {-150.0f, -40.0f},
-                                {240.0f, 52.0f}, kShade);
-    m_countdown = &words("Text", chip.owner(), {0.5f, 0.5f}, {0.0f, 0.0f}, {224.0f, 44.0f}, 26.0f,
-                         false, engine::HorizontalAlign::CENTER);
-    RectTransform& closeRect =
-        placed("Close", screen.owner(), {1.0f, 1.0f}, {-36.0f, -40.0f}, {56.0f, 56.0f});
-    closeRect.owner().addComponent<engine::Image>(
-        [](engine::Image& image) { image.color = vec4(0.0f, 0.0f, 0.0f, 0.7f); });
-    m_close = &closeRect.owner().addComponent<engine::Button>();
+    // The time left, and the close itself once it may close: one chip, pressed as a button.
+    engine::Image& chip =
+        block("Close", screen.owner(), {1.0f, 1.0f}, {-40.0f, -36.0f}, {300.0f, 56.0f}, kShade);
+    chip.raycastTarget = true;
+    m_chip = &chip;
+    m_close = &chip.owner().addComponent<engine::Button>();
     m_close->onClick.add([this] { close(); });
-    words("X", closeRect.owner(), {0.5f, 0.5f}, {0.0f, 0.0f}, {48.0f, 48.0f}, 30.0f, true,
-          engine::HorizontalAlign::CENTER);
+    m_countdown = &words("Text", chip.owner(), {0.5f, 0.5f}, {0.0f, 0.0f}, {284.0f, 48.0f}, 26.0f,
+                         false, engine::HorizontalAlign::CENTER);
     engine::Image& badge = block("AdBadge", screen.owner(), {0.0f, 1.0f}, {44.0f, -40.0f},
                                  {56.0f, 32.0f}, vec4(1.0f, 0.8f, 0.1f, 1.0f));
     words("Text", badge.owner(), {0.5f, 0.5f}, {0.0f, 0.0f}, {52.0f, 30.0f}, 20.0f, true,
@@ -130,7 +127,7 @@ void AdOverlay::build() {
     badge.owner().getComponentInChildren<engine::Text>()->text = "Ad";
     engine::Text& hint = words("Hint", screen.owner(), {0.5f, 0.0f}, {0.0f, 30.0f}, {900.0f, 36.0f},
                                22.0f, false, engine::HorizontalAlign::CENTER);
-    hint.text = "Esc or pad B: close once the close button shows";
+    hint.text = "Esc, Enter or pad A / B close it once it may close";
     hint.color = vec4(1.0f, 1.0f, 1.0f, 0.7f);
     screen.owner().setActive(false);
 }
@@ -140,29 +137,33 @@ void AdOverlay::build() {
 void AdOverlay::drawPoster(engine::SceneObject& parent) {
     m_poster = &block("Poster", parent, {0.5f, 0.5f}, {0.0f, 10.0f}, kPosterSize, kWhite);
     engine::SceneObject& poster = m_poster->owner();
-    block("Sky", poster, {0.5f, 1.0f}, {0.0f, -110.0f}, {kPosterSize.x, 220.0f},
+    block("Sky", poster, {0.5f, 1.0f}, {0.0f, 0.0f}, {kPosterSize.x, 350.0f},
           vec4(1.0f, 1.0f, 1.0f, 0.18f));
-    block("Sun", poster, {1.0f, 1.0f}, {-120.0f, -90.0f}, {90.0f, 90.0f},
+    block("Sun", poster, {1.0f, 1.0f}, {-110.0f, -70.0f}, {90.0f, 90.0f},
           vec4(1.0f, 0.92f, 0.55f, 0.9f));
-    block("Road", poster, {0.5f, 0.0f}, {0.0f, 90.0f}, {kPosterSize.x, 180.0f},
+    block("Road", poster, {0.5f, 0.0f}, {0.0f, 0.0f}, {kPosterSize.x, 190.0f},
           vec4(0.16f, 0.17f, 0.2f, 1.0f));
-    for (int i = 0; i < 6; ++i) {
-        block("Lane", poster, {0.0f, 0.0f}, {90.0f + 160.0f * static_cast<float>(i), 90.0f},
-              {90.0f, 10.0f}, vec4(0.95f, 0.95f, 0.9f, 1.0f));
+    for (int i = 0; i < 5; ++i) {
+        block("Lane", poster, {0.0f, 0.0f}, {70.0f + 180.0f * static_cast<float>(i), 60.0f},
+              {100.0f, 10.0f}, vec4(0.95f, 0.95f, 0.9f, 1.0f));
     }
-    m_car = &block("Car", poster, {0.5f, 0.0f}, {120.0f, 150.0f}, {300.0f, 80.0f}, kWhite);
+    m_car = &block("Car", poster, {0.5f, 0.0f}, {140.0f, 110.0f}, {320.0f, 70.0f}, kWhite);
     engine::SceneObject& car = m_car->owner();
-    block("Window", car, {0.5f, 1.0f}, {-20.0f, 28.0f}, {140.0f, 44.0f},
-          vec4(0.6f, 0.85f, 1.0f, 0.9f));
-    for (float x : {-95.0f, 95.0f}) {
-        block("Wheel", car, {0.5f, 0.0f}, {x, 0.0f}, {64.0f, 64.0f},
+    block("Cabin", car, {0.5f, 1.0f}, {-25.0f, 58.0f}, {180.0f, 58.0f},
+          vec4(0.12f, 0.12f, 0.14f, 0.85f));
+    for (float x : {-70.0f, 20.0f}) {
+        block("Window", car, {0.5f, 1.0f}, {x, 50.0f}, {76.0f, 42.0f},
+              vec4(0.6f, 0.85f, 1.0f, 0.95f));
+    }
+    for (float x : {-100.0f, 100.0f}) {
+        block("Wheel", car, {0.5f, 0.0f}, {x, -26.0f}, {58.0f, 58.0f},
               vec4(0.06f, 0.06f, 0.07f, 1.0f));
     }
     m_title = &words("Title", poster, {0.0f, 1.0f}, {260.0f, -90.0f}, {460.0f, 90.0f}, 64.0f, true,
                      engine::HorizontalAlign::LEFT);
     m_tagline = &words("Tagline", poster, {0.0f, 1.0f}, {260.0f, -170.0f}, {460.0f, 50.0f}, 28.0f,
                        false, engine::HorizontalAlign::LEFT);
-    engine::Image& play = block("PlayFree", poster, {0.0f, 1.0f}, {150.0f, -250.0f},
+    engine::Image& play = block("PlayFree", poster, {0.0f, 1.0f}, {260.0f, -240.0f},
                                 {240.0f, 64.0f}, vec4(0.2f, 0.75f, 0.35f, 1.0f));
     words("Text", play.owner(), {0.5f, 0.5f}, {0.0f, 0.0f}, {230.0f, 56.0f}, 30.0f, true,
           engine::HorizontalAlign::CENTER)
@@ -188,8 +189,7 @@ bool AdOverlay::present(AdPresentation presentation) {
     m_releaseKeys = false;
     const AdCreative& look = m_presentation.creative;
     if (auto* backdrop = m_backdrop.get()) {
-        backdrop->color = darker(look.primary, 0.35f);
-        backdrop->color.a = 0.97f;
+        backdrop->color = darker(look.primary, 0.35f);  // opaque: nothing of the game shows
     }
     if (auto* poster = m_poster.get()) {
         poster->color = look.primary;
@@ -262,13 +262,13 @@ void AdOverlay::refresh() {
     std::string line;
     switch (m_presentation.kind) {
         case AdPresentation::Kind::INTERSTITIAL:
-            line = m_secondsLeft > 0.0 ? "Close in " + left : "Close";
+            line = m_secondsLeft > 0.0 ? "Close in " + left : "Close   X";
             break;
         case AdPresentation::Kind::REWARDED:
-            line = m_earned ? "Reward earned" : "Reward in " + left;
+            line = m_earned ? "Reward earned   X" : "Reward in " + left + "   X";
             break;
         case AdPresentation::Kind::APP_OPEN:
-            line = "Continue to the game";
+            line = "Continue to the game   >";
             break;
         case AdPresentation::Kind::PAGE:
             line = "Back to the game";
@@ -278,7 +278,10 @@ void AdOverlay::refresh() {
         countdown->text = std::move(line);
     }
     if (auto* button = m_close.get()) {
-        button->owner().setActive(closeShown());
+        button->interactable = closeShown();
+    }
+    if (auto* chip = m_chip.get()) {
+        chip->color = closeShown() ? vec4(0.05f, 0.05f, 0.06f, 0.92f) : kShade;
     }
 }
 

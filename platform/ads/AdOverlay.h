@@ -81,6 +81,7 @@ private:
     engine::Ref<engine::Text> m_title;
     engine::Ref<engine::Text> m_tagline;
     engine::Ref<engine::Text> m_countdown;
+    engine::Ref<engine::Image> m_chip;  ///< the time left; the close button once it may close
     engine::Ref<engine::Button> m_close;
 };
 

@@ -36,6 +36,7 @@ public:
     void destroy();
     bool isLoaded() const;
     bool isShowing() const;
+    const std::string& adUnitId() const { return m_adUnitId; }
     AdPosition position() const { return m_position; }
     AdSize size() const { return m_size; }
     /// The banner's size in the screen's pixels: density units times the screen's dpi / 160.
