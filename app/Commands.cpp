@@ -47,6 +47,7 @@ bool runsScenes(Command command) {
 void setUpAds(const CommandLine& cl) {
     game::InternetCheck::forcedResult = probeAnswer(cl);
     if (cl.headless) {
+        platform::AdNetwork::shared().setAnswerWithinFrame(true);
         game::AdNetworkSettings& network = game::GameSettings::active().ads.network;
         network.minLatency = 0.0;
         network.maxLatency = 0.0;

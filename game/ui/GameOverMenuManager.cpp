@@ -134,9 +134,9 @@ void GameOverMenuManager::onEnable() {
     xpBonus = drawInclusive(200, 299);
     const bool win = MConstants::isPlayerWin;
     const std::int32_t level = MConstants::CurrentLevelNumber;
+    // Doubling is offered only after a win and with a video to pay for it, as skipping is.
+    setShown(Reward2xButton, win && rewardedVideoReady());
     if (win) {
-        // Doubling is offered only with a video to pay for it, as skipping is.
-        setShown(Reward2xButton, rewardedVideoReady());
         const RewardRange range = winRewardRange(level);
         rewardGold = drawInclusive(range.min, range.max);
         // The level-complete analytics events wait for the analytics forwarder.

@@ -112,6 +112,7 @@ void AdNetwork::reset() {
     shutdown();
     std::lock_guard lock(m_mutex);
     m_closed = false;
+    m_answerWithinFrame = false;
     m_conditions = AdNetworkConditions{};
     m_creatives.clear();
 }

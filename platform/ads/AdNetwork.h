@@ -50,6 +50,10 @@ public:
 
     /// Blocks until the worker has raised everything due by now (tests: latency 0).
     void settle();
+    /// A headless run, whose frames do not follow the wall clock: each frame's dispatch first
+    /// waits for what the worker has due, so a run repeats whatever the machine's load.
+    void setAnswerWithinFrame(bool within) { m_answerWithinFrame = within; }
+    bool answersWithinFrame() const { return m_answerWithinFrame; }
     /// Stops and joins the worker; what it had queued, and whatever is posted later, is dropped
     /// (the game's end: an ad closed by the window closing answers nobody).
     void shutdown();
@@ -64,7 +68,8 @@ private:
     AdNetworkConditions m_conditions;
     std::vector<AdCreative> m_creatives;
     std::unique_ptr<AdWorker> m_worker;
-    bool m_closed = false;  ///< shut down: posts are dropped
+    bool m_closed = false;
+    bool m_answerWithinFrame = false;  ///< main thread  ///< shut down: posts are dropped
 };
 
 }  // namespace platform

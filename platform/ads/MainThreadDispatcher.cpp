@@ -7,6 +7,8 @@
 #include <thread>
 #include <utility>
 
+#include "platform/ads/AdNetwork.h"
+
 namespace platform {
 
 namespace {
@@ -68,6 +70,9 @@ void MainThreadDispatcher::onDestroy() {
 
 // Takes the frame's work in one go: what it posts in turn waits for the next frame.
 void MainThreadDispatcher::update() {
+    if (AdNetwork::shared().answersWithinFrame()) {
+        AdNetwork::shared().settle();
+    }
     std::deque<Work> due;
     {
         Queue& q = queue();
