@@ -60,6 +60,20 @@ test-sanitize: deps
 		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --output-on-failure -j $(JOBS) --timeout 900
 
+# The ad network's worker and the main-thread dispatcher under ThreadSanitizer: the two test
+# executables whose ad events are raised on the network's worker (small; make test runs them
+# without it).
+TSAN_DIR ?= build-tsan
+
+.PHONY: test-threads
+test-threads: deps
+	CC=clang CXX=clang++ cmake -S . -B $(TSAN_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DCARPARK_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS=-fsanitize=thread \
+		-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread
+	cmake --build $(TSAN_DIR) -j $(JOBS) --target platform_ads_tests game_ads_tests
+	TSAN_OPTIONS=halt_on_error=1 $(TSAN_DIR)/tests/platform_ads_tests
+	TSAN_OPTIONS=halt_on_error=1 $(TSAN_DIR)/tests/game_ads_tests
+
 # Fuzzes every reader of outside input with libFuzzer for FUZZ_SECONDS each, all at once (clang;
 # make test needs none of it): the save files, profile import, level files, data files, scripts.
 # New inputs stay in $(FUZZ_DIR)/corpus/<target>, crashes in $(FUZZ_DIR)/<target>-crash-*.

@@ -186,6 +186,13 @@ ParseResult parseCommandLine(int argc, const char* const* argv) {
         ->check(DataDirValidator());
     app.add_flag("--headless", cl.headless, "Run without a window, sound or real-time pacing");
     app.add_option("--seed", typed.seed, "Seed for every random draw, for a repeatable run");
+    CLI::Option* offline = app.add_flag_callback(
+        "--offline", [&cl] { cl.adsOnline = false; },
+        "Play as if there were no network: no ads, nothing sent");
+    app.add_flag_callback(
+           "--ads-online", [&cl] { cl.adsOnline = true; },
+           "Play as if the network answered: the local ad network shows its ads; nothing sent")
+        ->excludes(offline);
 
     CLI::App* play = app.add_subcommand("play", "Play one level");
     play->add_option("--mode", cl.mode, "Game mode")

@@ -27,6 +27,9 @@ struct CommandLine {
     std::optional<std::string> dataDir;
     std::optional<std::uint64_t> seed;
     bool headless = false;
+    /// --ads-online (true) or --offline (false): the connectivity probe answers this at once and
+    /// sends nothing. Unset: see probeAnswer() (app/Commands.h).
+    std::optional<bool> adsOnline;
 
     // play; screenshot of a level scene (the mode names its scene; the level defaults to 1)
     std::string mode;  ///< a game-mode member name, e.g. "MODERN"

@@ -2,6 +2,7 @@
 #include "app/GameLoop.h"
 
 #include <chrono>
+#include <optional>
 
 #include "content/FloorKinds.h"
 #include "content/SoundClips.h"
@@ -62,6 +63,9 @@ double GameLoop::frame() {
     if (m_window) {
         m_timer.begin();  // headless, nobody shows the frame times
         m_window->pumpEvents();
+        if (const std::optional<bool> paused = m_window->takeApplicationPause()) {
+            m_world.sendApplicationPause(*paused);  // the player left the game, or came back
+        }
     }
     if (m_realTime) {
         const double now = steadySeconds();

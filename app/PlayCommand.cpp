@@ -37,6 +37,7 @@
 #include "game/vehicle/Autopilot.h"
 #include "game/vehicle/LevelRoute.h"
 #include "platform/vehicle/VehicleController.h"
+#include "scenes/common/AdObject.h"
 
 namespace app {
 
@@ -163,6 +164,7 @@ LevelRun playLevel(const LevelRunOptions& options) {
     if (options.seed) {
         engine::Random::seed(*options.seed);
     }
+    scenes::ensureAdObject();  // as the menu would have made it: banners, pacing, rewards
     world.scenes().loadScene(sceneName);
 
     loop->frame();  // switches to the level scene at its end

@@ -22,6 +22,7 @@
 #include "game/level/DrawPlayController.h"
 #include "game/level/VehicleSpawner.h"
 #include "platform/vehicle/VehicleController.h"
+#include "scenes/common/AdObject.h"
 #include "scenes/showcase/MaterialsScene.h"
 #include "scenes/showcase/ShowcaseScene.h"
 
@@ -128,6 +129,7 @@ int runScreenshot(const CommandLine& cl) {
         game::MConstants::CurrentGameMode = *mode;
     }
     game::MConstants::CurrentLevelNumber = cl.level > 0 ? cl.level : 1;
+    scenes::ensureAdObject();  // as the menu would have made it: a level shows its banner
     world.scenes().loadScene(cl.scene);
 
     // One frame more than asked: the first only switches to the scene.

@@ -5,6 +5,7 @@
 // [SECTION] script
 #include "app/ScriptCommand.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <iostream>
@@ -31,6 +32,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/core/PlayerDataController.h"
 #include "game/core/ProfileJson.h"
+#include "platform/ads/AdOverlay.h"
 
 namespace app {
 
@@ -95,7 +97,7 @@ struct ScriptCommandName {
     ScriptOp op;
 };
 
-constexpr std::array<ScriptCommandName, 12> kCommands{{
+constexpr std::array<ScriptCommandName, 13> kCommands{{
     {"click", ScriptOp::CLICK},
     {"drag", ScriptOp::DRAG},
     {"key", ScriptOp::KEY},
@@ -107,8 +109,22 @@ constexpr std::array<ScriptCommandName, 12> kCommands{{
     {"expect-toggle", ScriptOp::EXPECT_TOGGLE},
     {"expect-sprite", ScriptOp::EXPECT_SPRITE},
     {"expect-profile", ScriptOp::EXPECT_PROFILE},
+    {"expect-ad", ScriptOp::EXPECT_AD},
     {"screenshot", ScriptOp::SCREENSHOT},
 }};
+
+/// What expect-ad names, in AdPresentation::Kind order, then no ad.
+constexpr std::array<std::string_view, 5> kAdKinds{"interstitial", "rewarded", "app-open", "page",
+                                                   "none"};
+
+/// The kind of the full-screen ad showing, as expect-ad names it.
+std::string adOnScreen() {
+    const platform::AdOverlay* overlay = platform::AdOverlay::current();
+    if (!overlay || !overlay->showing()) {
+        return "none";
+    }
+    return std::string(kAdKinds[static_cast<std::size_t>(overlay->kind())]);
+}
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r';
@@ -166,6 +182,13 @@ std::optional<std::string> readArguments(ScriptStep& step, std::string_view comm
         case ScriptOp::EXPECT_INACTIVE:
             if (args.empty()) {
                 return name + " needs an object path";
+            }
+            step.target = args;
+            return std::nullopt;
+        case ScriptOp::EXPECT_AD:
+            if (std::find(kAdKinds.begin(), kAdKinds.end(), args) == kAdKinds.end()) {
+                return "expect-ad: expected rewarded, interstitial, app-open, page or none, got '" +
+                       std::string(args) + "'";
             }
             step.target = args;
             return std::nullopt;
@@ -481,6 +504,14 @@ public:
                 if (profile.at(at) != step.expectedValue) {
                     return "expected " + step.expectedValue.dump() + ", found " +
                            profile.at(at).dump();
+                }
+                return std::nullopt;
+            }
+            case ScriptOp::EXPECT_AD: {
+                const std::string shown = adOnScreen();
+                if (shown != step.target) {
+                    return "expected " + inQuotes(step.target) + " on screen, found " +
+                           inQuotes(shown);
                 }
                 return std::nullopt;
             }

@@ -28,6 +28,8 @@
 //                              (read as JSON: a number, true, false, null or "a string"; other
 //                              text is taken as a string) at MEMBER, a member name or a path
 //                              into lists ("CarsList/2/isLocked": the third vehicle)
+//   expect-ad KIND             the full-screen ad on screen is of KIND: rewarded, interstitial,
+//                              app-open, page (a banner's), or none for no ad at all
 //   screenshot FILE            writes what the window shows as a PNG; skipped headless, with a
 //                              note on standard error
 //
@@ -72,6 +74,7 @@ enum class ScriptOp {
     EXPECT_TOGGLE,
     EXPECT_SPRITE,
     EXPECT_PROFILE,
+    EXPECT_AD,
     SCREENSHOT,
 };
 

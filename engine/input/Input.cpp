@@ -62,6 +62,15 @@ State& state() {
     return s;
 }
 
+bool s_keysHeld = false;
+int s_holderReads = 0;  // HolderRead scopes open now (main thread)
+
+// The state the keyboard and pad queries read: nothing pressed while held from the game.
+const State& keyState() {
+    static const State s_nothing;
+    return s_keysHeld && s_holderReads == 0 ? s_nothing : state();
+}
+
 std::size_t index(Key k) {
     return static_cast<std::size_t>(k);
 }
@@ -80,7 +89,7 @@ bool validKey(Key k) {
 }
 
 const Pad* padAt(int pad) {
-    const State& s = state();
+    const State& s = keyState();
     return pad >= 0 && pad < static_cast<int>(s.pads.size())
                ? &s.pads[static_cast<std::size_t>(pad)]
                : nullptr;
@@ -211,19 +220,22 @@ bool undoesThisFramesChange(const Event& e) {
 }  // namespace
 
 bool Input::getKey(Key key) {
-    return validKey(key) && state().keys.test(index(key));
+    return validKey(key) && keyState().keys.test(index(key));
 }
 
 bool Input::getKeyDown(Key key) {
-    return validKey(key) && state().keys.test(index(key)) && !state().previousKeys.test(index(key));
+    const State& s = keyState();
+    return validKey(key) && s.keys.test(index(key)) && !s.previousKeys.test(index(key));
 }
 
 bool Input::getKeyUp(Key key) {
-    return validKey(key) && !state().keys.test(index(key)) && state().previousKeys.test(index(key));
+    const State& s = keyState();
+    return validKey(key) && !s.keys.test(index(key)) && s.previousKeys.test(index(key));
 }
 
 bool Input::anyKeyDown() {
-    return (state().keys & ~state().previousKeys).any();
+    const State& s = keyState();
+    return (s.keys & ~s.previousKeys).any();
 }
 
 bool Input::getMouseButton(MouseButton button) {
@@ -255,7 +267,23 @@ const std::vector<Touch>& Input::touches() {
 }
 
 int Input::padCount() {
-    return static_cast<int>(state().pads.size());
+    return static_cast<int>(keyState().pads.size());
+}
+
+void Input::holdKeys(bool held) {
+    s_keysHeld = held;
+}
+
+bool Input::keysHeld() {
+    return s_keysHeld;
+}
+
+Input::HolderRead::HolderRead() {
+    ++s_holderReads;
+}
+
+Input::HolderRead::~HolderRead() {
+    --s_holderReads;
 }
 
 bool Input::getPadButton(PadButton button, int pad) {
@@ -409,6 +437,7 @@ void Input::beginFrame() {
 
 void Input::reset() {
     state() = State{};
+    s_keysHeld = false;
 }
 
 }  // namespace engine

@@ -158,6 +158,21 @@ public:
     /// -1 to 1, the larger of keyboard and stick; other names read 0.
     static float getAxis(std::string_view name);
 
+    // [SECTION] Holding the keyboard and pads back from the game
+    /// While held, the keyboard and the pads read as untouched everywhere but inside a
+    /// HolderRead: a full-screen ad over the game reads its own keys so. The pointer is not
+    /// held; the interface hands it to the topmost canvas. Main thread.
+    static void holdKeys(bool held);
+    static bool keysHeld();
+    /// Reads the keys and pads as they are while it lives, held or not.
+    class HolderRead final {
+    public:
+        HolderRead();
+        ~HolderRead();
+        HolderRead(const HolderRead&) = delete;
+        HolderRead& operator=(const HolderRead&) = delete;
+    };
+
     // [SECTION] Feeding events (the window, tests, scripts); applied at the next frame start
     static void pressKey(Key key);
     static void releaseKey(Key key);

@@ -2,6 +2,7 @@
 #include "engine/render/Window.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -213,7 +214,24 @@ void Window::applyFullScreen(bool fullScreen) {
     updateScreenSize();
 }
 
+namespace {
+
+double steadyNow() {
+    using Seconds = std::chrono::duration<double>;
+    return std::chrono::duration_cast<Seconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+}  // namespace
+
+std::optional<bool> Window::takeApplicationPause() {
+    return std::exchange(m_pauseChange, std::nullopt);
+}
+
 void Window::pumpEvents() {
+    if (const std::optional<bool> change = m_away.tick(steadyNow())) {
+        m_pauseChange = change;
+    }
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         // The shortcut is the window's alone: its Enter must not also press the focused button.
@@ -236,6 +254,13 @@ void Window::pumpEvents() {
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     SDL_GL_GetDrawableSize(m_handles->window, &m_width, &m_height);
                     updateScreenSize();
+                } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                           event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                    const bool focused = event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+                    if (const std::optional<bool> change =
+                            m_away.focusChanged(focused, steadyNow())) {
+                        m_pauseChange = change;
+                    }
                 }
                 break;
             case SDL_MOUSEMOTION: {

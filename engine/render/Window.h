@@ -4,11 +4,15 @@
 // as the quality asks). Its event pump feeds input and quits on close; in
 // portrait orientation the picture is a 9:16 view area centred in the window, and Screen's size
 // is that area's. It fills its display while Screen asks for full screen; F11 and Alt+Enter
-// switch that request from any screen of the game.
+// switch that request from any screen of the game. Its focus tells when the player has been
+// away from the game and come back (AwayWatch).
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "engine/system/AwayWatch.h"
 
 namespace engine {
 
@@ -62,6 +66,10 @@ public:
     /// a frame before the world's frame.
     void pumpEvents();
     void swapBuffers();
+    /// What the latest pumps found of the player's absence, once: true when the game has been
+    /// left (the window without focus for AwayWatch::kAwayAfter), false when the player came
+    /// back after that; nothing when neither happened.
+    std::optional<bool> takeApplicationPause();
 
     int width() const { return m_width; }    ///< px, drawable
     int height() const { return m_height; }  ///< px, drawable
@@ -81,6 +89,8 @@ private:
     int m_orientationListener = -1;
     int m_fullScreenListener = -1;
     int m_swallowedKey = 0;  ///< the SDL scancode of a shortcut key, whose release is not fed
+    AwayWatch m_away;
+    std::optional<bool> m_pauseChange;  ///< the latest one not yet taken
 };
 
 }  // namespace engine

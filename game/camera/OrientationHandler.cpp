@@ -5,6 +5,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/system/Screen.h"
 #include "engine/time/Time.h"
+#include "game/ads/AdsManager.h"
 #include "game/core/PlayerPreferences.h"
 
 namespace game {
@@ -28,12 +29,16 @@ void OrientationHandler::start() {
     if (isGoToGame) {
         engine::Screen::setOrientation(engine::ScreenOrientation::PORTRAIT);
         setShown(landscape, false);
-        // The portrait banner would be asked of the ad facade here.
+        if (AdsManager* ads = AdsManager::instance) {
+            ads->SetPortraitBanner();
+        }
         setShown(portrait, true);
     } else {
         setShown(portrait, false);
         engine::Screen::setOrientation(engine::ScreenOrientation::LANDSCAPE_LEFT);
-        // The banner would be placed at position 0 by the ad facade here.
+        if (AdsManager* ads = AdsManager::instance) {
+            ads->setPosition(0);  // top
+        }
         setShown(landscape, true);
     }
     invoke("LoadScene", kLoadDelay, [this] { LoadScene(); });

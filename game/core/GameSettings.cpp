@@ -32,22 +32,15 @@ constexpr std::array<Setting, 6> kSettings{{
 }};
 
 constexpr const char* kStoreFailureRate = "storeFailureRate";
-
-bool isWebAddress(const std::string& s) {
-    for (std::string_view scheme : {"https://", "http://"}) {
-        if (s.size() > scheme.size() && s.compare(0, scheme.size(), scheme) == 0) {
-            return true;
-        }
-    }
-    return false;
-}
+constexpr const char* kAds = "ads";
 
 GameSettings parse(const Json& doc) {
-    std::array<std::string_view, kSettings.size() + 1> keys;
+    std::array<std::string_view, kSettings.size() + 2> keys;
     for (std::size_t i = 0; i < kSettings.size(); ++i) {
         keys[i] = kSettings[i].key;
     }
-    keys.back() = kStoreFailureRate;
+    keys[kSettings.size()] = kStoreFailureRate;
+    keys[kSettings.size() + 1] = kAds;
     jr::onlyKeys(doc, "", keys);
     GameSettings settings;
     for (const Setting& s : kSettings) {
@@ -69,10 +62,22 @@ GameSettings parse(const Json& doc) {
         }
         settings.storeFailureRate = static_cast<float>(value);
     }
+    if (const Json* ads = jr::optionalMember(doc, kAds)) {
+        settings.ads = parseAdSettings(*ads, std::string("/") + kAds);
+    }
     return settings;
 }
 
 }  // namespace
+
+bool isWebAddress(std::string_view s) {
+    for (std::string_view scheme : {"https://", "http://"}) {
+        if (s.size() > scheme.size() && s.substr(0, scheme.size()) == scheme) {
+            return true;
+        }
+    }
+    return false;
+}
 
 GameSettings& GameSettings::active() {
     static GameSettings s_active;

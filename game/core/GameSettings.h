@@ -1,8 +1,8 @@
 // game/core/GameSettings.h
 // The game's own addresses and studio name (data/settings.json): the store page the rate button
 // opens, the studio's social, video and privacy pages; and how often the stand-in store declines
-// a purchase. Read once at start-up by the application, which makes them the active settings
-// before the first scene.
+// a purchase; the ads' probe, units and network. Read once at start-up by the application, which
+// makes them the active settings before the first scene.
 #pragma once
 
 #include <filesystem>
@@ -10,7 +10,12 @@
 #include <string>
 #include <string_view>
 
+#include "game/core/AdSettings.h"
+
 namespace game {
+
+/// An http:// or https:// address with something after the scheme.
+[[nodiscard]] bool isWebAddress(std::string_view address);
 
 struct GameSettings {
     std::string storeDetailsPage;  ///< the store's details page, up to the package id
@@ -22,6 +27,9 @@ struct GameSettings {
     /// Optional "storeFailureRate", 0 to 1: the share of purchases the stand-in store declines
     /// once the player bought them (1: every one, for trying the refusal); 0 when absent.
     float storeFailureRate = 0.0f;
+    /// Optional "ads": the probe's address, the ad units and the local ad network's behaviour.
+    /// Absent: no probe is sent and no ad shows.
+    AdSettings ads;
 
     /// The game's own page in the store: the details page followed by the package id.
     std::string rateUs() const { return storeDetailsPage + packageId; }

@@ -20,6 +20,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/system/Application.h"
 #include "engine/system/Quality.h"
+#include "game/ads/AdsManager.h"
 #include "game/core/MConstants.h"
 #include "game/core/PlayerDataController.h"
 #include "game/level/CheckPointController.h"
@@ -60,7 +61,10 @@ void VehicleSpawner::awake() {
 }
 
 void VehicleSpawner::start() {
-    // The gameplay banner is placed and requested here once the ad facade exists.
+    if (AdsManager* ads = AdsManager::instance) {
+        ads->setPosition(1);  // the gameplay banner
+        ads->RequestBanner();
+    }
     if (auto* profile = PlayerDataController::Instance) {
         const PlayerDataSerializeable& data = profile->playerData;
         selectedCarIndex = data.CurrentSelectedVehicle - 1;
@@ -75,7 +79,9 @@ void VehicleSpawner::start() {
     if (MConstants::CurrentGameMode != Mode::DRAW_N_PLAY) {
         Spawn();
     }
-    // The interstitial is requested here once the ad facade exists.
+    if (AdsManager* ads = AdsManager::instance) {
+        ads->RequestInterstitial();
+    }
 }
 
 void VehicleSpawner::onDestroy() {

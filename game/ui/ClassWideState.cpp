@@ -2,6 +2,8 @@
 #include "game/ui/ClassWideState.h"
 
 #include "engine/storage/KeyValueStore.h"
+#include "game/ads/AdConstants.h"
+#include "game/ads/AdsManager.h"
 #include "game/camera/OrientationHandler.h"
 #include "game/core/BuiltLevels.h"
 #include "game/core/MConstants.h"
@@ -16,6 +18,8 @@ namespace game {
 
 void resetClassWideState() {
     MConstants::resetToProgramStart();
+    AdsManager::resetToProgramStart();
+    AdConstants::reset();
     BuiltLevels::active().clear();
     OrientationHandler::isGoToGame = false;
     HudMenuManager::sensitivity = 1.0f;

@@ -13,12 +13,13 @@
 #include "engine/core/Transform.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Image.h"
+#include "game/ads/AdsManager.h"
 #include "game/core/PlayerDataSerializeable.h"
+#include "game/ui/AdRewardScreens.h"
 #include "game/ui/DashboardController.h"
 #include "game/ui/HudMenuManager.h"
 #include "game/ui/MainMenuManager.h"
 #include "game/ui/MenuHelpers.h"
-#include "game/ui/MenuVideo.h"
 #include "game/ui/OutOfCashMenu.h"
 #include "game/ui/UiCustomization.h"
 
@@ -174,6 +175,20 @@ void CustomizationManager::RefreshStickers() {
 
 // [SECTION] Opening, tabs and previews
 
+void CustomizationManager::onEnable() {
+    coverBanner(true);
+}
+
+void CustomizationManager::onDisable() {
+    coverBanner(false);
+}
+
+void CustomizationManager::onDestroy() {
+    if (videoAsker == this) {
+        videoAsker = nullptr;
+    }
+}
+
 void CustomizationManager::OnCustomizationActive(bool isCustomize) {
     setShown(customize, isCustomize);
     OnStart();
@@ -289,7 +304,13 @@ void CustomizationManager::OnSelectOrBuy() {
 }
 
 void CustomizationManager::OnRewardedAdBtn() {
-    tellNoVideo();  // no ad network in this game yet, so no video is ever ready
+    const AdsManager* ads = AdsManager::instance;
+    if (!ads || !ads->isAdReady()) {
+        tellNoVideo();
+        return;
+    }
+    videoAsker = this;
+    askForRewardedVideo(&AdsManager::isBuyItem);
 }
 
 void CustomizationManager::OnRewardedSuccess() {
@@ -332,8 +353,8 @@ void CustomizationManager::askForMoreGold() {
 void CustomizationManager::tellNoVideo() {
     if (HudMenuManager* hud = HudMenuManager::instance) {
         hud->showNoVideoPopup();
-    } else {
-        requestRewardedVideo();  // the menu's notice
+    } else if (MainMenuManager* menu = MainMenuManager::Instance) {
+        menu->showSubMenu(SubMenuNames::NO_VIDEO_POPUP);
     }
 }
 

@@ -34,6 +34,9 @@ class CustomizationManager final : public engine::Component {
 public:
     using Sprites = std::vector<std::shared_ptr<const engine::Sprite>>;
 
+    /// The screen whose video button asked for the pending rewarded video: the one it pays.
+    static inline CustomizationManager* videoAsker = nullptr;
+
     // [SECTION] Scene settings
     engine::Ref<DashboardController> skinController;  ///< the screen's preview cockpit
     engine::Ref<DashboardController> gameController;  ///< optional: the car's own cockpit
@@ -104,6 +107,10 @@ public:
     bool isOwned(Customization_Type type, std::int32_t id) const;
 
 private:
+    void onEnable() override;  // the screen covers the banner while it is open
+    void onDisable() override;
+    void onDestroy() override;
+
     std::string key(Customization_Type type, std::int32_t id) const;
     void change(Customization_Type type, std::int32_t id);
     void refresh(Customization_Type type);

@@ -17,10 +17,12 @@
 #include "engine/core/SceneObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdsManager.h"
 #include "game/core/BuiltLevels.h"
 #include "game/core/MConstants.h"
 #include "game/core/ModeCounters.h"
 #include "game/core/PlayerDataController.h"
+#include "game/ui/AdRewardScreens.h"
 #include "game/ui/HudMenuManager.h"
 #include "game/ui/OutboundLink.h"
 
@@ -30,9 +32,11 @@ namespace {
 
 using Mode = MConstants::GAME_MODES;
 
-constexpr float kLevelLoadDelay = 2.0f;   // s of scaled time, behind the loading overlay
-constexpr float kMenuLoadDelay = 3.0f;    // s of scaled time
-constexpr std::int32_t kRateUsEvery = 5;  // levels between two rate-us prompts
+constexpr float kLevelLoadDelay = 2.0f;    // s of scaled time, behind the loading overlay
+constexpr float kMenuLoadDelay = 3.0f;     // s of scaled time
+constexpr std::int32_t kRateUsEvery = 5;   // levels between two rate-us prompts
+constexpr float kAdDelay = 1.0f;           // s of scaled time the ad overlay shows first
+constexpr std::int32_t kFirstAdLevel = 3;  // levels 1 and 2 end without an interstitial
 
 void setShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
     if (object) {
@@ -60,6 +64,19 @@ std::string sceneInPlay(const PlayerDataSerializeable& data) {
 // A uniform draw with both bounds included.
 std::int32_t drawInclusive(std::int32_t min, std::int32_t max) {
     return engine::Random::range(min, max + 1);
+}
+
+// Every second opening of the screen from level 3 on starts with an interstitial, when one is
+// loaded and ads are not switched off in the build.
+bool interstitialFirst() {
+    const AdsManager* ads = AdsManager::instance;
+    return MConstants::CurrentLevelNumber >= kFirstAdLevel && PlayerDataController::Instance &&
+           ads && ads->isGamePlayAdReadyToShow() && MConstants::AdsCount % 2 == 1;
+}
+
+bool rewardedVideoReady() {
+    const AdsManager* ads = AdsManager::instance;
+    return ads && ads->isAdReady();
 }
 
 bool isNewestLevelOfAnyMode(const PlayerDataSerializeable& data, std::int32_t level) {
@@ -106,17 +123,20 @@ void GameOverMenuManager::onDestroy() {
 
 void GameOverMenuManager::onEnable() {
     MConstants::AdsCount += 1;
-    // An interstitial would come first from level 3 on at every odd opening; it waits for the
-    // ad facade, so the result shows at once.
-    setShown(GameOverMenu, true);
-    setShown(ViewAdvertisment, false);
+    const bool adFirst = interstitialFirst();
+    setShown(ViewAdvertisment, adFirst);
+    setShown(GameOverMenu, !adFirst);
+    if (adFirst) {
+        invoke("ShowAd", kAdDelay, [this] { ShowAd(); });
+    }
 
     cashBonus = drawInclusive(500, 999);
     xpBonus = drawInclusive(200, 299);
     const bool win = MConstants::isPlayerWin;
     const std::int32_t level = MConstants::CurrentLevelNumber;
+    // Doubling is offered only after a win and with a video to pay for it, as skipping is.
+    setShown(Reward2xButton, win && rewardedVideoReady());
     if (win) {
-        setShown(Reward2xButton, false);
         const RewardRange range = winRewardRange(level);
         rewardGold = drawInclusive(range.min, range.max);
         // The level-complete analytics events wait for the analytics forwarder.
@@ -149,9 +169,7 @@ void GameOverMenuManager::onEnable() {
             setShown(RateUsUI, true);
         }
     }
-    // A skip is paid with a rewarded video of the ad facade, which this game does not have yet.
-    const bool rewardedVideoReady = false;
-    setShown(skipButton, rewardedVideoReady && !win && isNewestLevelOfAnyMode(data, level) &&
+    setShown(skipButton, rewardedVideoReady() && !win && isNewestLevelOfAnyMode(data, level) &&
                              MConstants::CurrentGameMode != Mode::DRAW_N_PLAY &&
                              level < MConstants::MAX_LEVELS && level < lastLevel);
 
@@ -159,7 +177,7 @@ void GameOverMenuManager::onEnable() {
     data.PlayerCash += cashBonus;
     data.xpoints += xpBonus;
     controller->Save();
-    // The banner would be removed here through the ad facade.
+    coverBanner(true);
 }
 
 // [SECTION] Buttons and scene loads
@@ -209,7 +227,9 @@ void GameOverMenuManager::LoadUIScene() {
 }
 
 void GameOverMenuManager::ShowAd() {
-    // The interstitial itself is shown by the ad facade, which this game does not have yet.
+    if (AdsManager* ads = AdsManager::instance) {
+        ads->ShowPlacementAd();
+    }
     setShown(ViewAdvertisment, false);
     setShown(GameOverMenu, true);
 }
@@ -217,7 +237,7 @@ void GameOverMenuManager::ShowAd() {
 // [SECTION] Rewarded videos and rate-us
 
 void GameOverMenuManager::DoubleReward() {
-    // Asks the ad facade for a rewarded video that ends in doubleCoins; none exists yet.
+    askForRewardedVideo(&AdsManager::isDoubleCoin);  // paid in doubleCoins
 }
 
 void GameOverMenuManager::doubleCoins() {
@@ -241,7 +261,7 @@ void GameOverMenuManager::skipLevelNoClick() {
 }
 
 void GameOverMenuManager::SkipLevelButtonClik() {
-    // Asks the ad facade for a rewarded video that ends in skipLevelYesClick; none exists yet.
+    askForRewardedVideo(&AdsManager::isSkipLevel);  // paid in skipLevelYesClick
 }
 
 void GameOverMenuManager::skipLevelYesClick() {

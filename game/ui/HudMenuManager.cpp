@@ -22,6 +22,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdsManager.h"
 #include "game/core/MConstants.h"
 #include "game/core/PlayerDataController.h"
 #include "game/level/Level.h"
@@ -29,6 +30,7 @@
 #include "game/level/NearCollider.h"
 #include "game/level/Timer.h"
 #include "game/level/VehicleSpawner.h"
+#include "game/ui/AdRewardScreens.h"
 #include "game/ui/TutorialManagerSc.h"
 #include "platform/vehicle/PlayerVehicles.h"
 #include "platform/vehicle/VehicleController.h"
@@ -64,6 +66,7 @@ void setShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
 void HudMenuManager::awake() {
     instance = this;
     HudHooks::instance = this;
+    AdRewardScreens::publish();
     MConstants::isGameOver = false;
     MConstants::allowCollision = true;
     MConstants::collisionCount = 0;
@@ -110,11 +113,9 @@ void HudMenuManager::onDestroy() {
 }
 
 void HudMenuManager::onApplicationPause(bool paused) {
-    if (paused) {
-        return;
+    if (!paused) {
+        askForAppOpen();
     }
-    // On resume an app-open ad is requested from the ad facade, which this game does not have
-    // yet: nothing to ask.
 }
 
 void HudMenuManager::SetVehicleSettings() {
@@ -265,8 +266,12 @@ void HudMenuManager::showNoVideoPopup() {
 }
 
 void HudMenuManager::showRewardedForCoins() {
-    // Without the ad facade no rewarded video is ever loaded, so the player is told so.
-    showNoVideoPopup();
+    const AdsManager* ads = AdsManager::instance;
+    if (!ads || !ads->isAdReady()) {
+        showNoVideoPopup();
+        return;
+    }
+    askForRewardedVideo();  // no purpose: the congratulations popup pays as it closes
 }
 
 void HudMenuManager::showGoldStorePopup() {

@@ -2,12 +2,13 @@
 #include "game/ui/LevelSelectionMenuManager.h"
 
 #include "engine/core/Log.h"
+#include "game/ads/AdsManager.h"
 #include "game/core/MConstants.h"
 #include "game/core/ModeCounters.h"
+#include "game/ui/AdRewardScreens.h"
 #include "game/ui/LevelUIController.h"
 #include "game/ui/MainMenuManager.h"
 #include "game/ui/MenuHelpers.h"
-#include "game/ui/MenuVideo.h"
 
 namespace game {
 
@@ -100,8 +101,7 @@ void LevelSelectionMenuManager::onLevelClick(LevelUIController& LUIControllr) {
 }
 
 void LevelSelectionMenuManager::UnlockLevelButtonClik() {
-    // With an ad facade: clear its purposes, mark this one as the level unlock, show the video.
-    requestRewardedVideo();
+    askForRewardedVideo(&AdsManager::isUnLockLevel);
 }
 
 void LevelSelectionMenuManager::UnlockLevel() {
@@ -138,6 +138,9 @@ void LevelSelectionMenuManager::LoadLevel() {
 
 void LevelSelectionMenuManager::showAd() {
     isAdShown = true;
+    if (AdsManager* ads = AdsManager::instance) {
+        ads->showChartBoostInterstial();
+    }
     if (auto* menu = MainMenuManager::Instance) {
         menu->CloseSubMenu();
     }

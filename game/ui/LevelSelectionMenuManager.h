@@ -47,6 +47,7 @@ public:
     void leftArrow();
     void RightArrow();
     void showCurrentPage();
+    /// A popup's close button over the panel: the menus' interstitial, then closes the popup.
     void showAd();
 
 private:

@@ -1,6 +1,7 @@
 // game/ui/LevelUIController.cpp
 #include "game/ui/LevelUIController.h"
 
+#include "game/ads/AdsManager.h"
 #include "game/core/MConstants.h"
 #include "game/ui/MenuHelpers.h"
 
@@ -8,9 +9,10 @@ namespace game {
 
 namespace {
 
-// Whether the ad facade has a rewarded video loaded; the game has no facade yet, so never.
+// Asked at the refresh: a video that finishes loading later changes nothing until the next one.
 bool isAdReady() {
-    return false;
+    const AdsManager* ads = AdsManager::instance;
+    return ads && ads->isAdReady();
 }
 
 void setLabelShown(const engine::Ref<engine::Text>& label, bool shown) {

@@ -28,12 +28,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/ads/AdsManager.h"
 #include "game/core/BuiltLevels.h"
 #include "game/core/GameSettings.h"
 #include "game/core/MConstants.h"
 #include "game/core/PlayerDataController.h"
 #include "game/core/PlayerPreferences.h"
 #include "game/core/PromoDataController.h"
+#include "game/ui/AdRewardScreens.h"
 #include "game/ui/OutOfCashMenu.h"
 #include "game/ui/OutboundLink.h"
 #include "game/ui/OwnVehicle.h"
@@ -127,6 +129,7 @@ void tint(engine::Graphic* graphic) {
 
 void MainMenuManager::awake() {
     Instance = this;
+    AdRewardScreens::publish();
     const GameSettings& settings = GameSettings::active();
     if (subject.empty()) {
         subject = settings.studioName;
@@ -143,7 +146,7 @@ void MainMenuManager::awake() {
         engine::instantiate(PlayerData, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f))
             .setActive(true);
     }
-    if (adsManager) {  // the ad facade's own copy; the game has no facade to test for yet
+    if (!AdsManager::instance && adsManager) {
         engine::instantiate(adsManager, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f))
             .setActive(true);
     }
@@ -160,8 +163,19 @@ void MainMenuManager::onEnable() {
         ToggleSound(data->isSoundOn);
         ChangeController(data->SelectedControl);
     }
-    // The banner (bottom) and, on resuming the application, the app-open ad come from the ad
-    // facade, which the game does not have yet.
+}
+
+void MainMenuManager::start() {
+    if (AdsManager* ads = AdsManager::instance) {
+        ads->setPosition(1);  // bottom
+        ads->RequestBanner();
+    }
+}
+
+void MainMenuManager::onApplicationPause(bool paused) {
+    if (!paused) {
+        askForAppOpen();
+    }
 }
 
 void MainMenuManager::onDestroy() {
@@ -462,8 +476,12 @@ void MainMenuManager::AddReward() {
 }
 
 void MainMenuManager::AddCoinsByVideo() {
-    // No ad facade, so never a video ready: what the facade itself does then.
-    Instance->showSubMenu(SubMenuNames::NO_VIDEO_POPUP);
+    const AdsManager* ads = AdsManager::instance;
+    if (!ads || !ads->isAdReady()) {
+        showSubMenu(SubMenuNames::NO_VIDEO_POPUP);
+        return;
+    }
+    askForRewardedVideo();  // no purpose: the reward popup and its gold
 }
 
 void MainMenuManager::AdGold() {
@@ -503,7 +521,9 @@ void MainMenuManager::RemoveAds() {
     }
     data->adspurchased = true;
     save();
-    // The banner would be removed here through the ad facade.
+    if (AdsManager* ads = AdsManager::instance) {
+        ads->RemoveBanner();  // and none comes back: the facade asks for none after the purchase
+    }
     setShown(RemoveadsDrivebutton, false);
     if (!Removeads) {
         return;

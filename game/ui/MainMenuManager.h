@@ -5,8 +5,9 @@
 // the animated gold display, rewards, coin packs, remove-ads, gold into cash and the
 // affordability gates in front of the vehicle unlock and upgrade popups.
 //
-// The ad facade and the analytics forwarder are not part of the game yet; every step that would
-// call them is skipped, and a rewarded-video request opens NO_VIDEO_POPUP.
+// The menu creates the ad object (the facade with the ad network's pieces) when none exists, asks
+// for the banner as it starts and for the app-open ad when the player comes back. The analytics
+// forwarder is not part of the game yet; every step that would call it is skipped.
 #pragma once
 
 #include <cstdint>
@@ -44,7 +45,7 @@ public:
     std::vector<engine::Ref<engine::SceneObject>> subMenusList;  ///< in SubMenuNames order
     /// Copied when the menu wakes without a profile owner; the copy loads or creates the profile.
     engine::Template PlayerData;
-    /// Copied when the menu wakes without an ad facade; empty while the game has none.
+    /// Copied when the menu wakes without an ad facade: the facade and the ad network's pieces.
     engine::Template adsManager;
     engine::Ref<engine::Image> promoImage;
     /// One picture per promoted game, at position Id - 1.
@@ -150,8 +151,10 @@ public:
 private:
     void awake() override;
     void onEnable() override;
+    void start() override;
     void update() override;
     void onDestroy() override;
+    void onApplicationPause(bool paused) override;
 
     /// Counts the display from `from` to `to` gold on the following frames.
     void startCounter(float from, float to);

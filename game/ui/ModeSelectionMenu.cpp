@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
+#include "game/ads/AdsManager.h"
 #include "game/camera/OrientationHandler.h"
 #include "game/core/MConstants.h"
 #include "game/core/ModeCounters.h"
@@ -119,6 +120,9 @@ void ModeSelectionMenu::showModeLockInfo(std::int32_t modeId) {
 }
 
 void ModeSelectionMenu::showAd() {
+    if (AdsManager* ads = AdsManager::instance) {
+        ads->showChartBoostInterstial();
+    }
     if (auto* menu = MainMenuManager::Instance) {
         menu->CloseSubMenu();
     }

@@ -24,8 +24,7 @@ public:
     void ModesInfo();
     /// A mode lock button: sets the game mode only.
     void showModeLockInfo(std::int32_t modeId);
-    /// A popup's close button over the panel: closes the popup (after the interstitial, once
-    /// the game has an ad facade).
+    /// A popup's close button over the panel: the menus' interstitial, then closes the popup.
     void showAd();
     /// Makes the level scene play the mode's selected level (within 1 and its last unlocked
     /// level) rather than whatever level was played last. Cards that lead straight to a level

@@ -1,6 +1,6 @@
 // game/ui/MoreGames.h
-// The more-games panel: each promoted game's button opens that game's page in the store.
-// (With an ad facade the panel would also take the banner away while it is open.)
+// The more-games panel: each promoted game's button opens that game's page in the store. The
+// banner is taken away while the panel is open.
 #pragma once
 
 #include <string>
@@ -17,6 +17,10 @@ public:
 
     /// Opens the store page of the game with package identifier `url`.
     void oNMoreGames(const std::string& url);
+
+private:
+    void onEnable() override;
+    void onDisable() override;
 };
 
 }  // namespace game

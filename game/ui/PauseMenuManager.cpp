@@ -8,6 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "game/ads/AdsManager.h"
 #include "game/core/MConstants.h"
 #include "game/core/PlayerDataController.h"
 #include "game/ui/HudMenuManager.h"
@@ -41,8 +42,13 @@ void PauseMenuManager::onEnable() {
     // Not 0: the game barely moves, and timers on scaled time practically stop.
     engine::Time::setTimeScale(kPausedTimeScale);
     engine::AudioListener::setVolume(0.0f);
-    // With an interstitial loaded, the ad overlay would show here and the ad 0.5 s of real time
-    // later (showAdAfterRealDelay); that waits for the ad facade.
+    // Real time: the paused game's scaled time would take minutes to reach the ad.
+    if (const AdsManager* ads = AdsManager::instance; ads && ads->isGamePlayAdReadyToShow()) {
+        if (ViewAdvertisment) {
+            ViewAdvertisment->setActive(true);
+        }
+        startRoutine(showAdAfterRealDelay());
+    }
 }
 
 engine::Routine PauseMenuManager::showAdAfterRealDelay() {
@@ -51,7 +57,9 @@ engine::Routine PauseMenuManager::showAdAfterRealDelay() {
 }
 
 void PauseMenuManager::ShowAd() {
-    // The interstitial itself is shown by the ad facade, which this game does not have yet.
+    if (AdsManager* ads = AdsManager::instance) {
+        ads->ShowPlacementAd();  // nothing when ads were bought
+    }
     if (ViewAdvertisment) {
         ViewAdvertisment->setActive(false);
     }

@@ -2,6 +2,8 @@
 #include "game/ui/Splash.h"
 
 #include "engine/scene/SceneManager.h"
+#include "game/ads/AdsManager.h"
+#include "game/core/PlayerDataController.h"
 
 namespace game {
 
@@ -18,7 +20,12 @@ void Splash::start() {
 }
 
 void Splash::LoadAd() {
-    // The app-open ad comes from the ad facade, which the game does not have yet.
+    // Only an ad already loaded shows: the menu follows 0.01 s later, so none is waited for.
+    AdsManager* ads = AdsManager::instance;
+    const PlayerDataController* owner = PlayerDataController::Instance;
+    if (ads && ads->AppOpenLoaded() && owner && owner->playerData.ShowAppOpen) {
+        ads->RequestAppOpen();
+    }
     invoke("LoadScene", kAdHandOver, [this] { LoadScene(); });
 }
 

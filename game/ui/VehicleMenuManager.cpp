@@ -17,9 +17,9 @@
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
+#include "game/ui/AdRewardScreens.h"
 #include "game/ui/MainMenuManager.h"
 #include "game/ui/MenuHelpers.h"
-#include "game/ui/MenuVideo.h"
 #include "game/ui/OwnVehicle.h"
 
 namespace game {
@@ -259,7 +259,7 @@ void VehicleMenuManager::upgrade() {
 }
 
 void VehicleMenuManager::ShowRewardedAdd() {
-    requestRewardedVideo();
+    askForRewardedVideo();  // no purpose: the menu's gold reward
 }
 
 }  // namespace game

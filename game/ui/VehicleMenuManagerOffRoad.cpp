@@ -2,9 +2,9 @@
 #include "game/ui/VehicleMenuManagerOffRoad.h"
 
 #include "engine/core/Log.h"
+#include "game/ui/AdRewardScreens.h"
 #include "game/ui/MainMenuManager.h"
 #include "game/ui/MenuHelpers.h"
-#include "game/ui/MenuVideo.h"
 #include "game/ui/VehicleMenuManager.h"
 
 namespace game {
@@ -123,7 +123,7 @@ void VehicleMenuManagerOffRoad::Unlock() {
 }
 
 void VehicleMenuManagerOffRoad::ShowRewardedAdd() {
-    requestRewardedVideo();
+    askForRewardedVideo();  // no purpose: the menu's gold reward
 }
 
 }  // namespace game

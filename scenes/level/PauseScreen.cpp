@@ -6,6 +6,7 @@
 #include "game/ui/PauseMenuManager.h"
 #include "scenes/common/UiKit.h"
 #include "scenes/level/AdvertNotice.h"
+#include "scenes/level/NativeAdPanel.h"
 
 namespace scenes {
 
@@ -36,6 +37,7 @@ PauseScreenParts buildPauseScreen(SceneObject& canvas, const Clicks& clicks) {
         &textButton("Home", buttons, {0.5f, 1.0f}, {0.0f, -552.0f}, size,
                     {.color = kSlate, .iconSprite = "Home", .caption = "Main menu", .hint = "H"},
                     clicks, manager.call(&Manager::Continue));
+    parts.nativeAd = buildNativeAdPanel(root.owner());
     parts.advert = &buildAdvertNotice(root.owner());
     parts.manager = &root.owner().addComponent<Manager>(
         [&](Manager& m) { m.ViewAdvertisment = *parts.advert; });

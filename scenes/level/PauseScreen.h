@@ -1,7 +1,10 @@
 // scenes/level/PauseScreen.h
 // Builds the pause screen of a level ("PauseMenu"): resume, restart and main menu over a dimmed
-// level, and the advertisement notice it may show first; PauseMenuManager holds its logic.
+// level, the native-ad place beside it, and the advertisement notice it may show first;
+// PauseMenuManager holds its logic.
 #pragma once
+
+#include "scenes/level/NativeAdPanel.h"
 
 namespace engine {
 class Button;
@@ -22,6 +25,7 @@ struct PauseScreenParts {
     engine::SceneObject* root = nullptr;  ///< inactive until the level pauses
     game::PauseMenuManager* manager = nullptr;
     engine::SceneObject* advert = nullptr;
+    NativeAdParts nativeAd;
     engine::Button* resume = nullptr;
     engine::Button* retry = nullptr;
     engine::Button* home = nullptr;

@@ -33,6 +33,7 @@
 #include "game/ui/SelectedCarOnShow.h"
 #include "platform/store/InAppStoreComponent.h"
 #include "platform/vehicle/VehicleCatalog.h"
+#include "scenes/common/AdObject.h"
 #include "scenes/common/LifecycleHooks.h"
 #include "scenes/common/NoticeBanner.h"
 #include "scenes/level/CustomizationScreen.h"
@@ -201,6 +202,7 @@ void settleMainMenu(MainMenuManager& manager, SceneObject& canvas, Screens& scre
                          screens.garage.root};
     manager.subMenusList = std::move(screens.popups.list);
     manager.PlayerData = game::playerDataTemplate(defaults);
+    manager.adsManager = adObjectTemplate();
     manager.promoImage = screens.start.promoImage;
     for (const char* sprite : {"PromoTruck", "PromoBus", "PromoClimb"}) {
         manager.promoSpriteList.push_back(engine::SpriteLibrary::get(sprite));

@@ -2,7 +2,6 @@
 // Builds the popups of the start panel's studio links: the privacy notice with the way to the
 // policy ("Popups/PRIVACY_POLICY"), and the studio's other games, one button each
 // ("Popups/MORE_GAMES/Panel/Game<id>").
-#include <cctype>
 #include <string>
 
 #include "engine/core/SceneObject.h"
@@ -10,31 +9,13 @@
 #include "game/core/ProfileDefaults.h"
 #include "game/ui/MoreGames.h"
 #include "game/ui/OutboundLink.h"
+#include "scenes/common/PromoGames.h"
 #include "scenes/menu/PopupList.h"
 
 namespace scenes::menu {
 
 using namespace scenes::ui;
 using game::SubMenuNames;
-
-namespace {
-
-// A store's package identifier from a link to its details page ("...details?id=<package>").
-std::string packageOf(const std::string& link) {
-    const std::size_t at = link.find("id=");
-    return at == std::string::npos ? link : link.substr(at + 3);
-}
-
-// "com.example.truckpark" reads "Truckpark".
-std::string gameTitle(const std::string& package) {
-    std::string name = package.substr(package.rfind('.') + 1);
-    if (!name.empty()) {
-        name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
-    }
-    return name;
-}
-
-}  // namespace
 
 void addPrivacyPopup(PopupList& list) {
     list.add(

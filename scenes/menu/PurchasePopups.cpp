@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/core/SceneObject.h"
+#include "game/ui/AdsRemover.h"
 #include "game/ui/CarUnlockPopupMenu.h"
 #include "game/ui/EnviornmentSelectionMenu.h"
 #include "game/ui/EnvironmentPopupManager.h"
@@ -158,8 +159,7 @@ void addAdsPurchasedPopup(PopupList& list) {
                   .onAction = list.closer(),
                   .actionIcon = "Check",
                   .thenClose = false});
-    p.root->addComponent<LifecycleHooks>(
-        [&](LifecycleHooks& h) { h.runOnDisable = list.menu().call(&MainMenuManager::RemoveAds); });
+    p.root->addComponent<game::AdsRemover>();  // closing the thank-you grants the purchase
 }
 
 void addGoldToCashPopup(PopupList& list) {

@@ -12,6 +12,7 @@
 #include "game/ui/Loading.h"
 #include "game/ui/Splash.h"
 #include "platform/tween/Tween.h"
+#include "scenes/common/AdObject.h"
 #include "scenes/common/UiKit.h"
 
 namespace scenes {
@@ -97,6 +98,8 @@ void buildTitleCard() {
 
 void registerSplashScene(engine::SceneManager& scenes) {
     scenes.registerScene(std::string(kSplashSceneName), kSplashBuildIndex, [](engine::Scene&) {
+        // The splash carries the ad object, so its app-open ad can load during the title card.
+        ensureAdObject();
         buildBackdropCamera();
         buildTitleCard();
     });

@@ -2,6 +2,7 @@
 // What the command line accepts, and the clear refusals for wrong values.
 #include "app/CommandLine.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,7 @@ TEST(CommandLine, WrongValuesAreRefusedWithStatus2AndSayWhatIsWrong) {
         {"verify with unknown mode", {"levels", "verify", "--mode", "modern"}, "modern"},
         {"data dir that is a file", {"--data-dir", "/etc/hostname"}, "not a folder"},
         {"the game without a window", {"--headless"}, "use `carpark script --headless`"},
+        {"online and offline at once", {"--offline", "--ads-online"}, "excludes"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -161,6 +163,28 @@ TEST(CommandLine, CommonOptionsMayComeBeforeOrAfterTheCommand) {
         EXPECT_TRUE(cl.retry);
         EXPECT_TRUE(cl.headless);
         EXPECT_EQ(cl.seed, 42u);
+    }
+}
+
+TEST(CommandLine, TheProbesAnswerIsForcedEitherWayOrLeftToTheProbe) {
+    struct Case {
+        std::vector<std::string> args;
+        std::optional<bool> adsOnline;
+    };
+    const Case cases[] = {
+        {{"--offline"}, false},
+        {{"script", "s.script", "--ads-online"}, true},
+        {{"play", "--mode", "AMU", "--level", "1"}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.front());
+        std::vector<std::string> args = c.args;
+        if (args.front() == "script") {
+            args[1] = CARPARK_SOURCE_TREE "/tests/scripts/first-start.script";
+        }
+        const app::ParseResult r = parse(args);
+        ASSERT_TRUE(r.commandLine.has_value()) << r.error;
+        EXPECT_EQ(r.commandLine->adsOnline, c.adsOnline);
     }
 }
 

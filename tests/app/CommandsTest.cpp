@@ -49,4 +49,32 @@ TEST(Commands, EveryCommandStartsBySweepingStaleTemporariesOfEarlierRuns) {
     EXPECT_TRUE(fs::exists(current));
 }
 
+struct ProbeCase {
+    const char* why;
+    app::Command command;
+    bool headless;
+    std::optional<bool> adsOnline, answer;
+};
+
+const ProbeCase kProbeCases[] = {
+    {"the game asks the network", app::Command::PLAY_GAME, false, std::nullopt, std::nullopt},
+    {"a level in a window too", app::Command::PLAY_LEVEL, false, std::nullopt, std::nullopt},
+    {"headless is automation: offline", app::Command::SCRIPT, true, std::nullopt, false},
+    {"a screenshot is offline", app::Command::SCREENSHOT, false, std::nullopt, false},
+    {"so is the level verifier", app::Command::LEVELS_VERIFY, false, std::nullopt, false},
+    {"--ads-online forces online, headless too", app::Command::SCRIPT, true, true, true},
+    {"--offline forces offline", app::Command::PLAY_GAME, false, false, false},
+};
+
+TEST(Commands, OnlyThePlayersOwnRunsAskTheNetworkUnlessForced) {
+    for (const ProbeCase& c : kProbeCases) {
+        SCOPED_TRACE(c.why);
+        app::CommandLine cl;
+        cl.command = c.command;
+        cl.headless = c.headless;
+        cl.adsOnline = c.adsOnline;
+        EXPECT_EQ(app::probeAnswer(cl), c.answer);
+    }
+}
+
 }  // namespace

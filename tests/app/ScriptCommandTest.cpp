@@ -48,7 +48,7 @@ TEST(ScriptParse, EachBadLineIsRefusedWithItsLineAndWhatIsWrong) {
         {"tap Interface/Play",
          "unknown command \"tap\" (click, drag, key, wait, expect-scene, expect-active, "
          "expect-inactive, expect-text, expect-toggle, expect-sprite, expect-profile, "
-         "screenshot)"},
+         "expect-ad, screenshot)"},
         {"click", "click needs an object path"},
         {"expect-inactive   ", "expect-inactive needs an object path"},
         {"drag Interface/Wheel 40",
@@ -88,6 +88,8 @@ TEST(ScriptParse, EachBadLineIsRefusedWithItsLineAndWhatIsWrong) {
         {"expect-profile PlayerGould 100", "the profile has no member \"PlayerGould\""},
         {"expect-profile CarsList/~2/isLocked true",
          "\"CarsList/~2/isLocked\" is not a path into the profile"},
+        {"expect-ad video",
+         "expect-ad: expected rewarded, interstitial, app-open, page or none, got 'video'"},
         {"screenshot", "screenshot needs a file name"},
         {deepValue.c_str(), "the value is nested deeper than 256 arrays and objects"},
     };

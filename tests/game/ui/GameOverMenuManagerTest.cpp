@@ -15,10 +15,12 @@
 #include "engine/core/Random.h"
 #include "engine/ui/Text.h"
 #include "game/core/BuiltLevels.h"
+#include "game/ui/AdRewardScreens.h"
 #include "game/ui/ClassWideState.h"
 #include "game/ui/HudMenuManager.h"
 #include "game/ui/WinStars.h"
 #include "game/ui/failedanim.h"
+#include "tests/game/ads/AdsFixture.h"
 #include "tests/game/ui/LevelScreenFixture.h"
 
 namespace {
@@ -450,6 +452,110 @@ TEST_F(LevelEnd, FailPanelElementsAppearTwoSecondsApartFromActivation) {
     scene.advance(6.0f);
     EXPECT_EQ(elements.shown(), 3);
     EXPECT_EQ(anim.count, 2) << "stops at the last element";
+}
+
+// [SECTION] Ads at the level end
+
+class LevelEndWithAds : public LevelEnd {
+protected:
+    LevelEndWithAds() { game::AdRewardScreens::publish(); }
+    ~LevelEndWithAds() override { game::AdRewardHooks::instance = nullptr; }
+
+    // The screen with the panels its ads step shows and hides.
+    GameOverMenuManager& addScreenWithAds() {
+        GameOverMenuManager& screen = addScreen();
+        gameOverMenu = &scene.addObject("Content");
+        advert = &scene.addObject("ViewAdvertisment");
+        advert->setActive(false);
+        doubleButton = &scene.addObject("Reward2xButton");
+        doubled = &scene.addObject("Reward2xMenu");
+        doubled->setActive(false);
+        screen.GameOverMenu = gameOverMenu;
+        screen.ViewAdvertisment = advert;
+        screen.Reward2xButton = doubleButton;
+        screen.Reward2xMenu = doubled;
+        return screen;
+    }
+
+    test::LocalAds ads{scene};
+    engine::SceneObject* gameOverMenu = nullptr;
+    engine::SceneObject* advert = nullptr;
+    engine::SceneObject* doubleButton = nullptr;
+    engine::SceneObject* doubled = nullptr;
+};
+
+struct PacingCase {
+    const char* why;
+    std::int32_t level;
+    std::int32_t openingsBefore;  ///< AdsCount as the screen opens
+    bool interstitial;
+};
+
+const PacingCase kPacingCases[] = {
+    {"level 2 never", 2, 0, false},
+    {"level 3 at the first opening", 3, 0, true},
+    {"level 3 at the second opening", 3, 1, false},
+    {"level 9 at the fifth opening", 9, 4, true},
+};
+
+TEST_F(LevelEndWithAds, EverySecondOpeningFromLevelThreeShowsAnInterstitialASecondLater) {
+    addProfile().isRateUSDone = true;
+    ads.start();
+    for (const PacingCase& c : kPacingCases) {
+        SCOPED_TRACE(c.why);
+        MConstants::CurrentLevelNumber = c.level;
+        MConstants::AdsCount = c.openingsBefore;
+        MConstants::isPlayerWin = true;
+        ASSERT_TRUE(ads.facade->isGamePlayAdReadyToShow());
+        GameOverMenuManager& screen = open(addScreenWithAds());
+        EXPECT_EQ(advert->activeSelf(), c.interstitial);
+        EXPECT_EQ(gameOverMenu->activeSelf(), !c.interstitial);
+        scene.advance(0.9);
+        EXPECT_FALSE(test::LocalAds::showing()) << "not before 1 s";
+        scene.advance(0.2);
+        EXPECT_EQ(test::LocalAds::showing(), c.interstitial);
+        EXPECT_TRUE(gameOverMenu->activeSelf()) << "the result shows under the ad";
+        EXPECT_FALSE(advert->activeSelf());
+        if (c.interstitial) {
+            ads.close();
+        }
+        scene.world().destroy(screen.owner());
+        scene.runFrames(1);
+    }
+}
+
+TEST_F(LevelEndWithAds, TheDoubledRewardIsOfferedWithAVideoAndPaidOnceWatched) {
+    game::PlayerDataSerializeable& data = addProfile();
+    data.isRateUSDone = true;
+    ads.start();
+    MConstants::CurrentLevelNumber = 1;
+    MConstants::isPlayerWin = true;
+    GameOverMenuManager& screen = open(addScreenWithAds());
+    ASSERT_TRUE(doubleButton->activeSelf()) << "a video is loaded: the doubling is offered";
+    const std::int32_t goldAfterWin = savedProfile().PlayerGold;
+
+    screen.DoubleReward();
+    ads.watchToTheEnd();
+    EXPECT_EQ(savedProfile().PlayerGold, goldAfterWin + screen.rewardGold) << "doubled, once";
+    EXPECT_TRUE(doubled->activeSelf());
+    EXPECT_FALSE(doubleButton->activeSelf()) << "no second doubling";
+    ads.settle();
+    EXPECT_EQ(savedProfile().PlayerGold, goldAfterWin + screen.rewardGold);
+}
+
+TEST_F(LevelEndWithAds, OfflineNeitherTheDoublingNorTheSkipIsOffered) {
+    addProfile().isRateUSDone = true;
+    ads.start(false);
+    for (const bool win : {true, false}) {
+        SCOPED_TRACE(win ? "a win" : "a loss");
+        MConstants::CurrentLevelNumber = 1;  // the newest level: a loss could be skipped
+        MConstants::isPlayerWin = win;
+        GameOverMenuManager& screen = open(addScreenWithAds());
+        EXPECT_FALSE(doubleButton->activeSelf());
+        EXPECT_FALSE(skipButton->activeSelf());
+        scene.world().destroy(screen.owner());
+        scene.runFrames(1);
+    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/ui/CarUnlockPopupMenu.h"
 #include "game/ui/VehicleMenuManager.h"
 #include "game/ui/VehicleMenuManagerOffRoad.h"
+#include "tests/game/ads/AdsFixture.h"
 #include "tests/game/ui/MenuScreenFixture.h"
 
 namespace {
@@ -162,6 +163,8 @@ TEST_F(Garage, BuyingWithExactlyThePriceLeavesNoGoldAndOffersTheUpgrade) {
 }
 
 TEST_F(Garage, TheVideoButtonSaysNoVideoIsLoaded) {
+    test::LocalAds ads(scene);
+    ads.start(false);  // a game started offline
     addGarage().ShowRewardedAdd();
     EXPECT_TRUE(popupShown(SubMenuNames::NO_VIDEO_POPUP));
 }

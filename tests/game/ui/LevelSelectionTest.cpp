@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/ui/LevelSelectionMenuManager.h"
 #include "game/ui/LevelUIController.h"
+#include "tests/game/ads/AdsFixture.h"
 #include "tests/game/ui/MenuScreenFixture.h"
 
 namespace {
@@ -176,6 +177,8 @@ TEST_F(LevelSelection, ButtonsDrawSelectedUnlockedAndLockedLevels) {
 TEST_F(LevelSelection, TheNextLevelAsksForAVideoAndItsRewardUnlocksIt) {
     data.currentSelectModernLevel = 3;
     data.LastUnlockedModernLevel = 5;
+    test::LocalAds ads(scene);
+    ads.start(false);  // a game started offline
     auto& screen = open(addScreen(7));
     screen.onLevelClick(*buttons_[5].controller);
     EXPECT_TRUE(popupShown(SubMenuNames::NO_VIDEO_POPUP)) << "no video is loaded";

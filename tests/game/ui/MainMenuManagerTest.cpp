@@ -33,6 +33,7 @@
 #include "game/ui/OutboundLink.h"
 #include "platform/share/ShareSheet.h"
 #include "platform/vehicle/VehicleSettings.h"
+#include "tests/game/ads/AdsFixture.h"
 #include "tests/game/ui/LevelScreenFixture.h"
 
 namespace {
@@ -492,6 +493,8 @@ TEST_F(MainMenu, UnlockAllOpensTheFourModesLevelsAndEveryVehicleOnly) {
 TEST_F(MainMenu, AVideoForGoldWithNoAdsToShowSaysSo) {
     game::PlayerDataSerializeable& data = addProfile();
     MainMenuManager& menu = addMenu();
+    test::LocalAds ads(scene);
+    ads.start(false);  // a game started offline
     const std::int32_t gold = data.PlayerGold;
     menu.AdGold();
     EXPECT_EQ(shownPopups(), only(SubMenuNames::FREE_GOLD_POPUP));

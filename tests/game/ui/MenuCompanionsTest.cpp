@@ -1,7 +1,6 @@
 // tests/game/ui/MenuCompanionsTest.cpp
 // The menu's small companions: the splash's hand-over to the menu scene, the loading bar, the
 // back keys of the menu and of the older screens, and the banner backdrop behind ads.
-#include <cstdint>
 
 #include <gtest/gtest.h>
 
@@ -10,8 +9,6 @@
 #include "engine/system/Application.h"
 #include "engine/system/Screen.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "game/ui/BgManager.h"
 #include "game/ui/Loading.h"
 #include "game/ui/MainMenuManager.h"
 #include "game/ui/MenuBackKey.h"
@@ -132,83 +129,6 @@ TEST_F(MenuBackKeys, TheLoadingPopupStaysUpWhileALevelLoads) {
     tap(engine::Key::ESCAPE);
     EXPECT_TRUE(menu.isSubMenuVisible);
     EXPECT_TRUE(menu.subMenusList[static_cast<int>(SubMenuNames::LOADING)]->activeSelf());
-}
-
-// [SECTION] Banner backdrop
-
-struct DensityCase {
-    const char* why;
-    float dpi;
-    std::int32_t extraWidth, extraHeight;  ///< px added to the banner's 320 x 50
-};
-
-const DensityCase kDensityCases[] = {
-    {"480 dpi: three pixels a unit", 480.0f, 150, 60},
-    {"240 dpi: 1.5 rounds to 2", 240.0f, 100, 40},
-    {"400 dpi: 2.5 rounds to 2, halves to even", 400.0f, 100, 40},
-    {"a desktop's 96 dpi: 0.6 rounds to 1", 96.0f, 50, 20},
-};
-
-class BannerBackdrop : public MenuCompanions {
-protected:
-    BannerBackdrop() {
-        auto rect = [this](const char* name) {
-            return &scene.addObject(name).addComponent<engine::RectTransform>();
-        };
-        top = rect("Top");
-        topRight = rect("TopRight");
-        bottom = rect("Bottom");
-        bottomLeft = rect("BottomLeft");
-        bg =
-            &scene.addObject("BgManager").addComponent<game::BgManager>([this](game::BgManager& b) {
-                b.rectTransformTop = top;
-                b.rectTransformTopRight = topRight;
-                b.rectTransformBottom = bottom;
-                b.rectTransformBottomLeftNative = bottomLeft;
-            });
-    }
-    engine::RectTransform* top = nullptr;
-    engine::RectTransform* topRight = nullptr;
-    engine::RectTransform* bottom = nullptr;
-    engine::RectTransform* bottomLeft = nullptr;
-    game::BgManager* bg = nullptr;
-};
-
-TEST_F(BannerBackdrop, IsTheBannerPlusItsMarginInThisScreensPixels) {
-    for (const DensityCase& c : kDensityCases) {
-        SCOPED_TRACE(c.why);
-        engine::Screen::setDpi(c.dpi);
-        bg->SetPosition(320.0f, 50.0f, game::BgManager::kBottom);
-        EXPECT_TRUE(bottom->owner().activeSelf());
-        EXPECT_EQ(bottom->sizeDelta, glm::vec2(320.0f + static_cast<float>(c.extraWidth),
-                                               50.0f + static_cast<float>(c.extraHeight)));
-    }
-}
-
-TEST_F(BannerBackdrop, ShowsOnlyTheBackdropOfTheAdsPosition) {
-    engine::Screen::setDpi(160.0f);
-    bg->SetNativePosition(300.0f, 250.0f, game::BgManager::kBottomLeft);
-    bg->SetPosition(320.0f, 50.0f, game::BgManager::kTop);
-    EXPECT_TRUE(top->owner().activeSelf());
-    EXPECT_FALSE(topRight->owner().activeSelf());
-    EXPECT_FALSE(bottom->owner().activeSelf());
-    EXPECT_TRUE(bottomLeft->owner().activeSelf());  // the native ad's, which HideBg leaves
-    EXPECT_EQ(bottomLeft->sizeDelta, glm::vec2(350.0f, 260.0f));
-    bg->SetPosition(320.0f, 50.0f, 2);  // not a position the ad network uses
-    EXPECT_FALSE(top->owner().activeSelf());
-    bg->SetNativePosition(300.0f, 250.0f, game::BgManager::kBottom);  // no native ad there
-    EXPECT_FALSE(bottomLeft->owner().activeSelf());
-    EXPECT_FALSE(bottom->owner().activeSelf());
-}
-
-TEST_F(BannerBackdrop, ShowsNoneOnceAdsAreRemoved) {
-    bg->SetPosition(320.0f, 50.0f, game::BgManager::kTop);
-    bg->removeAdsSwitch = true;
-    bg->SetPosition(320.0f, 50.0f, game::BgManager::kBottom);
-    bg->SetNativePosition(320.0f, 50.0f, game::BgManager::kTopRight);
-    for (const engine::RectTransform* r : {top, topRight, bottom, bottomLeft}) {
-        EXPECT_FALSE(r->owner().activeSelf()) << r->owner().name();
-    }
 }
 
 }  // namespace

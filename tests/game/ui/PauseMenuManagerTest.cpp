@@ -8,6 +8,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/time/Time.h"
 #include "game/ui/HudMenuManager.h"
+#include "tests/game/ads/AdsFixture.h"
 #include "tests/game/ui/LevelScreenFixture.h"
 
 namespace {
@@ -100,6 +101,25 @@ TEST_F(Pause, HomeLoadsTheMenuSceneAfterThreeSeconds) {
     scene.advance(0.2f);
     EXPECT_FALSE(levelScene);
     EXPECT_EQ(activeSceneName(), "UIScene");
+}
+
+// The interstitial of the pause comes after half a second of real time, though the paused
+// game's own time barely moves.
+TEST_F(Pause, WithAnInterstitialLoadedItShowsAfterHalfASecondOfRealTime) {
+    test::LocalAds ads(scene);
+    ads.start();
+    PauseMenuManager& pause = addPause();
+    engine::SceneObject& advert = scene.addObject("ViewAdvertisment");
+    advert.setActive(false);
+    pause.ViewAdvertisment = advert;
+    pause.owner().setActive(true);
+    EXPECT_TRUE(advert.activeSelf()) << "the notice first";
+    scene.advance(0.4);
+    EXPECT_FALSE(test::LocalAds::showing());
+    scene.advance(0.2);
+    EXPECT_TRUE(test::LocalAds::showing());
+    EXPECT_FALSE(advert.activeSelf());
+    ads.close();
 }
 
 }  // namespace

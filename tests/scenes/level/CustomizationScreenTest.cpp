@@ -25,6 +25,7 @@
 #include "game/ui/HudMenuManager.h"
 #include "game/ui/ScreenOverLevel.h"
 #include "scenes/level/LevelHud.h"
+#include "tests/game/ads/AdsFixture.h"
 #include "tests/game/ui/LevelScreenFixture.h"
 
 namespace {
@@ -197,12 +198,14 @@ TEST_F(CustomizationScreen, AnItemNotOwnedIsNotFittedAndThePreviewGoesBack) {
 }
 
 TEST_F(CustomizationScreen, AVideoItemAsksForAVideoAndComesFree) {
+    test::LocalAds ads(scene);
+    ads.start(false);  // a game started offline
     game::CustomizationManager& screen = open(1000);
     pickSlot(7);
     EXPECT_TRUE(shown(std::string(kScreen) + "Actions/Video"));
     EXPECT_FALSE(shown(std::string(kScreen) + "Actions/Buy"));
     press(std::string(kScreen) + "Actions/Video");
-    EXPECT_TRUE(shown("Popups/NoVideoPopup")) << "no video is ever ready without an ad network";
+    EXPECT_TRUE(shown("Popups/NoVideoPopup")) << "offline, no video is ready";
     EXPECT_EQ(stored("steering_7"), 0);
     screen.OnRewardedSuccess();  // what a watched video will call
     EXPECT_EQ(stored("steering_7"), 1);

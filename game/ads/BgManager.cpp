@@ -1,5 +1,5 @@
-// game/ui/BgManager.cpp
-#include "game/ui/BgManager.h"
+// game/ads/BgManager.cpp
+#include "game/ads/BgManager.h"
 
 #include <cmath>
 #include <string>

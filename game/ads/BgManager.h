@@ -1,4 +1,4 @@
-// game/ui/BgManager.h
+// game/ads/BgManager.h
 // The banner backdrop: a coloured panel drawn behind a banner or native ad, sized to the ad plus
 // a margin. One per process (its object survives scene loads); only the ad adapter shows and
 // hides its backdrops.
