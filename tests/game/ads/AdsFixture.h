@@ -129,18 +129,18 @@ protected:
     }
 
     game::AdsManager& startAds(bool online = true) {
-        game::AdsManager& facade = ads.start(online);
-        adapter = ads.adapter;
+        game::AdsManager& facade = network.start(online);
+        adapter = network.adapter;
         return facade;
     }
-    void settle() { ads.settle(); }
+    void settle() { network.settle(); }
     static bool adShowing() { return LocalAds::showing(); }
-    void closeAd() { ads.close(); }
-    void watchToTheEnd() { ads.watchToTheEnd(); }
+    void closeAd() { network.close(); }
+    void watchToTheEnd() { network.watchToTheEnd(); }
 
     TempFolder folder;
     TestScene scene;
-    LocalAds ads{scene};
+    LocalAds network{scene};
     NotedScreens screens;
     game::AdmobAdListener* adapter = nullptr;
 };
