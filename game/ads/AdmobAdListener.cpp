@@ -383,11 +383,13 @@ void AdmobAdListener::HideBannerAd() {
     }
 }
 
+// Kept without a banner too: a banner still loading when the level or menu asks for its place
+// is created there, not at the default.
 void AdmobAdListener::moveBanner(AdPosition position) {
+    bannerPosition = position;
     if (!bannerView) {
         return;
     }
-    bannerPosition = position;
     bannerView->setPosition(position);
     if (bannerView->isShowing()) {  // a hidden banner's backdrop stays hidden
         placeBannerBackdrop();

@@ -8,6 +8,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "game/ui/BannerClearance.h"
 #include "game/ui/MainMenuManager.h"
 #include "platform/store/InAppStoreComponent.h"
 #include "scenes/menu/MenuParts.h"
@@ -169,6 +170,7 @@ Button& shop(SceneObject& root, const MenuContext& menu) {
 StartPanelParts buildStartPanel(SceneObject& canvas, const MenuContext& menu) {
     StartPanelParts parts;
     SceneObject& root = stretched("MAIN_MENU", canvas).owner();
+    root.addComponent<game::BannerClearance>();  // Garage and Play above a bottom banner
     parts.root = &root;
     title(root);
     parts.play = &wayIn(root, menu);

@@ -130,6 +130,16 @@ TEST_F(AdAdapter, TestModeLoadsTheNetworksTestUnitsButKeepsTheMediumRectangles) 
     EXPECT_EQ(adapter->nativeBannerView->adUnitId(), "unit/native");
 }
 
+// The level asks for the banner at the bottom as it starts, before the banner exists.
+TEST_F(AdAdapter, ABannerAskedForAPlaceBeforeItExistsIsCreatedThere) {
+    build();
+    ASSERT_EQ(adapter->bannerView, nullptr);
+    adapter->setPosition(1);
+    pump();
+    ASSERT_NE(adapter->bannerView, nullptr);
+    EXPECT_EQ(adapter->bannerView->position(), platform::AdPosition::BOTTOM);
+}
+
 TEST_F(AdAdapter, TheMediumRectangleHidesAsItLoadsAndTellsTheMenus) {
     build();
     pump();
