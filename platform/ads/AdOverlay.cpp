@@ -187,6 +187,7 @@ bool AdOverlay::present(AdPresentation presentation) {
     engine::AudioListener::setVolume(0.0f);
     engine::Input::holdKeys(true);
     m_releaseKeys = false;
+    m_shownFrame = engine::World::current().clock().frameCount();
     const AdCreative& look = m_presentation.creative;
     if (auto* backdrop = m_backdrop.get()) {
         backdrop->color = darker(look.primary, 0.35f);  // opaque: nothing of the game shows
@@ -237,7 +238,10 @@ void AdOverlay::update() {
             m_presentation.onEarned();
         }
     }
-    readKeys();
+    // A press in the frame the ad opened is the one that asked for it (Enter on Watch).
+    if (engine::World::current().clock().frameCount() != m_shownFrame) {
+        readKeys();
+    }
     if (m_showing) {
         refresh();
     }

@@ -8,6 +8,7 @@
 // back as they were when it closes. The window closing while it shows closes it.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -70,7 +71,8 @@ private:
     AdPresentation m_presentation;
     bool m_showing = false;
     bool m_earned = false;
-    bool m_releaseKeys = false;  ///< closed this frame: the keys go back to the game next frame
+    bool m_releaseKeys = false;      ///< closed this frame: the keys go back to the game next frame
+    std::uint64_t m_shownFrame = 0;  ///< its keys are read from the frame after this one
     double m_secondsLeft = 0.0;
     float m_timeScaleBefore = 1.0f;
     float m_volumeBefore = 1.0f;

@@ -68,6 +68,28 @@ TEST_F(FullScreenAds, AnInterstitialClosesOnlyOnceItsCountdownHasRunOut) {
               1);
 }
 
+// The menu's Enter that asks for a video opens it; the same press must not close it again in
+// that frame (a rewarded ad may close at once, forfeiting its reward).
+TEST_F(FullScreenAds, TheKeyThatOpensAnAdDoesNotCloseIt) {
+    auto ad = loaded<platform::RewardedAd>("unit/rewarded");
+    struct EnterShows final : engine::Component {
+        std::shared_ptr<platform::RewardedAd> ad;
+        void update() override {
+            if (engine::Input::getKeyDown(Key::ENTER)) {
+                ad->show();
+            }
+        }
+    };
+    scene.addObject("WatchButton").addComponent<EnterShows>([&](EnterShows& e) { e.ad = ad; });
+    AdOverlay::ensure();  // after the button, so it reads the keys after the button in a frame
+    scene.runFrames(1);
+    tap(Key::ENTER);
+    ASSERT_NE(AdOverlay::current(), nullptr);
+    EXPECT_TRUE(AdOverlay::current()->showing());
+    tap(Key::ENTER);
+    EXPECT_FALSE(AdOverlay::current()->showing()) << "a new press closes it";
+}
+
 TEST_F(FullScreenAds, HoldTheGamesTimeSoundAndKeysWhileTheyShow) {
     engine::Time::setTimeScale(0.5f);
     engine::AudioListener::setVolume(0.8f);
