@@ -1,26 +1,17 @@
 // game/fx/EnabledBlink.h
 // The blink the interface's hints and prices share: a widget is shown, then hidden, each for
-// `wait` s of scaled time, round and round. The widget may go meanwhile (it is skipped); the Ref
-// must outlive the routine, as a member of the component running it does.
+// `wait` s of scaled time, round and round. The widget may go meanwhile (it is skipped).
 #pragma once
 
 #include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
 
+namespace engine {
+class Graphic;
+}
+
 namespace game {
 
-template <class Widget>
-engine::Routine blinkEnabled(const engine::Ref<Widget>& widget, float wait) {
-    while (true) {
-        if (widget) {
-            widget->setEnabled(true);
-        }
-        co_await engine::WaitForSeconds{wait};
-        if (widget) {
-            widget->setEnabled(false);
-        }
-        co_await engine::WaitForSeconds{wait};
-    }
-}
+engine::Routine blinkEnabled(engine::Ref<engine::Graphic> widget, float wait);
 
 }  // namespace game
