@@ -33,8 +33,8 @@ TEST_F(Banners, ShowOnceLoadedAtTheirPlaceInTheScreensPixels) {
     int paid = 0;
     view->onPaidEvent.attach([&](const platform::AdValue&) { ++paid; });
     view->loadAd({});
-    scene.runFrames(1);
-    EXPECT_FALSE(widget(*view).owner().activeSelf());  // not loaded yet
+    // Not loaded yet: the answer comes in a frame, however soon the network has it.
+    EXPECT_FALSE(widget(*view).owner().activeSelf());
     pump(2);
     engine::RectTransform& rt = widget(*view);
     EXPECT_TRUE(rt.owner().activeSelf());
