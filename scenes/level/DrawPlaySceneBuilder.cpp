@@ -134,8 +134,9 @@ void buildScenery(const EnvironmentData& ground) {
     std::uint32_t hash = 2166136261u;
     for (float z = -half.y; z <= half.y; z += kPropSpacing) {
         for (float x = -half.x; x <= half.x; x += kPropSpacing) {
-            hash =
-                (hash ^ static_cast<std::uint32_t>((x + 500.0f) * 7.0f + z * 131.0f)) * 16777619u;
+            // Through a signed whole number: the mix is negative on the far side of the ground.
+            const auto cell = static_cast<std::int32_t>((x + 500.0f) * 7.0f + z * 131.0f);
+            hash = (hash ^ static_cast<std::uint32_t>(cell)) * 16777619u;
             const std::uint32_t pick = (hash >> 8) % 32;
             const float jitter = static_cast<float>((hash >> 16) % 5) - 2.0f;
             buildProp(pick, root, {x + jitter, 0.0f, z - jitter}, looks);

@@ -9,10 +9,10 @@
 namespace {
 
 TEST(EnableDisableEvent, TellsItsListenersOfEachShowingAndHiding) {
+    int shown = 0, hidden = 0;  // outlive the scene, whose end hides the panel once more
     test::TestScene scene;
     engine::SceneObject& panel = scene.addObject("Panel");
     panel.setActive(false);
-    int shown = 0, hidden = 0;
     panel.addComponent<game::EnableDisableEvent>([&](game::EnableDisableEvent& e) {
         e.OnEnableEvent.add([&shown] { ++shown; });
         e.OnDisableEvent.add([&hidden] { ++hidden; });
