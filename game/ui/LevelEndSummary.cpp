@@ -1,9 +1,12 @@
 // game/ui/LevelEndSummary.cpp
 #include "game/ui/LevelEndSummary.h"
 
+#include "engine/core/World.h"
 #include "engine/ui/Text.h"
 #include "game/core/MConstants.h"
 #include "game/core/PlayerDataController.h"
+#include "game/level/ChaseCatch.h"
+#include "game/level/FinishLineController.h"
 #include "game/level/Level.h"
 #include "game/level/LevelsManager.h"
 #include "game/level/Timer.h"
@@ -55,12 +58,42 @@ std::string runStats(float clockSeconds, bool countdown, std::int32_t hits, std:
            std::to_string(hits) + " of " + std::to_string(hitLimit);
 }
 
+RunKind runKindInPlay() {
+    if (MConstants::CurrentGameMode == MConstants::GAME_MODES::DRAW_N_PLAY) {
+        return RunKind::DRAWN_TRACK;
+    }
+    if (FinishLineController::instance) {
+        return RunKind::RACE;
+    }
+    if (engine::findObjectOfType<ChaseCatch>()) {
+        return RunKind::CHASE;
+    }
+    return RunKind::PARKING;
+}
+
+std::string winCheer(RunKind kind) {
+    switch (kind) {
+        case RunKind::RACE:
+            return "First over the line!";
+        case RunKind::CHASE:
+            return "They never caught you!";
+        case RunKind::DRAWN_TRACK:
+            return "Your own track, driven!";
+        case RunKind::PARKING:
+            break;
+    }
+    return "Parked like a pro!";
+}
+
 void LevelEndSummary::onEnable() {
     const Timer* clock = Timer::Instance;
     const std::string stats = runStats(clock ? clock->tempTime : 0.0f, countsDown(),
                                        MConstants::collisionCount, hitLimit());
     if (winStats) {
         winStats->text = stats;
+    }
+    if (winCheer) {
+        winCheer->text = game::winCheer(runKindInPlay());
     }
     if (failReason) {
         const HudMenuManager* hud = HudMenuManager::instance;

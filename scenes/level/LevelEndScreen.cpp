@@ -98,8 +98,8 @@ WinPanelParts buildWinPanel(SceneObject& content, const Clicks& clicks,
     RectTransform& win = card("Panel", *parts.root, {0.0f, -20.0f}, kEndCard);
     ribbon(win.owner(), kEndCard.x, "LEVEL COMPLETE", kGreen, "Trophy");
     buildStars(win.owner(), parts);
-    labelAt("Cheer", win.owner(), {0.5f, 1.0f}, {0.0f, -292.0f}, {760.0f, 64.0f},
-            "Parked like a pro!", {.size = 44.0f, .color = kWhite, .bold = true});
+    parts.cheer = &labelAt("Cheer", win.owner(), {0.5f, 1.0f}, {0.0f, -292.0f}, {760.0f, 64.0f},
+                           "Parked like a pro!", {.size = 44.0f, .color = kWhite, .bold = true});
     parts.gold = &rewardRow("Coins", win.owner(), -380.0f, "Coin", kGold, "Coins");
     // The coins won blink, to be seen.
     parts.gold->owner().addComponent<game::BlinkText>(
@@ -224,6 +224,7 @@ LevelEndParts buildLevelEndScreen(SceneObject& canvas, const Clicks& clicks) {
     parts.advert = &buildAdvertNotice(*parts.root);
     parts.manager = &addManager(parts);
     parts.root->addComponent<game::LevelEndSummary>([&](game::LevelEndSummary& s) {
+        s.winCheer = *parts.win.cheer;
         s.winStats = *parts.win.stats;
         s.failReason = *parts.fail.message;
     });

@@ -12,6 +12,7 @@ struct WinPanelParts {
     engine::SceneObject* root = nullptr;  ///< "CompleteUI"
     engine::Image* shine = nullptr;
     engine::Text* gold = nullptr;
+    engine::Text* cheer = nullptr;  ///< the line under the stars, for the kind of run won
     engine::Text* stats = nullptr;  ///< the clock and the hits of the run
     engine::Button* doubleReward = nullptr;
     engine::Button* next = nullptr;

@@ -25,6 +25,8 @@
 #include "engine/ui/UiNavigator.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/MConstants.h"
+#include "game/level/ChaseCatch.h"
+#include "game/level/FinishLineController.h"
 #include "game/level/HudHooks.h"
 #include "game/ui/HudMenuManager.h"
 #include "game/ui/ReadyToGO.h"
@@ -401,6 +403,46 @@ TEST_F(LevelHudBuild, TheLevelEndSaysWhyALevelWasLostAndShowsTheTimeAndHitsEithe
         EXPECT_NE(said.find(c.says), std::string::npos) << said;
         EXPECT_NE(said.find("Hits 2 of 3"), std::string::npos) << said;
         scene.world().destroy(*root);
+        scene.runFrames(1);
+    }
+}
+
+// The win panel cheers the kind of run won: the mode first, then what the level holds.
+TEST_F(LevelHudBuild, TheWinPanelCheersTheKindOfRunWon) {
+    struct CheerCase {
+        const char* why;
+        MConstants::GAME_MODES mode;
+        const char* holds;  ///< the level's rule object, or nullptr
+        const char* cheer;
+    };
+    const CheerCase cases[] = {
+        {"a park", MConstants::GAME_MODES::AMU, nullptr, "Parked like a pro!"},
+        {"a race", MConstants::GAME_MODES::AMU, "RaceLine", "First over the line!"},
+        {"a chase", MConstants::GAME_MODES::MODERN, "Chase", "They never caught you!"},
+        {"a drawn track", MConstants::GAME_MODES::DRAW_N_PLAY, nullptr, "Your own track, driven!"},
+    };
+    addProfile();
+    for (const CheerCase& c : cases) {
+        SCOPED_TRACE(c.why);
+        MConstants::CurrentGameMode = c.mode;
+        SceneObject* rule = nullptr;
+        if (c.holds && std::string(c.holds) == "RaceLine") {
+            rule = &scene.add<game::FinishLineController>(c.holds).owner();
+        } else if (c.holds) {
+            rule = &scene.add<game::ChaseCatch>(c.holds).owner();
+        }
+        build();
+        MConstants::isPlayerWin = true;
+        game::HudMenuManager::instance->GameOver();
+        scene.runFrames(1);
+        EXPECT_EQ(find("GameOverMenu/GameOverMenu/CompleteUI/Panel/Cheer")
+                      ->getComponent<engine::Text>()
+                      ->text,
+                  c.cheer);
+        scene.world().destroy(*root);
+        if (rule) {
+            scene.world().destroy(*rule);
+        }
         scene.runFrames(1);
     }
 }
