@@ -56,7 +56,6 @@ void reportShown(const char* label) {
 
 void AdmobAdListener::awake() {
     instance = this;
-    m_lifeline = std::make_shared<bool>(true);
     admobAppId = gp_admobAppId;
     admobBanner = gp_admobBanner;
     admobStatic = gp_admobStatic;
@@ -66,8 +65,7 @@ void AdmobAdListener::awake() {
     admobAppOpen = gb_admobAppOpen;
 }
 
-// The ads go first: once destroyed, no handler of theirs is running or can run, so nothing
-// reads the lifeline while it is let go.
+// The ads go first: once destroyed, no handler of theirs is running or can run.
 void AdmobAdListener::onDestroy() {
     for (auto* ad : {interstitialStatic.get(), interstitialVideo.get()}) {
         if (ad) {
@@ -85,7 +83,6 @@ void AdmobAdListener::onDestroy() {
     if (appOpen) {
         appOpen->destroy();
     }
-    m_lifeline.reset();  // work still queued for this adapter finds it gone
     if (instance == this) {
         instance = nullptr;
     }
@@ -470,12 +467,12 @@ void AdmobAdListener::HideNativeBannerAd() {
 
 // [SECTION] App-open ad
 
-// The completion may come after the adapter is gone: it holds the lifeline, not the adapter.
+// The completion may come after the adapter is gone: it holds a Ref, which knows.
 void AdmobAdListener::RequestAppOpen() {
     platform::AppOpenAd::load(
         admobAppOpen, platform::ScreenOrientation::PORTRAIT, platform::AdRequest{},
-        [this, alive = std::weak_ptr<bool>(m_lifeline)](std::shared_ptr<platform::AppOpenAd> ad,
-                                                        std::optional<platform::AdError> error) {
+        [this, alive = engine::Ref<const engine::Object>(this)](
+            std::shared_ptr<platform::AppOpenAd> ad, std::optional<platform::AdError> error) {
             postIfAlive(alive, [this, ad = std::move(ad), error = std::move(error)]() mutable {
                 if (error) {
                     engine::Log::info("Failed to load the ad. (reason: " + error->message + ")");
@@ -579,12 +576,13 @@ void AdmobAdListener::reportPaidEvent(const platform::AdValue& value,
 }
 
 void AdmobAdListener::onMain(std::function<void()> work) const {  // any thread
-    postIfAlive(m_lifeline, std::move(work));
+    postIfAlive(this, std::move(work));
 }
 
-void AdmobAdListener::postIfAlive(const std::weak_ptr<bool>& alive, std::function<void()> work) {
+void AdmobAdListener::postIfAlive(engine::Ref<const engine::Object> alive,
+                                  std::function<void()> work) {
     platform::MainThreadDispatcher::post([alive, work = std::move(work)] {
-        if (alive.lock()) {
+        if (alive) {
             work();
         }
     });

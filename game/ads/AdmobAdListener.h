@@ -16,6 +16,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
 #include "platform/ads/AdTypes.h"
 
@@ -103,6 +104,10 @@ public:
     engine::Routine RequestAdmobRewardedAd();
     void SetFalse() { adViewed = false; }
 
+    /// Hands `work` to the main-thread dispatcher from any thread; it runs only if `alive`'s
+    /// target still lives then. The ad components' events use it.
+    static void postIfAlive(engine::Ref<const engine::Object> alive, std::function<void()> work);
+
 private:
     void awake() override;
     void onDestroy() override;
@@ -137,13 +142,9 @@ private:
     void dropAppOpen();
     /// Hands `work` to the main-thread dispatcher; it runs only if this adapter still lives.
     void onMain(std::function<void()> work) const;  // any thread
-    static void postIfAlive(const std::weak_ptr<bool>& alive, std::function<void()> work);
     static void assertMainThread();
     bool online() const;
     bool appOpenWanted() const;
-
-    /// Lives as long as the adapter: queued work checks it on the main thread.
-    std::shared_ptr<bool> m_lifeline;
 };
 
 }  // namespace game

@@ -3,11 +3,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "game/ads/AdmobAdListener.h"
 #include "game/ads/AdsManager.h"
 #include "game/core/PlayerDataController.h"
 #include "platform/ads/BannerView.h"
 #include "platform/ads/InterstitialAd.h"
-#include "platform/ads/MainThreadDispatcher.h"
 #include "platform/ads/RewardedAd.h"
 
 namespace game {
@@ -22,7 +22,6 @@ void note(const char* line) {  // the handlers' lines; any thread
 
 void AdmobAds::awake() {
     instance = this;
-    m_lifeline = std::make_shared<bool>(true);
     engine::dontDestroyOnLoad(owner());
 }
 
@@ -47,7 +46,6 @@ void AdmobAds::onDestroy() {
     if (rewardBasedVideo) {
         rewardBasedVideo->destroy();
     }
-    m_lifeline.reset();
     if (instance == this) {
         instance = nullptr;
     }
@@ -96,19 +94,16 @@ void AdmobAds::RequestVideoAd() {
     platform::RewardedAd& ad = *rewardBasedVideo;
     ad.onAdLoaded.attach([] { note("HandleVideoAdLoaded event received."); });
     ad.onAdOpening.attach([] { note("HandleAdOpened event received"); });
-    const std::weak_ptr<bool> alive = m_lifeline;
-    ad.onAdClosed.attach([this, alive] {
-        platform::MainThreadDispatcher::post([this, alive] {
-            if (alive.lock()) {
-                note("HandleVideoAdClosed event received");
-                RequestVideoAd();
-            }
+    ad.onAdClosed.attach([this] {
+        AdmobAdListener::postIfAlive(this, [this] {
+            note("HandleVideoAdClosed event received");
+            RequestVideoAd();
         });
     });
     // The reward opens screens: it is paid on the main thread, once per earned event.
-    ad.onUserEarnedReward.attach([alive](const platform::Reward& reward) {
-        platform::MainThreadDispatcher::post([alive, reward] {
-            if (!alive.lock() || !AdsManager::instance) {
+    ad.onUserEarnedReward.attach([this](const platform::Reward& reward) {
+        AdmobAdListener::postIfAlive(this, [reward] {
+            if (!AdsManager::instance) {
                 return;
             }
             AdsManager::instance->admobRewardedAdCallBack(true);

@@ -46,8 +46,6 @@ private:
     void awake() override;
     void start() override;
     void onDestroy() override;
-
-    std::shared_ptr<bool> m_lifeline;  ///< lives as long as the component
 };
 
 }  // namespace game

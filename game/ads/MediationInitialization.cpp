@@ -6,17 +6,14 @@
 #include "engine/core/Log.h"
 #include "game/ads/AdmobAdListener.h"
 #include "platform/ads/AdNetwork.h"
-#include "platform/ads/MainThreadDispatcher.h"
 
 namespace game {
 
 void MediationInitialization::awake() {
     Instance = this;
-    m_lifeline = std::make_shared<bool>(true);
 }
 
 void MediationInitialization::onDestroy() {
-    m_lifeline.reset();  // a start-up still under way finds nobody to answer
     if (Instance == this) {
         Instance = nullptr;
     }
@@ -28,13 +25,9 @@ void MediationInitialization::InitializeAdmobMediation() {
         // The completion comes on the network's worker; its work is done on the main thread,
         // so the flag has one writer there and the adapter is asked from where it lives.
         platform::AdNetwork::shared().initialize(
-            [this, alive = std::weak_ptr<bool>(m_lifeline)](
-                const std::vector<platform::AdapterStatus>& adapters) {
-                platform::MainThreadDispatcher::post([this, alive, adapters] {
-                    if (alive.lock()) {
-                        initialized(adapters);
-                    }
-                });
+            [this](const std::vector<platform::AdapterStatus>& adapters) {
+                // A start-up still under way when this goes finds nobody to answer.
+                AdmobAdListener::postIfAlive(this, [this, adapters] { initialized(adapters); });
             });
         return;
     }

@@ -34,8 +34,6 @@ private:
 
     /// The network's start-up answer, on the main thread.
     void initialized(const std::vector<platform::AdapterStatus>& adapters);
-
-    std::shared_ptr<bool> m_lifeline;  ///< lives as long as the component
 };
 
 }  // namespace game
